@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test on a fresh Debian 12 machine.
+#   ./dev.sh run timed      build and start talmir2005 (the timed edition)
+#   ./dev.sh run untimed    build and start talmir23 (the untimed edition)
+#   ./dev.sh test           build and run every test
+# Each command first installs what is missing, with apt-get (as root, or through sudo).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    python3 python3-fonttools fonts-dejavu-core
+    xvfb xauth
+    clang libclang-rt-14-dev
+    dpkg-dev file
+)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel
+}
+
+run_tests() { # run_tests DIR
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+command=${1:-}
+case "$command" in
+run)
+    case "${2:-}" in
+    timed) program=talmir2005 ;;
+    untimed) program=talmir23 ;;
+    *) echo "usage: $0 run timed|untimed" >&2; exit 64 ;;
+    esac
+    install_missing
+    build build
+    # The program starts among the sample tests, beside the Kazakh font folder.
+    cd build/run
+    exec "../editions/$program"
+    ;;
+test)
+    install_missing
+    build build -DTALMIR_WARNINGS_AS_ERRORS=ON
+    run_tests build
+    ;;
+*)
+    echo "usage: $0 run timed|untimed | test" >&2
+    exit 64
+    ;;
+esac

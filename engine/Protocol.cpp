@@ -1,0 +1,3 @@
+#include "TestEngine.h"
+
+void TestEngine::Protokol() {}

@@ -1,0 +1,5 @@
+#include "TestEngine.h"
+
+void TestEngine::Comm() {}
+
+void TestEngine::Prm() {}

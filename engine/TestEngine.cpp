@@ -1,0 +1,7 @@
+#include "TestEngine.h"
+
+TestEngine::TestEngine(Edition edition, PupilRecord &pupil, TestControls &controls, const Clock &clock,
+                       RandomSource &random)
+    : m_edition(edition), m_pupil(pupil), m_controls(controls), m_clock(clock), m_random(random)
+{
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Edition.h"
+#include "PupilRecord.h"
+#include "TestControls.h"
+#include "TestState.h"
+
+class Clock;
+class RandomSource;
+
+// The test engine: the procedures that the main window's handlers call. They keep the program's
+// own names and, like them, take no parameters beyond what the handler hands over: they read and
+// write the state and set the controls.
+//
+//   mnuOpen  -> loadTestFile -> Comm -> Prm
+//   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol
+//   Timer2   -> tick
+class TestEngine
+{
+public:
+    TestEngine(Edition edition, PupilRecord &pupil, TestControls &controls, const Clock &clock,
+               RandomSource &random);
+
+    Edition edition() const { return m_edition; }
+    TestState &state() { return m_state; }
+    const TestState &state() const { return m_state; }
+    PupilRecord &pupil() { return m_pupil; }
+
+    // The Open command after its dialog has closed: `fileName` is the chosen path, empty when the
+    // pupil cancelled. Any run-time error ends the load silently.
+    void loadTestFile(const QString &fileName);
+
+    // The Next button.
+    void pressNext();
+
+    // One tick of the one-second timer (timed edition).
+    void tick();
+
+    void Comm();    // draws the order of the questions
+    void Prm();     // draws one question number into Drawn
+    void Vosst();   // judges the option chosen for the question on screen
+    void oshibka(); // appends the wrong-answer block of the question on screen
+    void Vopros();  // shows the question whose answer-key line is CurrentStart
+    void Otsenka(); // grades the finished test
+    void Ochistka(); // clears the question area
+    void Protokol(); // appends the record of the finished test to the protocol file
+
+private:
+    Edition m_edition;
+    TestState m_state;
+    PupilRecord &m_pupil;
+    TestControls &m_controls;
+    const Clock &m_clock;
+    RandomSource &m_random;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "RuntimeError.h"
+#include "Settable.h"
+#include "SlotTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The lines of the test file: slot n holds line n. Slot 0 appears with the first stored line and is
+// never written, so it reads as the empty text. Reading a slot that does not exist raises IndexError.
+class LineTable
+{
+public:
+    qsizetype slotCount() const { return m_slots.size(); }
+    const QString &operator[](int slot) const
+    {
+        if (slot < 0 || slot >= m_slots.size())
+            throw IndexError();
+        return m_slots[slot];
+    }
+    // Grows the table to `lastSlot` (keeping what the slots hold) and stores `line` there.
+    void store(int lastSlot, const QString &line)
+    {
+        if (lastSlot < 1)
+            throw IndexError();
+        // Appending keeps the growth amortized constant per line.
+        while (m_slots.size() <= lastSlot)
+            m_slots.append(QString());
+        m_slots[lastSlot] = line;
+    }
+    void clear() { m_slots.clear(); }
+
+private:
+    QStringList m_slots;
+};
+
+// The main window's record of the one loaded test. Field names are the program's own; each
+// starts as described beside it and no field is ever cleared for a second test.
+struct TestState
+{
+    LineTable Lines;                 // the test file, one line a slot
+    Settable<int> LineCounter;       // running count of lines stored by the loader
+    qint16 LineCount = 0;            // LineCounter once the whole file has been read
+    Settable<double> QuestionCount;  // LineCount / 7, rounded down
+    Settable<double> Threshold3;     // lowest percent that earns a 3
+    Settable<double> Threshold4;     // lowest percent that earns a 4
+    Settable<double> Threshold5;     // highest percent that still earns only a 4
+    Settable<double> MinutesLeft;    // timed edition: minutes remaining
+    Settable<int> SecondCount;       // timed edition: ticks since the last minute step
+
+    SlotTable<Settable<int>> QuestionStart; // slot k: answer-key line of question k in file order
+    SlotTable<qint16> Available;            // shuffle marks: k while question k is still to be placed
+    SlotTable<qint16> Order;                // slot i: answer-key line of the question at position i
+    qint16 Drawn = 0;                       // question number last drawn at random
+
+    Settable<int> Position;         // Next presses since the load: position of the question on screen
+    Settable<int> CurrentStart;     // answer-key line of the question on screen
+    Settable<double> CorrectAnswer; // numeric value of that answer-key line
+    Settable<int> CorrectCount;     // questions answered correctly so far
+    Settable<double> Percent;       // 100 * CorrectCount / QuestionCount, at the finish
+    Settable<int> OptionIndex;      // option 0 to 4 being examined by the loops over the options
+    qint16 RussianMode = 0;         // -1 once the Russian interface has been chosen
+    qint16 ProtocolFileNo = 0;      // file number of the protocol file
+    Settable<int> TestFileNo;       // file number of the test file while it is read
+
+    // True once a load has succeeded. Next stays unusable until then, so no press can reach an
+    // empty or half-loaded state.
+    bool TestLoaded = false;
+};

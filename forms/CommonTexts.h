@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringView>
+
+// Texts that are the same whatever the interface language.
+namespace CommonTexts {
+
+inline constexpr QStringView ApplicationTitle = u"Тальмир";
+inline constexpr QStringView MainCaption = u"Тест";
+
+// Menus are drawn in the system menu font, so the Kazakh Ғ is written as the Latin F.
+inline constexpr QStringView MenuFile = u"Файл";
+inline constexpr QStringView MenuOpen = u"АШУ/Открыть";
+inline constexpr QStringView MenuExit = u"ШЫFУ/Выход";
+inline constexpr QStringView MenuLanguage = u"Язык";
+inline constexpr QStringView MenuRussian = u"Рус";
+inline constexpr QStringView MenuKazakh = u"Каз";
+inline constexpr QStringView MenuFont = u"Шрифт";
+inline constexpr QStringView MenuInstallFont = u"Орнату";
+inline constexpr QStringView MenuHelp = u"?";
+inline constexpr QStringView MenuAbout = u"БАFДАРЛАМА";
+
+// Option letters: А, В and С are Cyrillic, D and E Latin.
+inline constexpr QStringView OptionLetters[5] = {u"А", u"В", u"С", u"D", u"E"};
+
+inline constexpr QStringView TrailerWarning = u"Удалите пробелы в конце текста данных";
+
+} // namespace CommonTexts

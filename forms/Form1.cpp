@@ -1,0 +1,407 @@
+#include "Form1.h"
+
+#include "Clock.h"
+#include "CommonTexts.h"
+#include "Dialog.h"
+#include "KazakhTexts.h"
+#include "MessageBox.h"
+#include "ModalShower.h"
+#include "Resultat.h"
+#include "SystemColors.h"
+#include "Twips.h"
+#include "Widgets.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor Cyan(0x00, 0xFF, 0xFF);
+const QColor DarkCyan(0x00, 0xC0, 0xC0);
+const QString KazakhFont = QStringLiteral("KZ Times New Roman");
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+const QString Arial = QStringLiteral("Arial");
+
+struct AnswerRow
+{
+    int optionTop;
+    int labelWidth;
+    QColor letterColor;
+    bool highlightText; // D and E are drawn in the system Highlight colour
+};
+
+constexpr int OptionLeft = 1440;
+constexpr int LabelLeft = 2040;
+const AnswerRow AnswerRows[5] = {
+    {1440, 7005, QColor(0x80, 0x40, 0x00), false}, {2160, 6975, QColor(0x80, 0x00, 0x00), false},
+    {2880, 6975, QColor(0x80, 0x00, 0x00), false}, {3600, 7095, QColor(0x80, 0x00, 0x00), true},
+    {4320, 7095, QColor(0x80, 0x00, 0x00), true},
+};
+
+QPushButton *graphicalButton(QWidget *parent, const char *name, QStringView caption, const QRect &place,
+                             const QFont &font)
+{
+    auto *button = new QPushButton(caption.toString(), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    Widgets::setColors(button, QColor(), DarkCyan);
+    return button;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QRect &place, const QFont &font, const QColor &text,
+              const QColor &background)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setFont(font);
+    Widgets::setColors(l, text, background);
+    return l;
+}
+
+} // namespace
+
+// The pictures live in a resource of this static library; register them before the first use.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+Form1::Form1(Edition edition, PupilRecord &pupil, Services services, QWidget *parent)
+    : QMainWindow(parent), m_services(std::move(services)), m_pupil(pupil),
+      m_engine(edition, pupil, *this, m_services.clock, m_services.random)
+{
+    registerPictures();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(CommonTexts::MainCaption.toString());
+    setFont(Widgets::font(Arial, 8.25));
+    createMenus();
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    Form1_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createMenus()
+{
+    mnuFile = menuBar()->addMenu(CommonTexts::MenuFile.toString());
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpen = mnuFile->addAction(CommonTexts::MenuOpen.toString());
+    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
+    mnuExit = mnuFile->addAction(CommonTexts::MenuExit.toString());
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuIazik = menuBar()->addMenu(CommonTexts::MenuLanguage.toString());
+    mnuIazik->setObjectName(QStringLiteral("mnuIazik"));
+    mnuRus = mnuIazik->addAction(CommonTexts::MenuRussian.toString());
+    mnuRus->setObjectName(QStringLiteral("mnuRus"));
+    mnuKaz = mnuIazik->addAction(CommonTexts::MenuKazakh.toString());
+    mnuKaz->setObjectName(QStringLiteral("mnuKaz"));
+
+    mnuShrift = menuBar()->addMenu(CommonTexts::MenuFont.toString());
+    mnuShrift->setObjectName(QStringLiteral("mnuShrift"));
+    mnuUstanov = mnuShrift->addAction(CommonTexts::MenuInstallFont.toString());
+    mnuUstanov->setObjectName(QStringLiteral("mnuUstanov"));
+
+    mnuHelp = menuBar()->addMenu(CommonTexts::MenuHelp.toString());
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpAbout = mnuHelp->addAction(CommonTexts::MenuAbout.toString());
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}
+
+void Form1::createControls()
+{
+    const bool timed = edition() == Edition::Timed;
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    Widgets::setColors(client, QColor(), Cyan);
+    const QSize clientSize = timed ? Twips::size(10005, 6255) : Twips::size(10065, 6330);
+    client->setMinimumSize(clientSize);
+    setCentralWidget(client);
+
+    Label2 = label(client, QStringLiteral("Label2"), Twips::rect(1800, 120, 855, 255),
+                   Widgets::font(KazakhFont, 12, true), QColor(0x00, 0x00, 0xC0), Cyan);
+    Label2->setText(KazakhTexts::Heading.toString());
+    Label3 = label(client, QStringLiteral("Label3"), Twips::rect(2760, 120, 375, 255),
+                   Widgets::font(Arial, 12, true), QColor(0x00, 0x00, 0xFF), Cyan);
+
+    Text1 = new QPlainTextEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::rect(1440, 500, 8535, 720));
+    Text1->setFont(Widgets::font(KazakhFont, 11.25, true));
+    Text1->setTabChangesFocus(true);
+    Text1->setAccessibleName(KazakhTexts::QuestionBoxName.toString());
+    Widgets::setColors(Text1, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF));
+
+    m_optionGroup = new QButtonGroup(this);
+    m_optionGroup->setExclusive(true);
+    for (int i = 0; i < 5; ++i) {
+        const AnswerRow &row = AnswerRows[i];
+        auto *option = new QPushButton(CommonTexts::OptionLetters[i].toString(), client);
+        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setGeometry(Twips::rect(OptionLeft, row.optionTop, 375, 375));
+        option->setFont(Widgets::font(SansSerif, 8.25, true));
+        option->setCheckable(true);
+        option->setAutoDefault(false);
+        Widgets::setColors(option, row.letterColor, DarkCyan);
+        m_optionGroup->addButton(option, i);
+        Option1[i] = option;
+
+        auto *answer = label(client, QStringLiteral("Label1(%1)").arg(i),
+                             Twips::rect(LabelLeft, row.optionTop, row.labelWidth, 225),
+                             Widgets::font(KazakhFont, 9.75),
+                             row.highlightText ? SystemColors::highlight() : QColor(0x00, 0x00, 0x80), Cyan);
+        answer->setWordWrap(true);
+        answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label1[i] = answer;
+        option->setAccessibleDescription(QString());
+    }
+
+    Command1 = graphicalButton(client, "Command1", KazakhTexts::Next, Twips::rect(1440, 4920, 2055, 495),
+                               Widgets::font(KazakhFont, 12, true));
+
+    if (timed) {
+        Image1 = new QLabel(client);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setGeometry(Twips::rect(120, 4920, 1095, 1020));
+        Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/Image1.bmp")));
+
+        Label4 = label(client, QStringLiteral("Label4"), Twips::rect(240, 5040, 375, 495),
+                       Widgets::font(Arial, 14.25, true), SystemColors::windowFrame(), QColor(0xFF, 0xFF, 0x80));
+        Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Label4->setLineWidth(1);
+        Label4->raise(); // it stands in front of the picture
+
+        Timer2 = new QTimer(this);
+        Timer2->setObjectName(QStringLiteral("Timer2"));
+        Timer2->setInterval(1000);
+    } else {
+        Picture1 = new QLabel(client);
+        Picture1->setObjectName(QStringLiteral("Picture1"));
+        Picture1->setGeometry(Twips::rect(0, 4800, 1350, 1140));
+        Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Widgets::setColors(Picture1, QColor(), Cyan);
+        // The first frame only: nothing animates the picture.
+        Picture1->setPixmap(QPixmap(QStringLiteral(":/pictures/Picture1.gif")));
+    }
+
+    Command3 = graphicalButton(client, "Command3", KazakhTexts::Registration, Twips::rect(1440, 5520, 2055, 495),
+                               Widgets::font(SansSerif, 9.75, true));
+    Command2 = graphicalButton(client, "Command2", KazakhTexts::Finish, Twips::rect(7920, 5520, 1215, 495),
+                               Widgets::font(KazakhFont, 12, true));
+
+    // The client area opens at its place on the screen, below the menu bar.
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QPoint clientTopLeft = timed ? QPoint(Twips::toPixels(1155), Twips::toPixels(1005))
+                                       : QPoint(Twips::toPixels(1155), Twips::toPixels(885));
+    setGeometry(QRect(clientTopLeft - QPoint(0, menuHeight), clientSize + QSize(0, menuHeight)));
+}
+
+void Form1::setTabOrder()
+{
+    // Tab places 0 to 13: question box, В, С, D, E, Next, Finish, А, Registration.
+    const QList<QWidget *> order = {Text1,    Option1[1], Option1[2], Option1[3], Option1[4],
+                                    Command1, Command2,   Option1[0], Command3};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::connectHandlers()
+{
+    connect(m_optionGroup, &QButtonGroup::buttonClicked, this, [this] { Option1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuRus, &QAction::triggered, this, [this] { mnuRus_Click(); });
+    connect(mnuKaz, &QAction::triggered, this, [this] { mnuKaz_Click(); });
+    connect(mnuUstanov, &QAction::triggered, this, [this] { mnuUstanov_Click(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+    if (Timer2)
+        connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+}
+
+Dialog &Form1::dialog()
+{
+    if (!m_dialog)
+        m_dialog = std::make_unique<Dialog>(m_pupil, [this] { registrationConfirmed(); }, this);
+    return *m_dialog;
+}
+
+Resultat &Form1::resultat()
+{
+    if (!m_resultat)
+        m_resultat = std::make_unique<Resultat>(this);
+    return *m_resultat;
+}
+
+void Form1::Form1_Load()
+{
+    TestState &state = m_engine.state();
+    if (edition() == Edition::Timed) {
+        Timer2->start();
+        state.SecondCount = 0;
+    }
+    m_pupil.StartTime = m_services.clock.timeOfDayText();
+    Label2->hide();
+    Command3->hide();
+    Command1->hide();
+    Command2->hide();
+    for (QPushButton *option : Option1)
+        option->hide();
+}
+
+void Form1::Option1_Click()
+{
+    Command1->setEnabled(true);
+}
+
+void Form1::Command1_Click()
+{
+    m_engine.pressNext();
+}
+
+void Form1::Command3_Click()
+{
+    m_services.modal.showModal(dialog());
+}
+
+void Form1::registrationConfirmed()
+{
+    Command1->show();
+    // Next is of no use before a test has loaded; a later successful load enables it.
+    Command1->setEnabled(m_engine.state().TestLoaded);
+    Command3->setEnabled(false);
+}
+
+void Form1::mnuExit_Click()
+{
+    m_services.endProgram();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_services.endProgram();
+}
+
+// TestControls
+
+void Form1::setQuestionText(const QString &text)
+{
+    Text1->setPlainText(text);
+}
+
+void Form1::setAnswerText(int index, const QString &text)
+{
+    QLabel *answer = Label1[index];
+    answer->setText(text);
+    // The label keeps its width and grows downwards to fit the answer.
+    answer->resize(answer->width(), answer->heightForWidth(answer->width()));
+}
+
+void Form1::setAnswerVisible(int index, bool visible)
+{
+    Label1[index]->setVisible(visible);
+}
+
+void Form1::setOptionVisible(int index, bool visible)
+{
+    Option1[index]->setVisible(visible);
+}
+
+bool Form1::isOptionSelected(int index) const
+{
+    return Option1[index]->isChecked();
+}
+
+void Form1::deselectOption(int index)
+{
+    // An exclusive group never lets its chosen button go; lift the rule for the moment.
+    m_optionGroup->setExclusive(false);
+    Option1[index]->setChecked(false);
+    m_optionGroup->setExclusive(true);
+}
+
+void Form1::setNextEnabled(bool enabled)
+{
+    Command1->setEnabled(enabled);
+}
+
+void Form1::setHeadingVisible(bool visible)
+{
+    Label2->setVisible(visible);
+}
+
+void Form1::setHeadingText(const QString &text)
+{
+    Label2->setText(text);
+}
+
+void Form1::setPositionText(const QString &text)
+{
+    Label3->setText(text);
+}
+
+void Form1::setWindowCaption(const QString &text)
+{
+    setWindowTitle(text);
+}
+
+void Form1::setFinishVisible(bool visible)
+{
+    Command2->setVisible(visible);
+}
+
+void Form1::setOpenEnabled(bool enabled)
+{
+    mnuOpen->setEnabled(enabled);
+}
+
+void Form1::setMinutesText(const QString &text)
+{
+    if (Label4)
+        Label4->setText(text);
+}
+
+void Form1::setTimerEnabled(bool enabled)
+{
+    if (!Timer2)
+        return;
+    if (enabled)
+        Timer2->start();
+    else
+        Timer2->stop();
+}
+
+void Form1::appendWrongAnswerLine(const QString &line)
+{
+    resultat().appendWrongAnswerLine(line);
+}
+
+void Form1::setGradeText(const QString &grade)
+{
+    resultat().setGradeText(grade);
+}
+
+void Form1::showTrailerWarning()
+{
+    m_services.messages.show(this, CommonTexts::TrailerWarning.toString());
+}
+
+void Form1::showProtocolFailure(const QString &path, const QString &reason)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(reason);
+}

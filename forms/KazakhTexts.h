@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringView>
+
+// The Kazakh interface: the captions stored with the windows. They are written in the placement of
+// the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251 characters:
+// ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
+namespace KazakhTexts {
+
+// Main window
+inline constexpr QStringView Heading = u"С±раќ";             // Label2: question
+inline constexpr QStringView Registration = u"Т і р к е л у"; // Command3
+inline constexpr QStringView Finish = u"Соњы";               // Command2: end
+inline constexpr QStringView Next = u"Келесі с±раќ";         // Command1: next question
+
+// Names that a screen reader speaks, in real Unicode Kazakh letters.
+inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";
+
+} // namespace KazakhTexts

@@ -1,0 +1,8 @@
+#include "ModalShower.h"
+
+#include <QDialog>
+
+void BlockingModalShower::showModal(QDialog &window)
+{
+    window.exec();
+}

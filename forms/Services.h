@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class Clock;
+class MessageBox;
+class ModalShower;
+class OpenFileDialog;
+class ProcessStarter;
+class RandomSource;
+
+// Everything the windows ask of the world outside them. The program's entry point fills it with
+// the real things (SystemServices); a test fills it with fakes.
+struct Services
+{
+    Clock &clock;
+    RandomSource &random;
+    MessageBox &messages;
+    ModalShower &modal;
+    OpenFileDialog &openDialog;
+    ProcessStarter &processes;
+    // Ends the process at once: no confirmation, no further events.
+    std::function<void()> endProgram;
+};

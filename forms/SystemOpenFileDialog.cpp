@@ -1,0 +1,8 @@
+#include "SystemOpenFileDialog.h"
+
+#include <QFileDialog>
+
+QString SystemOpenFileDialog::chooseFile(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Clock.h"
+#include "MessageBox.h"
+#include "ModalShower.h"
+#include "ProcessStarter.h"
+#include "RandomSource.h"
+#include "Services.h"
+#include "SystemOpenFileDialog.h"
+
+// The real clock, random source, dialogs and process starter, for the programs themselves.
+class SystemServices
+{
+public:
+    Services services();
+
+private:
+    SystemClock m_clock;
+    SystemRandom m_random;
+    ModalMessageBox m_messages;
+    BlockingModalShower m_modal;
+    SystemOpenFileDialog m_openDialog;
+    SystemProcessStarter m_processes;
+};

@@ -1,0 +1,34 @@
+#include "Widgets.h"
+
+#include <QAbstractButton>
+#include <QPalette>
+#include <QWidget>
+
+namespace Widgets {
+
+QFont font(const QString &family, qreal pointSize, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setColors(QWidget *widget, const QColor &text, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    const bool isButton = qobject_cast<QAbstractButton *>(widget) != nullptr;
+    if (text.isValid()) {
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Text, text);
+    }
+    if (background.isValid()) {
+        palette.setColor(isButton ? QPalette::Button : QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        widget->setAutoFillBackground(!isButton);
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace Widgets

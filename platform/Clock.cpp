@@ -1,0 +1,26 @@
+#include "Clock.h"
+
+QString Clock::timeOfDayText() const
+{
+    return currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString Clock::dateText() const
+{
+    return currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+}
+
+double Clock::secondsSinceMidnight() const
+{
+    return currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QDate SystemClock::currentDate() const
+{
+    return QDate::currentDate();
+}
+
+QTime SystemClock::currentTime() const
+{
+    return QTime::currentTime();
+}

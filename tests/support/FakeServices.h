@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Clock.h"
+#include "MessageBox.h"
+#include "ModalShower.h"
+#include "OpenFileDialog.h"
+#include "ProcessStarter.h"
+#include "RandomSource.h"
+#include "Services.h"
+
+#include <QStringList>
+
+#include <random>
+
+// A clock that stands still until a test moves it.
+class FakeClock final : public Clock
+{
+public:
+    QDate date{2026, 12, 22};
+    QTime time{9, 30, 0};
+    QDate currentDate() const override { return date; }
+    QTime currentTime() const override { return time; }
+};
+
+// A fixed, repeatable random sequence; records the seeds it was given.
+class FakeRandom final : public RandomSource
+{
+public:
+    QList<float> seeds;
+    void seed(float seed) override;
+    double next() override;
+
+private:
+    std::mt19937 m_engine{12345};
+};
+
+// Records every message instead of showing it.
+class RecordingMessageBox final : public MessageBox
+{
+public:
+    QStringList shown;
+    void show(QWidget *, const QString &text) override { shown.append(text); }
+};
+
+// Shows a modal window without blocking, so the test can drive it and then go on.
+class NonBlockingModalShower final : public ModalShower
+{
+public:
+    int count = 0;
+    void showModal(QDialog &window) override;
+};
+
+// Returns the paths a test queued, one per opening; the empty text (a cancel) once they run out.
+class ScriptedOpenFileDialog final : public OpenFileDialog
+{
+public:
+    QStringList queue;
+    int openings = 0;
+    QString chooseFile(QWidget *) override;
+};
+
+// Records every program it was asked to start; starts nothing.
+class RecordingProcessStarter final : public ProcessStarter
+{
+public:
+    struct Start
+    {
+        QString program;
+        QStringList arguments;
+    };
+    QList<Start> started;
+    bool succeed = true;
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        started.append({program, arguments});
+        return succeed;
+    }
+};
+
+// All the fakes together, handed to a window as its Services.
+struct FakeServices
+{
+    FakeClock clock;
+    FakeRandom random;
+    RecordingMessageBox messages;
+    NonBlockingModalShower modal;
+    ScriptedOpenFileDialog openDialog;
+    RecordingProcessStarter processes;
+    int endProgramCalls = 0;
+
+    Services services();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A scratch folder that stands in for the user's data folder ($XDG_DATA_HOME) while it lives, so
+// drive C: and the font folder of a test never touch the real ones.
+class ScratchHome
+{
+public:
+    ScratchHome();
+    ~ScratchHome();
+    QString path() const { return m_dir.path(); }
+    // Writes `bytes` to `relativePath` below the scratch folder and returns the full path.
+    QString write(const QString &relativePath, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// The bytes of a test file: `lines` in code page 1251, each ended by CR LF.
+QByteArray testFileBytes(const QStringList &lines);
+
+// A test file of `questions` records (key 1, question "Qn", answers "An1".."An5") followed by
+// `trailer` lines.
+QStringList testFileLines(int questions, const QStringList &trailer);
