@@ -1,0 +1,179 @@
+// Start-up cost of the main window beside a bare Qt main window with a menu bar.
+//
+//   bench_startup            time from construction to first paint, each kind in one process,
+//                            then the resident memory of one process per kind
+//   bench_startup --rss KIND one child process: shows a window of KIND (timed, untimed, bare),
+//                            waits for its first paint and prints its resident memory in KiB
+//
+// Run it on a display, or with QT_QPA_PLATFORM=offscreen.
+
+#include "Clock.h"
+#include "Form1.h"
+#include "MessageBox.h"
+#include "ModalShower.h"
+#include "OpenFileDialog.h"
+#include "ProcessStarter.h"
+#include "RandomSource.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Nothing in a start-up touches these; they only fill the window's seams.
+class NoDialog final : public OpenFileDialog
+{
+public:
+    QString chooseFile(QWidget *) override { return {}; }
+};
+
+struct Harness
+{
+    SystemClock clock;
+    SystemRandom random;
+    ModalMessageBox messages;
+    BlockingModalShower modal;
+    NoDialog openDialog;
+    SystemProcessStarter processes;
+    PupilRecord pupil;
+
+    Services services() { return Services{clock, random, messages, modal, openDialog, processes, [] {}}; }
+};
+
+// Ends `loop` at the first paint of the watched widget.
+class FirstPaint final : public QObject
+{
+public:
+    explicit FirstPaint(QEventLoop &loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>(Harness &)>;
+
+std::unique_ptr<QWidget> makeBare(Harness &)
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Open"));
+    window->setCentralWidget(new QWidget);
+    window->resize(667, 417);
+    return window;
+}
+
+WindowMaker makeForm(Edition edition)
+{
+    return [edition](Harness &harness) {
+        return std::unique_ptr<QWidget>(std::make_unique<Form1>(edition, harness.pupil, harness.services()));
+    };
+}
+
+// Microseconds from construction to the first paint.
+qint64 timeToFirstPaint(Harness &harness, const WindowMaker &make)
+{
+    QEventLoop loop;
+    FirstPaint watcher(loop);
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QWidget> window = make(harness);
+    window->installEventFilter(&watcher);
+    window->show();
+    loop.exec();
+    const qint64 elapsed = timer.nsecsElapsed() / 1000;
+    window->removeEventFilter(&watcher);
+    return elapsed;
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+WindowMaker makerFor(const QString &kind)
+{
+    if (kind == QLatin1String("timed"))
+        return makeForm(Edition::Timed);
+    if (kind == QLatin1String("untimed"))
+        return makeForm(Edition::Untimed);
+    return makeBare;
+}
+
+double median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    Harness harness;
+
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--rss")) {
+        const auto window = makerFor(arguments[2]);
+        timeToFirstPaint(harness, window);
+        std::printf("%ld\n", residentKiB());
+        return 0;
+    }
+
+    const QStringList kinds = {QStringLiteral("bare"), QStringLiteral("timed"), QStringLiteral("untimed")};
+    constexpr int Rounds = 30;
+    std::vector<std::vector<qint64>> times(kinds.size());
+    for (int round = -1; round < Rounds; ++round) { // round -1 warms the caches and is not counted
+        for (qsizetype k = 0; k < kinds.size(); ++k) {
+            const qint64 us = timeToFirstPaint(harness, makerFor(kinds[k]));
+            if (round >= 0)
+                times[k].push_back(us);
+        }
+    }
+    const double bare = median(times[0]);
+    std::printf("Construction to first paint, median of %d, one process:\n", Rounds);
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        const double m = median(times[k]);
+        std::printf("  %-8s %8.0f us   %.2fx bare\n", qPrintable(kinds[k]), m, m / bare);
+    }
+
+    std::printf("Resident memory with the window shown, one process each:\n");
+    long bareRss = 0;
+    for (const QString &kind : kinds) {
+        QProcess child;
+        child.start(application.applicationFilePath(), {QStringLiteral("--rss"), kind});
+        child.waitForFinished(30000);
+        const long rss = child.readAllStandardOutput().trimmed().toLong();
+        if (kind == QLatin1String("bare"))
+            bareRss = rss;
+        std::printf("  %-8s %8ld KiB   %.2fx bare\n", qPrintable(kind), rss, bareRss ? double(rss) / bareRss : 0.0);
+    }
+    return 0;
+}
