@@ -2,8 +2,9 @@
 //
 //   bench_startup            time from construction to first paint, each kind in one process,
 //                            then the resident memory of one process per kind
-//   bench_startup --rss KIND one child process: shows a window of KIND (timed, untimed, bare),
-//                            waits for its first paint and prints its resident memory in KiB
+//   bench_startup --cold KIND one child process: shows a window of KIND (timed, untimed, bare) as
+//                            the first window of the process, as a pupil starts the program, and
+//                            prints the time to its first paint in us and its resident memory in KiB
 //
 // Run it on a display, or with QT_QPA_PLATFORM=offscreen.
 
@@ -22,7 +23,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -140,10 +140,9 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     Harness harness;
 
-    if (arguments.size() == 3 && arguments[1] == QLatin1String("--rss")) {
-        const auto window = makerFor(arguments[2]);
-        timeToFirstPaint(harness, window);
-        std::printf("%ld\n", residentKiB());
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--cold")) {
+        const qint64 us = timeToFirstPaint(harness, makerFor(arguments[2]));
+        std::printf("%lld %ld\n", static_cast<long long>(us), residentKiB());
         return 0;
     }
 
@@ -158,22 +157,29 @@ int main(int argc, char **argv)
         }
     }
     const double bare = median(times[0]);
-    std::printf("Construction to first paint, median of %d, one process:\n", Rounds);
+    std::printf("Construction to first paint, warm (font and style caches filled), median of %d:\n", Rounds);
     for (qsizetype k = 0; k < kinds.size(); ++k) {
         const double m = median(times[k]);
         std::printf("  %-8s %8.0f us   %.2fx bare\n", qPrintable(kinds[k]), m, m / bare);
     }
 
-    std::printf("Resident memory with the window shown, one process each:\n");
+    std::printf("First window of a fresh process (cold), one process each:\n");
+    qint64 bareCold = 0;
     long bareRss = 0;
     for (const QString &kind : kinds) {
         QProcess child;
-        child.start(application.applicationFilePath(), {QStringLiteral("--rss"), kind});
+        child.start(application.applicationFilePath(), {QStringLiteral("--cold"), kind});
         child.waitForFinished(30000);
-        const long rss = child.readAllStandardOutput().trimmed().toLong();
-        if (kind == QLatin1String("bare"))
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        const qint64 us = figures.value(0).toLongLong();
+        const long rss = figures.value(1).toLong();
+        if (kind == QLatin1String("bare")) {
+            bareCold = us;
             bareRss = rss;
-        std::printf("  %-8s %8ld KiB   %.2fx bare\n", qPrintable(kind), rss, bareRss ? double(rss) / bareRss : 0.0);
+        }
+        std::printf("  %-8s %8lld us   %.2fx bare   resident %6ld KiB   %.2fx bare\n", qPrintable(kind),
+                    static_cast<long long>(us), bareCold ? double(us) / bareCold : 0.0, rss,
+                    bareRss ? double(rss) / bareRss : 0.0);
     }
     return 0;
 }
