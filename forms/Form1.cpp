@@ -163,7 +163,6 @@ void Form1::createControls()
         answer->setWordWrap(true);
         answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label1[i] = answer;
-        option->setAccessibleDescription(QString());
     }
 
     Command1 = graphicalButton(client, "Command1", KazakhTexts::Next, Twips::rect(1440, 4920, 2055, 495),
@@ -309,6 +308,8 @@ void Form1::setAnswerText(int index, const QString &text)
     answer->setText(text);
     // The label keeps its width and grows downwards to fit the answer.
     answer->resize(answer->width(), answer->heightForWidth(answer->width()));
+    // A screen reader names the button by its letter and reads the answer beside it with it.
+    Option1[index]->setAccessibleDescription(text);
 }
 
 void Form1::setAnswerVisible(int index, bool visible)
