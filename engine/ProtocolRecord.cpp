@@ -1,0 +1,45 @@
+#include "ProtocolRecord.h"
+
+#include "Clock.h"
+#include "Cp1251Text.h"
+#include "PrintZoneLine.h"
+#include "ProtocolLabels.h"
+#include "PupilRecord.h"
+#include "TestState.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+QByteArray line(std::initializer_list<QStringView> items)
+{
+    PrintZoneLine zones;
+    for (QStringView item : items)
+        zones.add(toCodePage1251(item));
+    return zones.finished();
+}
+
+// A number as the record writes it: the sign place (a blank, or the minus), the digits, a blank.
+QString numberItem(double value)
+{
+    return (value < 0 ? u'-' : u' ') + QString::number(std::abs(value), 'g', 15) + u' ';
+}
+
+} // namespace
+
+QByteArray composeProtocolRecord(const TestState &state, const PupilRecord &pupil, const Clock &clock)
+{
+    const ProtocolLabels &labels = protocolLabels(state.RussianMode);
+    QByteArray record;
+    record += line({ProtocolSeparator});
+    record += line({labels.date, clock.dateText()});
+    record += line({labels.startTime, pupil.StartTime, labels.endTime, clock.timeOfDayText()});
+    record +=
+        line({labels.pupilClass, pupil.PupilClass, pupil.PupilLetter, labels.school, pupil.PupilSchool});
+    record += line({labels.pupilName, pupil.PupilName});
+    record += line({labels.questionCount, numberItem(state.QuestionCount)});
+    record += line({labels.correctCount, numberItem(state.CorrectCount)});
+    record += line({labels.grade, pupil.Grade});
+    return record;
+}
