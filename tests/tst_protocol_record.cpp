@@ -1,0 +1,253 @@
+// The protocol record: print zones, code page 1251 with the Kazakh placement, the eight lines in
+// both languages byte for byte, and Protokol appending to the mapped C:\Protokol.txt.
+
+#include "Cp1251Text.h"
+#include "FakeControls.h"
+#include "FakeServices.h"
+#include "KazakhPlacement.h"
+#include "PrintZoneLine.h"
+#include "ProtocolRecord.h"
+#include "TestEngine.h"
+#include "TestFiles.h"
+#include "WindowsPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+class TestProtocolRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printZones_data();
+    void printZones();
+    void codePage_data();
+    void codePage();
+    void placementRoundTrip();
+    void recordBytes_data();
+    void recordBytes();
+    void emptyPupilTextsKeepTheirZones();
+    void protokolAppendsRecordAfterRecord();
+    void protokolReportsAFailureAndGoesOn_data();
+    void protokolReportsAFailureAndGoesOn();
+};
+
+namespace {
+
+QByteArray cp1251(const QString &text)
+{
+    return QStringEncoder("windows-1251").encode(text);
+}
+
+// The bytes of `lines`, each ended by CR LF, in code page 1251.
+QByteArray recordOf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += cp1251(line) + "\r\n";
+    return bytes;
+}
+
+// A finished test of 12 questions, 9 right, grade 4, by a pupil who typed real Kazakh letters.
+struct FinishedTest
+{
+    FakeControls controls;
+    FakeClock clock;
+    FakeRandom random;
+    PupilRecord pupil;
+    TestEngine engine{Edition::Untimed, pupil, controls, clock, random};
+
+    explicit FinishedTest(qint16 russianMode)
+    {
+        pupil.PupilClass = QStringLiteral("9");
+        pupil.PupilLetter = QStringLiteral("А");
+        pupil.PupilName = QStringLiteral("Айгүл Нұрланқызы");
+        pupil.PupilSchool = QStringLiteral("12");
+        pupil.StartTime = QStringLiteral("09:30:00");
+        pupil.Grade = QStringLiteral("4 ");
+        engine.state().QuestionCount = 12;
+        engine.state().CorrectCount = 9;
+        engine.state().RussianMode = russianMode;
+        clock.time = QTime(10, 30, 0);
+    }
+};
+
+QByteArray readProtocolFile()
+{
+    QFile file(WindowsPaths::driveC() + QStringLiteral("/Protokol.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+void TestProtocolRecord::printZones_data()
+{
+    QTest::addColumn<QList<QByteArray>>("items");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray fourteen(14, 'x');
+    const QByteArray fifteen(15, 'y');
+    QTest::newRow("one item, no padding") << QList<QByteArray>{"abc"} << QByteArray("abc\r\n");
+    QTest::newRow("short item: next at column 15")
+        << QList<QByteArray>{"ab", "cd"} << QByteArray("ab" + QByteArray(12, ' ') + "cd\r\n");
+    QTest::newRow("item ending at column 14: next right after it")
+        << QList<QByteArray>{fourteen, "z"} << QByteArray(fourteen + "z\r\n");
+    QTest::newRow("item ending at column 15: next at column 29")
+        << QList<QByteArray>{fifteen, "z"} << QByteArray(fifteen + QByteArray(13, ' ') + "z\r\n");
+    QTest::newRow("empty item takes its zone")
+        << QList<QByteArray>{"a", "", "b"} << QByteArray("a" + QByteArray(27, ' ') + "b\r\n");
+    QTest::newRow("empty last item still moves to its zone")
+        << QList<QByteArray>{"a", ""} << QByteArray("a" + QByteArray(13, ' ') + "\r\n");
+    QTest::newRow("empty first item")
+        << QList<QByteArray>{"", "b"} << QByteArray(QByteArray(14, ' ') + "b\r\n");
+}
+
+void TestProtocolRecord::printZones()
+{
+    QFETCH(QList<QByteArray>, items);
+    QFETCH(QByteArray, line);
+    PrintZoneLine zones;
+    for (const QByteArray &item : items)
+        zones.add(item);
+    QCOMPARE(zones.finished(), line);
+}
+
+void TestProtocolRecord::codePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("label in placement, as the file shows it")
+        << QStringLiteral("Аты- жµні") << QByteArray::fromHex("C0F2FB2D20E6B5EDB3");
+    QTest::newRow("typed Kazakh letters become placement bytes")
+        << QStringLiteral("әғқҚңөұү") << QByteArray::fromHex("BA839D8D9CB5B189");
+    QTest::newRow("і is the code page's own letter") << QStringLiteral("і") << QByteArray::fromHex("B3");
+    QTest::newRow("Russian and ASCII unchanged")
+        << QStringLiteral("Ёж 9-А №5") << QByteArray::fromHex("A8E620392DC020B935");
+    QTest::newRow("Kazakh capitals without a placement become ?")
+        << QStringLiteral("ӘҒҢӨҰҮ") << QByteArray("??????");
+    QTest::newRow("other missing characters become ?, never byte 1A")
+        << QStringLiteral("a中b") << QByteArray("a?b");
+    QTest::newRow("a character beyond 16 bits is one ?") << QStringLiteral("x😀y") << QByteArray("x?y");
+    QTest::newRow("empty text") << QString() << QByteArray();
+}
+
+void TestProtocolRecord::codePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toCodePage1251(text).toHex(' '), bytes.toHex(' '));
+}
+
+void TestProtocolRecord::placementRoundTrip()
+{
+    const QString typed = QStringLiteral("Қазақ тілі: әріп, ғылым, ұлт, үй, өнер, ең");
+    const QString placed = toKazakhPlacement(typed);
+    QCOMPARE(placed, QStringLiteral("Ќазаќ тілі: єріп, ѓылым, ±лт, ‰й, µнер, ењ"));
+    QCOMPARE(fromKazakhPlacement(placed), typed);
+}
+
+void TestProtocolRecord::recordBytes_data()
+{
+    QTest::addColumn<qint16>("russianMode");
+    QTest::addColumn<QStringList>("lines");
+    const QString separator = QStringLiteral("- - - - - - - - - - - - - - - - - - - - -");
+    QTest::newRow("Russian interface")
+        << qint16(-1)
+        << QStringList{
+               separator,
+               u"Дата проведения             12-22-2026"_qs,
+               u"Время начала теста          09:30:00      Время окончания теста       10:30:00"_qs,
+               u"Класс         9             А             Школа №       12"_qs,
+               u"ФИО           Айг‰л Н±рланќызы"_qs,
+               u"Общее колич.вопросов         12 "_qs,
+               u"Кол.правильных ответов       9 "_qs,
+               u"Оценка        4 "_qs,
+           };
+    const QStringList kazakh{
+        separator,
+        u"_¤ткізілген к‰ні            12-22-2026"_qs,
+        u"Тестілеу басталѓан уаќыт    09:30:00      Тестілеу аяќталѓан уаќыт    10:30:00"_qs,
+        u"Сынып         9             А             Мектеп №      12"_qs,
+        u"Аты- жµні     Айг‰л Н±рланќызы"_qs,
+        u"Жалпы с±раќтар саны          12 "_qs,
+        u"Д±рыс жауаптар саны          9 "_qs,
+        u"Баѓасы        4 "_qs,
+    };
+    QTest::newRow("Kazakh interface, never switched") << qint16(0) << kazakh;
+    QTest::newRow("any flag but -1 is Kazakh") << qint16(1) << kazakh;
+}
+
+void TestProtocolRecord::recordBytes()
+{
+    QFETCH(qint16, russianMode);
+    QFETCH(QStringList, lines);
+    const FinishedTest test(russianMode);
+    QCOMPARE(composeProtocolRecord(test.engine.state(), test.pupil, test.clock), recordOf(lines));
+}
+
+void TestProtocolRecord::emptyPupilTextsKeepTheirZones()
+{
+    FinishedTest test(-1);
+    test.pupil.PupilClass.clear();
+    test.pupil.PupilLetter.clear();
+    test.pupil.PupilName.clear();
+    test.pupil.PupilSchool.clear();
+    const QList<QByteArray> lines =
+        composeProtocolRecord(test.engine.state(), test.pupil, test.clock).split('\n');
+    QCOMPARE(lines.value(3), cp1251(u"Класс                                     Школа №       \r"_qs));
+    QCOMPARE(lines.value(4), cp1251(u"ФИО           \r"_qs));
+}
+
+void TestProtocolRecord::protokolAppendsRecordAfterRecord()
+{
+    const ScratchHome home; // no drive C: folder yet
+    FinishedTest first(0);
+    first.engine.Protokol();
+    const QByteArray firstRecord = composeProtocolRecord(first.engine.state(), first.pupil, first.clock);
+    QCOMPARE(readProtocolFile(), firstRecord);
+    QCOMPARE(first.engine.state().ProtocolFileNo, qint16(1));
+
+    FinishedTest second(-1);
+    second.clock.time = QTime(11, 0, 0);
+    second.engine.Protokol();
+    QCOMPARE(readProtocolFile(),
+             firstRecord + composeProtocolRecord(second.engine.state(), second.pupil, second.clock));
+    QVERIFY(first.controls.protocolFailures.isEmpty());
+    QVERIFY(second.controls.protocolFailures.isEmpty());
+}
+
+void TestProtocolRecord::protokolReportsAFailureAndGoesOn_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("drive folder cannot be made")
+        << QStringLiteral("drive is a file") << qt_error_string(ENOTDIR);
+    QTest::newRow("protocol path is a folder")
+        << QStringLiteral("file is a folder") << qt_error_string(EISDIR);
+    QTest::newRow("disk full") << QStringLiteral("disk full") << qt_error_string(ENOSPC);
+}
+
+void TestProtocolRecord::protokolReportsAFailureAndGoesOn()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, reason);
+    const ScratchHome home;
+    const QString drive = WindowsPaths::driveC();
+    if (setUp == u"drive is a file") {
+        home.write(QStringLiteral("talmir/drive_c"), "not a folder");
+    } else if (setUp == u"file is a folder") {
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("/Protokol.txt")));
+    } else {
+        QVERIFY(QDir().mkpath(drive));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), drive + QStringLiteral("/Protokol.txt")));
+    }
+    FinishedTest test(0);
+    test.engine.Protokol();
+    QCOMPARE(test.controls.protocolFailures, QStringList{drive + QStringLiteral("/Protokol.txt|") + reason});
+}
+
+QTEST_GUILESS_MAIN(TestProtocolRecord)
+#include "tst_protocol_record.moc"
