@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// RFC 4180 CSV in UTF-8: a byte-order mark (so that a spreadsheet on a Russian or Kazakh Windows
+// reads the Cyrillic as UTF-8), the header row, then the rows, every line ended by CR LF. A field
+// with a comma, a double quote or a line break is quoted, its quotes doubled. A field that a
+// spreadsheet would take for a formula (it starts with =, +, -, @, a tab or a CR) gets a leading
+// apostrophe, since the pupil's texts are typed by the pupil.
+QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows);

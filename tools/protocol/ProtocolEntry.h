@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+// One intact record of the protocol file, with its texts as the file holds them (Kazakh letters
+// still in the display font's placement).
+struct ProtocolEntry
+{
+    QDate date;
+    QTime start;
+    QTime end;
+    QString pupilClass;
+    QString pupilLetter;
+    QString school;
+    QString name;
+    int questions = 0;
+    int correct = 0;
+    int grade = 0;     // 2 to 5
+    int firstLine = 0; // line number of the record's separator line, counted from 1
+};
+
+// A stretch of the file that is not an intact record, reported and skipped.
+struct ProtocolDamage
+{
+    int line = 0; // counted from 1
+    QString reason;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ProtocolEntry.h"
+
+#include <QByteArray>
+#include <QList>
+
+struct ProtocolFileContent
+{
+    QList<ProtocolEntry> entries; // in file order
+    QList<ProtocolDamage> damages;
+};
+
+// Splits the bytes of a protocol file (code page 1251, CR LF or LF line ends) into records, each
+// starting at a separator line, and reads every one. Blank lines between records are ignored; any
+// other text outside a record is reported as damage, once for each stretch of such lines.
+ProtocolFileContent readProtocolFile(const QByteArray &bytes);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ProtocolEntry.h"
+
+#include <QStringList>
+
+// The columns of the teacher's table, in order.
+QStringList protocolColumnNames();
+
+// One record as the texts of those columns: the date as yyyy-MM-dd, whole minutes from start to
+// end, the percent of correct answers rounded down, and the pupil's texts with Kazakh letters in
+// place of the display font's placement characters.
+QStringList protocolRow(const ProtocolEntry &entry);
