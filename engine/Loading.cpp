@@ -1,6 +1,99 @@
 #include "TestEngine.h"
 
+#include "LoadErrors.h"
+#include "NumericValue.h"
+#include "TestFileText.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The file is read whole in one pass; a file the program cannot read is an error like a
+// missing one.
+QByteArray readTestFileBytes(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        throw FileOpenError(QStringLiteral("no file chosen"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileOpenError(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileOpenError(file.errorString());
+    return bytes;
+}
+
+// A trailer value: the first two characters of line `lineNo` (slot 0 reads as the empty text).
+double trailerValue(const LineTable &lines, int lineNo)
+{
+    return numericValue(QStringView(lines[lineNo]).left(2));
+}
+
+} // namespace
+
 void TestEngine::loadTestFile(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    m_pupil.TestFileName = fileName;
+    try {
+        loadTestFileOrThrow(m_pupil.TestFileName);
+        m_state.TestLoaded = true;
+    } catch (const RuntimeError &) {
+        // A failed load is silent: Open stays enabled and what was written stays written.
+    } catch (const std::exception &) {
+        // The same for anything the file read itself raises (out of memory on a huge file).
+    }
+    m_pupil.TestFileName.clear();
+}
+
+void TestEngine::loadTestFileOrThrow(const QString &fileName)
+{
+    TestState &s = m_state;
+    s.CorrectCount = 0;
+    s.CurrentStart = 0;
+    s.Position = 0;
+    s.TestFileNo = 1; // no other file is open while a test loads
+
+    // One line more than a line count can hold is enough to know that the load must fail.
+    constexpr int maxLineCount = std::numeric_limits<qint16>::max();
+    const TestFileText text = decodeTestFile(readTestFileBytes(fileName), maxLineCount + 1);
+
+    // Every load starts from an empty store, so a second file never lands behind a failed one.
+    s.Lines.clear();
+    s.LineCounter = 0;
+    for (const QString &line : text.lines) {
+        s.LineCounter = s.LineCounter + 1;
+        s.Lines.store(s.LineCounter, line);
+        m_controls.setQuestionText(QString());
+    }
+
+    if (s.LineCounter > maxLineCount)
+        throw OverflowError();
+    s.LineCount = static_cast<qint16>(s.LineCounter.value());
+    s.QuestionCount = std::floor(s.LineCount / 7.0);
+
+    const int trailerLines = m_edition == Edition::Timed ? 4 : 3;
+    const int first = s.LineCount - trailerLines + 1;
+    s.Threshold3 = trailerValue(s.Lines, first);
+    s.Threshold4 = trailerValue(s.Lines, first + 1);
+    s.Threshold5 = trailerValue(s.Lines, first + 2);
+    if (m_edition == Edition::Timed)
+        s.MinutesLeft = trailerValue(s.Lines, first + 3);
+
+    if (s.QuestionCount == 0)
+        throw RefusedTestError(RefusedTestError::Reason::NoQuestion);
+
+    if (s.Threshold5 == 0)
+        m_controls.showTrailerWarning();
+
+    for (int i = 0; i < 5; ++i)
+        m_controls.setOptionVisible(i, false);
+    Comm();
+    // A file of 100 records and no trailer passes the shuffle, but its last Next press would need
+    // an order slot past the table's end.
+    if (s.QuestionCount >= SlotTable<qint16>::LastSlot)
+        throw RefusedTestError(RefusedTestError::Reason::HundredQuestions);
+    m_controls.setOpenEnabled(false);
 }

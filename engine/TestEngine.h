@@ -29,6 +29,10 @@ public:
     // The Open command after its dialog has closed: `fileName` is the chosen path, empty when the
     // pupil cancelled. Any run-time error ends the load silently.
     void loadTestFile(const QString &fileName);
+    // The same load without its error trap: throws the error that would end it silently (a
+    // RuntimeError; see LoadErrors.h), for tools that must say why a file does not load.
+    // Leaves TestFileName alone.
+    void loadTestFileOrThrow(const QString &fileName);
 
     // The Next button.
     void pressNext();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// The lines of a test file, decoded from its bytes.
+//
+// A line ends at CR or at CR LF; a lone LF stays inside the line; a final line end adds no empty
+// line. The text is code page 1251. Two kinds of file written on today's systems are mended:
+// a file that holds no CR at all ends its lines at LF (as a Linux editor saves it), and a file that
+// is valid UTF-8 with non-ASCII text (as today's Notepad saves it) is read as UTF-8, its
+// byte-order mark dropped.
+struct TestFileText
+{
+    QStringList lines;
+    bool endsLinesAtLineFeed = false; // the file holds no CR, so LF ended its lines
+    bool decodedAsUtf8 = false;
+};
+
+// Decodes `bytes` into at most `maxLines` lines; the rest of the file is left unread.
+TestFileText decodeTestFile(const QByteArray &bytes, qsizetype maxLines);

@@ -1,0 +1,229 @@
+#include "FileCheck.h"
+
+#include "CheckTexts.h"
+#include "LoadErrors.h"
+#include "MidnightClock.h"
+#include "NumericValue.h"
+#include "RandomSource.h"
+#include "RecordingControls.h"
+#include "TestEngine.h"
+#include "TestFileText.h"
+
+#include <QFile>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Severity = CheckProblem::Severity;
+
+constexpr std::array<char16_t, 5> AnswerLetters{u'А', u'В', u'С', u'D', u'E'};
+const QString NoAnswerMark = QStringLiteral("н");
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// Looks over what the program's loader left in its state, line by line.
+class Inspector
+{
+public:
+    Inspector(FileCheck &report, const TestState &state, CheckLanguage language)
+        : m_report(report), m_state(state), m_language(language)
+    {
+    }
+
+    void add(std::optional<int> line, Severity severity, const QString &message)
+    {
+        m_report.problems.append({line, severity, message});
+    }
+    QString text(const CheckText &text) const { return text.in(m_language); }
+
+    void inspectRecords()
+    {
+        const int storedRecords = static_cast<int>(m_state.Lines.slotCount() - 1) / 7;
+        const int records = std::min(static_cast<int>(m_state.QuestionCount.value()), storedRecords);
+        for (int k = 1; k <= records; ++k)
+            inspectRecord(7 * (k - 1) + 1);
+    }
+
+    void inspectTrailer(Edition edition)
+    {
+        if (!m_state.Threshold5.isSet())
+            return; // the load ended before the trailer was read
+        const int length = edition == Edition::Timed ? 4 : 3;
+        const int first = m_state.LineCount - length + 1;
+        const std::array<double, 3> thresholds{m_state.Threshold3, m_state.Threshold4, m_state.Threshold5};
+
+        for (int i = 0; i < length; ++i)
+            inspectTrailerLineLength(first + i, i < 3 ? thresholds[i] : m_state.MinutesLeft.value());
+        for (int i = 0; i < 3; ++i) {
+            if (thresholds[i] < 0 || thresholds[i] > 99)
+                add(lineOrNone(first + i), Severity::Warning,
+                    text(CheckTexts::ThresholdOutOfRange).arg(numberText(thresholds[i])));
+        }
+        if (thresholds[0] > thresholds[1] || thresholds[1] > thresholds[2])
+            add(lineOrNone(first), Severity::Warning,
+                text(CheckTexts::ThresholdsOutOfOrder)
+                    .arg(numberText(thresholds[0]), numberText(thresholds[1]), numberText(thresholds[2])));
+        if (m_report.warning)
+            add(lineOrNone(first + 2), Severity::Warning, text(CheckTexts::TrailerWarning));
+        if (edition == Edition::Timed && m_state.MinutesLeft.value() == 0)
+            add(lineOrNone(first + 3), Severity::Warning, text(CheckTexts::NoMinutes));
+        inspectTrailerPlace(length);
+    }
+
+private:
+    std::optional<int> lineOrNone(int line) const
+    {
+        return line >= 1 ? std::optional<int>(line) : std::nullopt;
+    }
+
+    void inspectRecord(int keyLine)
+    {
+        const QString &key = m_state.Lines[keyLine];
+        const double value = numericValue(key);
+        if (value != std::floor(value) || value < 1 || value > 5)
+            add(keyLine, Severity::Warning, text(CheckTexts::KeyNotOneToFive).arg(key, numberText(value)));
+        else if (value >= 4 && m_state.Lines[keyLine + 1 + static_cast<int>(value)] == NoAnswerMark)
+            add(keyLine, Severity::Warning,
+                text(CheckTexts::KeyPointsAtMissingAnswer)
+                    .arg(numberText(value))
+                    .arg(QChar(AnswerLetters[static_cast<int>(value) - 1])));
+
+        if (m_state.Lines[keyLine + 1].trimmed().isEmpty())
+            add(keyLine + 1, Severity::Warning, text(CheckTexts::EmptyQuestion));
+        for (int answer = 0; answer < 5; ++answer) {
+            const int line = keyLine + 2 + answer;
+            const QString &answerText = m_state.Lines[line];
+            if (answerText.trimmed().isEmpty())
+                add(line, Severity::Warning, text(CheckTexts::EmptyAnswer).arg(QChar(AnswerLetters[answer])));
+            else if (answer >= 3 && answerText != NoAnswerMark && looksLikeNoAnswerMark(answerText))
+                add(line, Severity::Warning, text(CheckTexts::NoAnswerVariant).arg(answerText));
+        }
+    }
+
+    // "н" with blanks around it, a capital Н, or the Latin look-alike H.
+    static bool looksLikeNoAnswerMark(const QString &answer)
+    {
+        const QString bare = answer.trimmed();
+        return bare == u"н" || bare == u"Н" || bare == u"H" || bare == u"h";
+    }
+
+    // Only the first two characters of a trailer line count, so "100" reads as 10.
+    void inspectTrailerLineLength(int line, double value)
+    {
+        if (line < 1 || m_state.Lines[line].size() <= 2)
+            return;
+        const QString &whole = m_state.Lines[line];
+        add(line, Severity::Warning,
+            text(CheckTexts::TrailerLineTooLong).arg(whole, whole.left(2), numberText(value)));
+    }
+
+    // Lines past the trailer push it down: empty lines at the end, or records and trailer that
+    // do not add up.
+    void inspectTrailerPlace(int length)
+    {
+        const int lineCount = m_state.LineCount;
+        for (int line = lineCount; line >= 1 && m_state.Lines[line].trimmed().isEmpty(); --line)
+            add(line, Severity::Warning, text(CheckTexts::LineAfterTrailer));
+        const int wholeRecordLines = 7 * static_cast<int>(m_state.QuestionCount.value());
+        const int rest = lineCount - wholeRecordLines;
+        if (rest != length)
+            add(lineOrNone(wholeRecordLines + 1 <= lineCount ? wholeRecordLines + 1 : 0), Severity::Warning,
+                text(CheckTexts::TrailerMisplaced).arg(rest).arg(length));
+    }
+
+    FileCheck &m_report;
+    const TestState &m_state;
+    CheckLanguage m_language;
+};
+
+// Why the loader stopped, from the error it raised and the state it left.
+QString failureReason(const std::exception_ptr &failure, const TestState &state, CheckLanguage language)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileOpenError &error) {
+        return CheckTexts::CannotOpen.in(language).arg(error.reason());
+    } catch (const OverflowError &) {
+        return CheckTexts::TooManyLines.in(language);
+    } catch (const RefusedTestError &error) {
+        if (error.reason() == RefusedTestError::Reason::NoQuestion)
+            return CheckTexts::NoQuestion.in(language);
+        return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
+    } catch (const IndexError &) {
+        // Either the trailer lies before line 0, or the question-start table ran out of slots.
+        if (state.QuestionCount >= SlotTable<qint16>::LastSlot)
+            return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
+        return CheckTexts::TooFewLines.in(language).arg(state.LineCount);
+    } catch (const std::exception &error) {
+        return CheckTexts::CannotOpen.in(language).arg(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+// The line-end and encoding mends that the loader applied, as notes.
+void addDecodingNotes(FileCheck &report, CheckLanguage language)
+{
+    QFile file(report.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const TestFileText text = decodeTestFile(file.readAll(), std::numeric_limits<qint16>::max() + 1);
+    if (text.endsLinesAtLineFeed && text.lines.size() > 1)
+        report.problems.append({std::nullopt, Severity::Note, CheckTexts::LineFeedsOnly.in(language)});
+    if (text.decodedAsUtf8)
+        report.problems.append({std::nullopt, Severity::Note, CheckTexts::Utf8.in(language)});
+}
+
+} // namespace
+
+int FileCheck::exitStatus() const
+{
+    if (!loads)
+        return 2;
+    for (const CheckProblem &problem : problems) {
+        if (problem.severity != Severity::Note)
+            return 1;
+    }
+    return 0;
+}
+
+FileCheck checkTestFile(const QString &file, Edition edition, CheckLanguage language)
+{
+    FileCheck report;
+    report.file = file;
+    report.edition = edition;
+
+    PupilRecord pupil;
+    RecordingControls controls;
+    MidnightClock clock;
+    SystemRandom random;
+    TestEngine engine(edition, pupil, controls, clock, random);
+    std::exception_ptr failure;
+    try {
+        engine.loadTestFileOrThrow(file);
+        report.loads = true;
+    } catch (const std::exception &) {
+        failure = std::current_exception();
+    }
+
+    const TestState &state = engine.state();
+    report.lines = state.LineCount;
+    report.questions = static_cast<int>(state.QuestionCount.value());
+    report.threshold3 = state.Threshold3;
+    report.threshold4 = state.Threshold4;
+    report.threshold5 = state.Threshold5;
+    report.minutes = state.MinutesLeft;
+    report.warning = controls.trailerWarningShown;
+
+    Inspector inspector(report, state, language);
+    if (failure)
+        inspector.add(std::nullopt, Severity::Error, failureReason(failure, state, language));
+    inspector.inspectRecords();
+    inspector.inspectTrailer(edition);
+    addDecodingNotes(report, language);
+    return report;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Edition.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class CheckLanguage
+{
+    Russian,
+    English
+};
+
+struct CheckProblem
+{
+    enum class Severity
+    {
+        Error,   // the program would not load the file
+        Warning, // the program loads it, but this is most likely a mistake
+        Note     // loads as intended; worth knowing
+    };
+    std::optional<int> line; // 1-based line of the file, when one line is to blame
+    Severity severity;
+    QString message;
+};
+
+// What the program would make of one test file, and what in it looks wrong.
+struct FileCheck
+{
+    QString file;
+    Edition edition = Edition::Timed;
+    bool loads = false;
+    int lines = 0;     // LineCount
+    int questions = 0; // QuestionCount
+    double threshold3 = 0;
+    double threshold4 = 0;
+    double threshold5 = 0;
+    double minutes = 0; // timed edition only
+    bool warning = false; // the load would show "Удалите пробелы в конце текста данных"
+    QList<CheckProblem> problems;
+
+    // 0: loads and nothing looks wrong; 1: loads, something looks wrong; 2: does not load.
+    int exitStatus() const;
+};
+
+// Loads `file` with the program's own loader, in `edition`, and looks the result over.
+FileCheck checkTestFile(const QString &file, Edition edition, CheckLanguage language);
