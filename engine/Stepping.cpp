@@ -1,9 +1,89 @@
 #include "TestEngine.h"
 
-void TestEngine::pressNext() {}
+#include "NumericValue.h"
 
-void TestEngine::Vosst() {}
+namespace {
 
-void TestEngine::oshibka() {}
+constexpr int OptionCount = 5;
+// An answer line of exactly this one letter means the question has no such answer.
+constexpr QStringView NoAnswer = u"н";
 
-void TestEngine::Vopros() {}
+} // namespace
+
+void TestEngine::pressNext()
+{
+    // The window keeps Next disabled until a load succeeds; a press that arrives all the same
+    // must not judge or show an empty or half-loaded test.
+    if (!m_state.TestLoaded)
+        return;
+
+    Vosst();
+    m_state.Position = m_state.Position + 1;
+    m_controls.setNextEnabled(false);
+    m_controls.setHeadingVisible(true);
+    // After a test of the full 100 questions the finishing press would read past the last slot;
+    // that slot, like the unwritten one after any shorter test, stands for no question.
+    m_state.CurrentStart =
+        m_state.Position <= SlotTable<qint16>::LastSlot ? m_state.Order[m_state.Position] : 0;
+    m_controls.setWindowCaption(QStringLiteral("Тест"));
+    // The blank is the sign place of a non-negative number.
+    m_controls.setPositionText(u' ' + QString::number(m_state.Position));
+    m_state.CorrectAnswer = numericValue(m_state.Lines[m_state.CurrentStart]);
+
+    const bool pastLast = m_state.Position > m_state.QuestionCount;
+    if (pastLast) {
+        m_controls.setPositionText({});
+        m_controls.setHeadingText({});
+    }
+    const bool timed = m_edition == Edition::Timed;
+    if (pastLast || (timed && m_state.MinutesLeft == 0)) {
+        Otsenka();
+        Protokol();
+        if (timed)
+            m_controls.setTimerEnabled(false);
+    } else {
+        Vopros();
+    }
+}
+
+void TestEngine::Vosst()
+{
+    for (int i = 0; i < OptionCount; ++i) {
+        m_state.OptionIndex = i;
+        m_controls.setOptionVisible(i, true);
+        if (m_controls.isOptionSelected(i)) {
+            // Exact numeric comparison: a key outside 1 to 5 or with a fraction matches no option.
+            if (i == m_state.CorrectAnswer - 1)
+                m_state.CorrectCount = m_state.CorrectCount + 1;
+            else
+                oshibka();
+        }
+        m_controls.deselectOption(i);
+    }
+    m_state.OptionIndex = OptionCount;
+}
+
+void TestEngine::oshibka()
+{
+    for (int j = 1; j <= 6; ++j) {
+        const bool chosen = j == m_state.OptionIndex + 2;
+        m_controls.appendWrongAnswerLine((chosen ? QStringLiteral("* ") : QStringLiteral("   ")) +
+                                         m_state.Lines[m_state.CurrentStart + j]);
+    }
+}
+
+void TestEngine::Vopros()
+{
+    const int s = m_state.CurrentStart;
+    m_controls.setQuestionText(m_state.Lines[s + 1]);
+    for (int i = 0; i < 3; ++i)
+        m_controls.setAnswerText(i, m_state.Lines[s + 2 + i]);
+    // D and E may be missing from a question; A, B and C were just shown by Vosst.
+    for (int i = 3; i < OptionCount; ++i) {
+        const QString &answer = m_state.Lines[s + 2 + i];
+        const bool present = answer != NoAnswer;
+        m_controls.setAnswerVisible(i, present);
+        m_controls.setOptionVisible(i, present);
+        m_controls.setAnswerText(i, answer);
+    }
+}
