@@ -1,0 +1,243 @@
+// Reading protocol files back: records of both languages, written in print zones (as the program
+// writes them) or with nothing between the items, and files damaged by hand or cut short.
+
+#include "Cp1251Text.h"
+#include "FakeServices.h"
+#include "ProtocolFileReader.h"
+#include "ProtocolLabels.h"
+#include "ProtocolRecord.h"
+#include "PupilRecord.h"
+#include "TestState.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Sitting
+{
+    qint16 russianMode = 0;
+    QString pupilClass = u"10"_s;
+    QString pupilLetter = u"А"_s;
+    QString name = u"Ќуаныш Ѓалым"_s;
+    QString school = u"45"_s;
+    int questions = 12;
+    int correct = 9;
+    QString grade = u"4 "_s;
+};
+
+// The record as the program itself writes it.
+QByteArray zonedRecord(const Sitting &sitting)
+{
+    TestState state;
+    state.RussianMode = sitting.russianMode;
+    state.QuestionCount = sitting.questions;
+    state.CorrectCount = sitting.correct;
+    PupilRecord pupil;
+    pupil.PupilClass = sitting.pupilClass;
+    pupil.PupilLetter = sitting.pupilLetter;
+    pupil.PupilName = sitting.name;
+    pupil.PupilSchool = sitting.school;
+    pupil.StartTime = u"09:30:00"_s;
+    pupil.Grade = sitting.grade;
+    FakeClock clock;
+    clock.date = QDate(2026, 12, 22);
+    clock.time = QTime(10, 15, 30);
+    return composeProtocolRecord(state, pupil, clock);
+}
+
+// The same record with its items following one another directly.
+QByteArray unseparatedRecord(const Sitting &sitting)
+{
+    const ProtocolLabels &labels = protocolLabels(sitting.russianMode);
+    const QString questions = u' ' + QString::number(sitting.questions) + u' ';
+    const QString correct = u' ' + QString::number(sitting.correct) + u' ';
+    const std::initializer_list<QStringView> lines[] = {
+        {ProtocolSeparator},
+        {labels.date, u"12-22-2026"},
+        {labels.startTime, u"09:30:00", labels.endTime, u"10:15:30"},
+        {labels.pupilClass, sitting.pupilClass, sitting.pupilLetter, labels.school, sitting.school},
+        {labels.pupilName, sitting.name},
+        {labels.questionCount, questions},
+        {labels.correctCount, correct},
+        {labels.grade, sitting.grade},
+    };
+    QString text;
+    for (const auto &items : lines) {
+        for (QStringView item : items)
+            text += item;
+        text += u"\r\n";
+    }
+    return toCodePage1251(text);
+}
+
+using Composer = QByteArray (*)(const Sitting &);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Composer)
+Q_DECLARE_METATYPE(Sitting)
+
+class TestProtocolReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEveryField_data();
+    void readsEveryField();
+    void numbersRecordsByTheirSeparatorLine_data();
+    void numbersRecordsByTheirSeparatorLine();
+    void skipsDamageAndKeepsIntactRecords_data();
+    void skipsDamageAndKeepsIntactRecords();
+};
+
+void TestProtocolReader::readsEveryField_data()
+{
+    QTest::addColumn<Composer>("compose");
+    QTest::addColumn<Sitting>("sitting");
+    QTest::addColumn<QString>("expectedClass");
+    QTest::addColumn<QString>("expectedLetter");
+
+    const Sitting russian{.russianMode = -1};
+    const Sitting kazakh{.russianMode = 0};
+    const Sitting noLetter{.russianMode = -1, .pupilLetter = QString()};
+    const Sitting noClass{.russianMode = 0, .pupilClass = QString()};
+    const Sitting nameWithBlanks{.russianMode = -1, .name = u"Иванова  Анна Петровна"_s};
+    for (const auto &[separation, compose] :
+         {std::pair{"print zones", &zonedRecord}, std::pair{"no separation", &unseparatedRecord}}) {
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", what, separation);
+        };
+        row("Russian") << Composer(compose) << russian << u"10"_s << u"А"_s;
+        row("Kazakh") << Composer(compose) << kazakh << u"10"_s << u"А"_s;
+        row("empty class letter") << Composer(compose) << noLetter << u"10"_s << QString();
+        row("empty class number") << Composer(compose) << noClass << QString() << u"А"_s;
+        row("blanks inside the name") << Composer(compose) << nameWithBlanks << u"10"_s << u"А"_s;
+    }
+}
+
+void TestProtocolReader::readsEveryField()
+{
+    QFETCH(Composer, compose);
+    QFETCH(Sitting, sitting);
+    QFETCH(QString, expectedClass);
+    QFETCH(QString, expectedLetter);
+
+    const ProtocolFileContent content = readProtocolFile(compose(sitting));
+
+    QVERIFY2(content.damages.isEmpty(), qPrintable(content.damages.value(0).reason));
+    QCOMPARE(content.entries.size(), 1);
+    const ProtocolEntry &entry = content.entries[0];
+    QCOMPARE(entry.date, QDate(2026, 12, 22));
+    QCOMPARE(entry.start, QTime(9, 30, 0));
+    QCOMPARE(entry.end, QTime(10, 15, 30));
+    QCOMPARE(entry.pupilClass, expectedClass);
+    QCOMPARE(entry.pupilLetter, expectedLetter);
+    QCOMPARE(entry.school, u"45"_s);
+    QCOMPARE(entry.name, sitting.name);
+    QCOMPARE(entry.questions, 12);
+    QCOMPARE(entry.correct, 9);
+    QCOMPARE(entry.grade, 4);
+    QCOMPARE(entry.firstLine, 1);
+}
+
+void TestProtocolReader::numbersRecordsByTheirSeparatorLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("firstLines");
+
+    const QByteArray kazakh = zonedRecord({.russianMode = 0});
+    const QByteArray russian = zonedRecord({.russianMode = -1});
+    QTest::newRow("two languages in one file") << kazakh + russian << QList<int>{1, 9};
+    QTest::newRow("blank lines between records") << kazakh + "\r\n\r\n" + russian << QList<int>{1, 11};
+    QByteArray lineFeedsOnly = kazakh + russian;
+    lineFeedsOnly.replace("\r\n", "\n");
+    QTest::newRow("line feeds without carriage returns") << lineFeedsOnly << QList<int>{1, 9};
+    QByteArray noFinalLineEnd = russian;
+    noFinalLineEnd.chop(2);
+    QTest::newRow("last line without its line end") << noFinalLineEnd << QList<int>{1};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{};
+}
+
+void TestProtocolReader::numbersRecordsByTheirSeparatorLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, firstLines);
+
+    const ProtocolFileContent content = readProtocolFile(bytes);
+
+    QVERIFY2(content.damages.isEmpty(), qPrintable(content.damages.value(0).reason));
+    QList<int> lines;
+    for (const ProtocolEntry &entry : content.entries)
+        lines.append(entry.firstLine);
+    QCOMPARE(lines, firstLines);
+}
+
+void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("intactFirstLines");
+    QTest::addColumn<QList<int>>("damagedLines");
+
+    const QByteArray good = zonedRecord({.russianMode = -1});
+    const QList<QByteArray> lines = good.split('\n'); // each keeps its CR; the last is empty
+    const auto record = [&](int line, const QByteArray &replacement) {
+        QList<QByteArray> edited = lines;
+        edited[line - 1] = replacement;
+        return edited.join('\n');
+    };
+    const auto firstLines = [&](int count) { return lines.mid(0, count).join('\n') + '\n'; };
+    const auto cp = [](const QString &text) { return toCodePage1251(text) + "\r"; };
+
+    QTest::newRow("cut short at the end of the file")
+        << good + firstLines(5) << QList<int>{1} << QList<int>{9};
+    QTest::newRow("cut short, then a later record") << firstLines(3) + good << QList<int>{4} << QList<int>{1};
+    QTest::newRow("last line cut inside the grade")
+        << good + firstLines(7) + cp(u"Оценка"_s) << QList<int>{1} << QList<int>{16};
+    QTest::newRow("end time edited away")
+        << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста"_s)) + good << QList<int>{9}
+        << QList<int>{3};
+    QTest::newRow("impossible time")
+        << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста 25:00:00"_s)) << QList<int>{}
+        << QList<int>{3};
+    QTest::newRow("impossible date") << record(2, cp(u"Дата проведения 13-40-2026"_s)) << QList<int>{}
+                                     << QList<int>{2};
+    QTest::newRow("label of the other language")
+        << record(5, cp(KazakhProtocolLabels.pupilName.toString() + u" Иванов"_s)) << QList<int>{}
+        << QList<int>{5};
+    QTest::newRow("more correct answers than questions")
+        << record(7, cp(u"Кол.правильных ответов 13 "_s)) << QList<int>{} << QList<int>{7};
+    QTest::newRow("count that is not a number")
+        << record(6, cp(u"Общее колич.вопросов двенадцать"_s)) << QList<int>{} << QList<int>{6};
+    QTest::newRow("grade outside 2 to 5") << record(8, cp(u"Оценка 7 "_s)) << QList<int>{} << QList<int>{8};
+    QTest::newRow("text before the first record") << "notes\r\n" + good << QList<int>{2} << QList<int>{1};
+    QTest::newRow("text after a complete record")
+        << good + "notes\r\n" + good << QList<int>{1, 10} << QList<int>{9};
+    QTest::newRow("separator line damaged")
+        << good + cp(u"- - - - -"_s) + "\n" + good.mid(good.indexOf('\n') + 1) << QList<int>{1}
+        << QList<int>{9};
+}
+
+void TestProtocolReader::skipsDamageAndKeepsIntactRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, intactFirstLines);
+    QFETCH(QList<int>, damagedLines);
+
+    const ProtocolFileContent content = readProtocolFile(bytes);
+
+    QList<int> intact;
+    for (const ProtocolEntry &entry : content.entries)
+        intact.append(entry.firstLine);
+    QList<int> damaged;
+    for (const ProtocolDamage &damage : content.damages) {
+        damaged.append(damage.line);
+        QVERIFY(!damage.reason.isEmpty());
+    }
+    QCOMPARE(intact, intactFirstLines);
+    QCOMPARE(damaged, damagedLines);
+}
+
+QTEST_GUILESS_MAIN(TestProtocolReader)
+#include "tst_protocol_reader.moc"
