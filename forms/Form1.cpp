@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ModalShower.h"
 #include "Resultat.h"
+#include "RussianTexts.h"
 #include "SystemColors.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -403,6 +404,7 @@ void Form1::showTrailerWarning()
 
 void Form1::showProtocolFailure(const QString &path, const QString &reason)
 {
-    Q_UNUSED(path);
-    Q_UNUSED(reason);
+    const QStringView notWritten = m_engine.state().RussianMode == -1 ? RussianTexts::ProtocolNotWritten
+                                                                      : KazakhTexts::ProtocolNotWritten;
+    m_services.messages.show(this, notWritten.toString() + u'\n' + path + QStringLiteral(": ") + reason);
 }

@@ -13,6 +13,9 @@ inline constexpr QStringView Registration = u"Т і р к е л у"; // Command3
 inline constexpr QStringView Finish = u"Соњы";               // Command2: end
 inline constexpr QStringView Next = u"Келесі с±раќ";         // Command1: next question
 
+// The protocol record could not be written; the path and the system's reason follow on a new line.
+inline constexpr QStringView ProtocolNotWritten = u"Хаттама жазылмады";
+
 // Names that a screen reader speaks, in real Unicode Kazakh letters.
 inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";
 

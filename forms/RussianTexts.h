@@ -11,6 +11,8 @@ inline constexpr QStringView Registration = u"Регистрация";
 inline constexpr QStringView Finish = u"Конец";
 inline constexpr QStringView Next = u"Дальше";
 
+inline constexpr QStringView ProtocolNotWritten = u"Протокол не записан";
+
 inline constexpr QStringView QuestionBoxName = u"Текст вопроса";
 
 } // namespace RussianTexts
