@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -178,6 +179,13 @@ void addDecodingNotes(FileCheck &report, CheckLanguage language)
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::Utf8.in(language)});
 }
 
+int sortKey(const CheckProblem &problem)
+{
+    if (problem.line)
+        return *problem.line;
+    return problem.severity == Severity::Note ? std::numeric_limits<int>::max() : 0;
+}
+
 } // namespace
 
 int FileCheck::exitStatus() const
@@ -225,5 +233,8 @@ FileCheck checkTestFile(const QString &file, Edition edition, CheckLanguage lang
     inspector.inspectRecords();
     inspector.inspectTrailer(edition);
     addDecodingNotes(report, language);
+    // In the order of the file: what concerns the whole file first, the notes last.
+    std::stable_sort(report.problems.begin(), report.problems.end(),
+                     [](const CheckProblem &a, const CheckProblem &b) { return sortKey(a) < sortKey(b); });
     return report;
 }

@@ -1,0 +1,269 @@
+// talmir-check: what it finds in a test file, and how it reports it.
+
+#include "CheckReport.h"
+#include "FileCheck.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Edition)
+
+namespace {
+
+QStringList record(const QString &key, const QString &question = "Q", const QString &d = "D",
+                   const QString &e = "E")
+{
+    return {key, question, "A", "B", "C", d, e};
+}
+
+// Two sound questions, then `trailer`.
+QStringList twoQuestions(const QStringList &trailer)
+{
+    return record("1") + record("2") + trailer;
+}
+
+const QStringList TimedTrailer{"50", "70", "85", "10"};
+
+QStringList hundredRecords()
+{
+    QStringList lines;
+    for (int q = 0; q < 100; ++q)
+        lines += record("1");
+    return lines;
+}
+
+QByteArray codePage(const QStringList &lines, const char *lineEnd = "\r\n")
+{
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += encoder.encode(line) + lineEnd;
+    return bytes;
+}
+
+QString describe(const CheckProblem &problem)
+{
+    static const char *const severities[] = {"error", "warning", "note"};
+    return QStringLiteral("L%1 %2: %3")
+        .arg(problem.line ? QString::number(*problem.line) : QStringLiteral("-"),
+             severities[static_cast<int>(problem.severity)], problem.message);
+}
+
+} // namespace
+
+class TestTalmirCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data();
+    void findings();
+    void russianByDefault();
+    void jsonObjectPerFile();
+    void exitStatus_data();
+    void exitStatus();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir m_dir;
+};
+
+QString TestTalmirCheck::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    return file.fileName();
+}
+
+void TestTalmirCheck::findings_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QStringList>("expected"); // each problem's description starts so
+
+    const Edition timed = Edition::Timed;
+    const Edition untimed = Edition::Untimed;
+    QTest::newRow("sound timed file")
+        << timed << codePage(twoQuestions(TimedTrailer)) << true << QStringList{};
+    QTest::newRow("sound untimed file")
+        << untimed << codePage(twoQuestions({"50", "70", "85"})) << true << QStringList{};
+    QTest::newRow("key beyond 5") << timed << codePage(record("6") + record("2") + TimedTrailer) << true
+                                  << QStringList{"L1 warning: the answer key \"6\" reads as 6"};
+    QTest::newRow("key not whole") << timed << codePage(record("1") + record("2.5") + TimedTrailer) << true
+                                   << QStringList{"L8 warning: the answer key \"2.5\" reads as 2.5"};
+    QTest::newRow("key 0 from a letter")
+        << timed << codePage(record("B") + record("2") + TimedTrailer) << true
+        << QStringList{"L1 warning: the answer key \"B\" reads as 0"};
+    QTest::newRow("key points at a missing D")
+        << timed << codePage(record("4", "Q", "н", "н") + record("2") + TimedTrailer) << true
+        << QStringList{"L1 warning: the answer key 4 points at answer D"};
+    QTest::newRow("key points at a missing E")
+        << timed << codePage(record("1") + record("5", "Q", "D", "н") + TimedTrailer) << true
+        << QStringList{"L8 warning: the answer key 5 points at answer E"};
+    QTest::newRow("no-answer marks that show as answers")
+        << timed << codePage(record("1", "Q", " н", "Н") + record("2", "Q", "D", "H") + TimedTrailer) << true
+        << QStringList{"L6 warning: \" н\" looks like", "L7 warning: \"Н\" looks like",
+                       "L14 warning: \"H\" looks like"};
+    QTest::newRow("empty question and answer")
+        << timed << codePage(record("1", " ") + record("2", "Q", "") + TimedTrailer) << true
+        << QStringList{"L2 warning: the question text is empty", "L13 warning: answer D is empty"};
+    QTest::newRow("thresholds out of order")
+        << timed << codePage(twoQuestions({"70", "50", "85", "10"})) << true
+        << QStringList{"L15 warning: the grade thresholds are out of order"};
+    QTest::newRow("100 reads as 10") << timed << codePage(twoQuestions({"50", "70", "100", "10"})) << true
+                                     << QStringList{
+                                            "L15 warning: the grade thresholds are out of order",
+                                            "L17 warning: the line \"100\" is longer than two characters"};
+    QTest::newRow("negative threshold") << untimed << codePage(twoQuestions({"-5", "70", "85"})) << true
+                                        << QStringList{"L15 warning: the threshold -5 is outside 0..99"};
+    QTest::newRow("third threshold 0 warns on loading")
+        << untimed << codePage(twoQuestions({"50", "70", "x"})) << true
+        << QStringList{"L15 warning: the grade thresholds are out of order",
+                       "L17 warning: the third threshold reads as 0"};
+    QTest::newRow("empty line after a timed trailer")
+        << timed << codePage(twoQuestions(TimedTrailer) << "") << true
+        << QStringList{"L15 warning: 5 line(s) follow the last whole question, but the trailer takes 4",
+                       "L16 warning: the grade thresholds are out of order",
+                       "L19 warning: the time limit reads as 0", "L19 warning: an empty line at the end"};
+    QTest::newRow("timed trailer read by the untimed edition")
+        << untimed << codePage(twoQuestions(TimedTrailer)) << true
+        << QStringList{"L15 warning: 4 line(s) follow the last whole question, but the trailer takes 3",
+                       "L16 warning: the grade thresholds are out of order"};
+    QTest::newRow("LF line ends: a note only") << timed << codePage(twoQuestions(TimedTrailer), "\n") << true
+                                               << QStringList{"L- note: the lines end in line feeds"};
+    QTest::newRow("UTF-8: a note only")
+        << timed << (record("1", "Вопрос") + record("2") + TimedTrailer).join("\r\n").toUtf8() << true
+        << QStringList{"L- note: the file is in UTF-8"};
+    QTest::newRow("too few lines") << timed << codePage({"50", "70"}) << false
+                                   << QStringList{"L- error: the file has 2 line(s)"};
+    QTest::newRow("no question") << timed << codePage({"50", "70", "85", "10"}) << false
+                                 << QStringList{"L- error: the file holds no question"};
+    QTest::newRow("100 questions") << untimed << codePage(hundredRecords() + QStringList{"50", "70", "85"})
+                                   << false
+                                   << QStringList{"L- error: 100 questions; the program takes at most 99"};
+    QTest::newRow("100 records, no trailer")
+        << untimed << codePage(hundredRecords()) << false
+        << QStringList{"L- error: 100 questions", "L- warning: 0 line(s) follow",
+                       "L700 warning: the third threshold reads as 0"};
+    QTest::newRow("more than 32767 lines") << untimed << QByteArray("5\r").repeated(32768) << false
+                                           << QStringList{"L- error: the file has more than"};
+}
+
+void TestTalmirCheck::findings()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QFETCH(QStringList, expected);
+
+    const FileCheck check = checkTestFile(write("t.txt", bytes), edition, CheckLanguage::English);
+    QStringList found;
+    for (const CheckProblem &problem : check.problems)
+        found << describe(problem);
+    QCOMPARE(check.loads, loads);
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        QVERIFY2(found[i].startsWith(expected[i]), qPrintable(found[i]));
+}
+
+void TestTalmirCheck::russianByDefault()
+{
+    const QString file = write("ru.txt", codePage(record("7") + record("2") + TimedTrailer));
+    const FileCheck check = checkTestFile(file, Edition::Timed, CheckLanguage::Russian);
+    const QString text = reportText(check, CheckLanguage::Russian);
+    QVERIFY2(text.contains(QStringLiteral("строка 1: предупреждение: номер правильного ответа «7»")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("(с таймером): загружается")));
+}
+
+void TestTalmirCheck::jsonObjectPerFile()
+{
+    const QString timed = write("timed.txt", codePage(twoQuestions({".5", "70", "85", "10"})));
+    QProcess process;
+    process.start(TALMIR_CHECK, {"--json", "--edition", "untimed", timed, m_dir.filePath("missing.txt")});
+    QVERIFY(process.waitForFinished());
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    QCOMPARE(lines.size(), 3); // two objects, then the empty rest after the last line end
+    QVERIFY(lines[2].isEmpty());
+
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+    QStringList keys = first.keys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"edition", "file", "lines", "loads", "minutes", "problems", "questions",
+                                "threshold3", "threshold4", "threshold5", "warning"}));
+    QCOMPARE(first["file"].toString(), timed);
+    QCOMPARE(first["edition"].toString(), "untimed");
+    QCOMPARE(first["loads"].toBool(), true);
+    QCOMPARE(first["lines"].toInt(), 18);
+    QCOMPARE(first["questions"].toInt(), 2);
+    QCOMPARE(first["threshold3"].toDouble(), 70.0);
+    QCOMPARE(first["threshold5"].toDouble(), 10.0);
+    QVERIFY(first["minutes"].isNull());
+    QCOMPARE(first["warning"].toBool(), false);
+    const QJsonObject problem = first["problems"].toArray().first().toObject();
+    QCOMPARE(problem["severity"].toString(), "warning");
+    QVERIFY(problem["line"].isDouble());
+    QVERIFY(!problem["message"].toString().isEmpty());
+
+    const QJsonObject missing = QJsonDocument::fromJson(lines[1]).object();
+    QCOMPARE(missing["loads"].toBool(), false);
+    QCOMPARE(missing["problems"].toArray().first().toObject()["severity"].toString(), "error");
+    QVERIFY(missing["problems"].toArray().first().toObject()["line"].isNull());
+    QCOMPARE(process.exitCode(), 2);
+
+    process.start(TALMIR_CHECK, {"--json", timed});
+    QVERIFY(process.waitForFinished());
+    const QJsonObject asTimed = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(asTimed["threshold3"].toDouble(), 0.5);
+    QCOMPARE(asTimed["minutes"].toDouble(), 10.0);
+}
+
+void TestTalmirCheck::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "GOOD", "ODD" and "BAD" stand for such files
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("sound file") << QStringList{"GOOD"} << 0;
+    QTest::newRow("file with a doubtful key") << QStringList{"ODD"} << 1;
+    QTest::newRow("file that does not load") << QStringList{"BAD"} << 2;
+    QTest::newRow("the worst of several files") << QStringList{"GOOD", "BAD", "ODD"} << 2;
+    QTest::newRow("English and untimed, options with =")
+        << QStringList{"--lang=en", "--edition=untimed", "GOOD"} << 1;
+    QTest::newRow("no file") << QStringList{"--json"} << 64;
+    QTest::newRow("unknown option") << QStringList{"--quiet", "GOOD"} << 64;
+    QTest::newRow("unknown edition") << QStringList{"--edition", "fast", "GOOD"} << 64;
+    QTest::newRow("edition without value") << QStringList{"GOOD", "--edition"} << 64;
+    QTest::newRow("unknown language") << QStringList{"--lang", "kk", "GOOD"} << 64;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+}
+
+void TestTalmirCheck::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const QString good = write("good.txt", codePage(twoQuestions(TimedTrailer)));
+    const QString odd = write("odd.txt", codePage(record("9") + record("2") + TimedTrailer));
+    for (QString &argument : arguments) {
+        if (argument == u"GOOD")
+            argument = good;
+        else if (argument == u"ODD")
+            argument = odd;
+        else if (argument == u"BAD")
+            argument = m_dir.filePath("missing.txt");
+    }
+    QProcess process;
+    process.start(TALMIR_CHECK, arguments);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+}
+
+QTEST_GUILESS_MAIN(TestTalmirCheck)
+#include "tst_talmir_check.moc"
