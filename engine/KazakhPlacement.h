@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // The Kazakh display font "KZ Times New Roman" draws the Kazakh-only letters at positions of code
 // page 1251 that Kazakh does not need. Text meant for that font (the protocol record, the test file,
@@ -24,30 +25,33 @@ inline constexpr std::array<KazakhPlacementPair, 8> KazakhPlacementTable{{
     {u'ү', u'‰'}, // U+04AF -> U+2030, byte 0x89
 }};
 
-// Real Kazakh letters -> their placement characters; every other character is kept.
-inline QString toKazakhPlacement(QString text)
+namespace KazakhPlacementDetail {
+// Replaces every character that is the `from` side of a pair by its `to` side.
+inline QString substitute(QString text, char16_t KazakhPlacementPair::*from,
+                          char16_t KazakhPlacementPair::*to)
 {
     for (QChar &c : text) {
         for (const KazakhPlacementPair &pair : KazakhPlacementTable) {
-            if (c == pair.letter) {
-                c = QChar(pair.placement);
+            if (c == pair.*from) {
+                c = QChar(pair.*to);
                 break;
             }
         }
     }
     return text;
 }
+} // namespace KazakhPlacementDetail
+
+// Real Kazakh letters -> their placement characters; every other character is kept.
+inline QString toKazakhPlacement(QString text)
+{
+    return KazakhPlacementDetail::substitute(std::move(text), &KazakhPlacementPair::letter,
+                                             &KazakhPlacementPair::placement);
+}
 
 // Placement characters -> the real Kazakh letters they stand for; every other character is kept.
 inline QString fromKazakhPlacement(QString text)
 {
-    for (QChar &c : text) {
-        for (const KazakhPlacementPair &pair : KazakhPlacementTable) {
-            if (c == pair.placement) {
-                c = QChar(pair.letter);
-                break;
-            }
-        }
-    }
-    return text;
+    return KazakhPlacementDetail::substitute(std::move(text), &KazakhPlacementPair::placement,
+                                             &KazakhPlacementPair::letter);
 }
