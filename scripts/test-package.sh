@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root (dpkg -x, nothing is installed on this
+# machine), and starts each edition once the way its menu entry does, under Xvfb: from the entry's
+# Path, which must hold the font folder "Шрифт". Passes when each reaches its main window "Тест".
+#   scripts/test-package.sh [BUILD_DIR]
+set -euo pipefail
+
+if [ "${1:-}" = --inside ]; then # runs on the virtual display: --inside FOLDER PROGRAM
+    cd "$2"
+    "$3" &
+    pid=$!
+    deadline=$((SECONDS + 20))
+    until xwininfo -root -tree | grep -q '"Тест"'; do
+        if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+            echo "$3: no main window appeared" >&2
+            kill "$pid" 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.2
+    done
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    exit 0
+fi
+
+cd "$(dirname "$0")/.."
+deb=$(scripts/package.sh "${1:-build-package}" | tail -n 1)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+dpkg -x "$deb" "$root"
+mkdir -m 700 "$scratch/runtime"
+echo "Unpacked $(basename "$deb") into a scratch root"
+
+for tool in talmir-check talmir-protocol; do
+    [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
+done
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+for program in talmir2005 talmir23; do
+    entry=$root/usr/share/applications/$program.desktop
+    exec=$(sed -n 's/^Exec=//p' "$entry")
+    folder=$(sed -n 's/^Path=//p' "$entry")
+    [ -d "$root$folder/Шрифт" ] || { echo "$entry: no Шрифт in its Path $folder" >&2; exit 1; }
+    [ -f "$root/usr/share/icons/hicolor/scalable/apps/$program.svg" ] || { echo "no icon for $program" >&2; exit 1; }
+    # Scratch folders keep the user's own protocol file and fonts out of it.
+    XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime xvfb-run -a "$0" --inside "$root$folder" "$root$exec"
+    echo "$program reached its main window"
+done
