@@ -14,6 +14,7 @@ PACKAGES=(
     xvfb xauth
     clang libclang-rt-14-dev
     dpkg-dev file
+    desktop-file-utils x11-utils
 )
 
 install_missing() {
@@ -58,6 +59,8 @@ test)
     install_missing
     build build -DTALMIR_WARNINGS_AS_ERRORS=ON
     run_tests build
+    # The Debian package, unpacked into a scratch root, starts both programs from their menu entries.
+    scripts/test-package.sh build
     ;;
 *)
     echo "usage: $0 run timed|untimed | test" >&2
