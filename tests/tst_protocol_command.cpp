@@ -1,0 +1,188 @@
+// talmir-protocol as the teacher runs it: which files it reads, what it prints where, and the exit
+// status that tells a script whether everything was read.
+
+#include "FakeServices.h"
+#include "ProtocolCommand.h"
+#include "ProtocolRecord.h"
+#include "PupilRecord.h"
+#include "TestFiles.h"
+#include "TestState.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray record(QDate date, const QString &name)
+{
+    TestState state;
+    state.RussianMode = -1;
+    state.QuestionCount = 10;
+    state.CorrectCount = 7;
+    PupilRecord pupil;
+    pupil.PupilClass = u"9"_s;
+    pupil.PupilLetter = u"Б"_s;
+    pupil.PupilName = name;
+    pupil.PupilSchool = u"12"_s;
+    pupil.StartTime = u"08:00:00"_s;
+    pupil.Grade = u"4 "_s;
+    FakeClock clock;
+    clock.date = date;
+    clock.time = QTime(8, 20, 0);
+    return composeProtocolRecord(state, pupil, clock);
+}
+
+struct Run
+{
+    ProtocolExit status;
+    QByteArray bytes; // standard output as written
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const ProtocolExit status = runProtocolCommand(QStringList{u"talmir-protocol"_s} + arguments, out, err);
+    return {status, out.data(), QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+}
+
+// The table's data lines (the header is the first line).
+QStringList dataLines(const QString &table)
+{
+    QStringList lines = table.split(u'\n', Qt::SkipEmptyParts);
+    return lines.mid(1);
+}
+
+} // namespace
+
+class TestProtocolCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitStatusSaysWhatWasRead_data();
+    void exitStatusSaysWhatWasRead();
+    void readsTheProgramsOwnProtocolFileByDefault();
+    void sinceKeepsRecordsFromThatDateOn();
+    void severalFilesNameTheFileOfEachRow();
+    void csvOnRequest();
+};
+
+void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("error"); // a part of what goes to standard error
+
+    QTest::newRow("intact file") << QStringList{u"good"_s} << int(AllRecordsRead) << 2 << QString();
+    QTest::newRow("damaged record") << QStringList{u"damaged"_s} << int(SomeSkipped) << 1
+                                    << u"damaged:9: skipped: record cut short"_s;
+    QTest::newRow("missing file") << QStringList{u"missing"_s} << int(NothingRead) << -1
+                                  << u"missing: cannot read"_s;
+    QTest::newRow("one of two files missing")
+        << QStringList{u"missing"_s, u"good"_s} << int(SomeSkipped) << 2 << u"missing: cannot read"_s;
+    QTest::newRow("unknown option") << QStringList{u"--tsv"_s, u"good"_s} << int(BadUsage) << -1
+                                    << u"usage: talmir-protocol"_s;
+    QTest::newRow("since without a date")
+        << QStringList{u"good"_s, u"--since"_s} << int(BadUsage) << -1 << u"usage: talmir-protocol"_s;
+    QTest::newRow("since with a date in the record's order")
+        << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"YYYY-MM-DD"_s;
+}
+
+void TestProtocolCommand::exitStatusSaysWhatWasRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, rows);
+    QFETCH(QString, error);
+
+    const ScratchHome home;
+    const QByteArray first = record(QDate(2026, 12, 21), u"Иванов"_s);
+    const QByteArray second = record(QDate(2026, 12, 22), u"Петров"_s);
+    home.write(u"good"_s, first + second);
+    home.write(u"damaged"_s, first + second.left(second.size() / 2));
+    for (QString &argument : arguments) {
+        if (!argument.startsWith(u'-'))
+            argument = home.path() + u'/' + argument;
+    }
+
+    const Run result = run(arguments);
+
+    QCOMPARE(int(result.status), status);
+    if (rows >= 0)
+        QCOMPARE(dataLines(result.out).size(), rows);
+    else
+        QVERIFY(result.out.isEmpty());
+    if (error.isEmpty())
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    else
+        QVERIFY2(result.err.contains(error), qPrintable(result.err));
+}
+
+void TestProtocolCommand::readsTheProgramsOwnProtocolFileByDefault()
+{
+    const ScratchHome home;
+    home.write(u"talmir/drive_c/Protokol.txt"_s, record(QDate(2026, 12, 22), u"Қуаныш"_s));
+
+    const Run result = run({});
+
+    QCOMPARE(result.status, AllRecordsRead);
+    const QStringList rows = dataLines(result.out);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].contains(u"Қуаныш"_s), qPrintable(rows[0]));
+}
+
+void TestProtocolCommand::sinceKeepsRecordsFromThatDateOn()
+{
+    const ScratchHome home;
+    const QString path = home.write(u"p.txt"_s, record(QDate(2026, 12, 20), u"Раньше"_s) +
+                                                    record(QDate(2026, 12, 22), u"Вовремя"_s) +
+                                                    record(QDate(2027, 1, 5), u"Позже"_s));
+
+    const Run result = run({path, u"--since"_s, u"2026-12-22"_s});
+
+    QCOMPARE(result.status, AllRecordsRead);
+    const QStringList rows = dataLines(result.out);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].contains(u"Вовремя"_s));
+    QVERIFY(rows[1].contains(u"Позже"_s));
+}
+
+void TestProtocolCommand::severalFilesNameTheFileOfEachRow()
+{
+    const ScratchHome home;
+    const QString first = home.write(u"room1.txt"_s, record(QDate(2026, 12, 22), u"Первый"_s));
+    const QString second = home.write(u"room2.txt"_s, record(QDate(2026, 12, 22), u"Второй"_s));
+
+    const Run result = run({first, second, u"--csv"_s});
+
+    QCOMPARE(result.status, AllRecordsRead);
+    const QStringList lines = result.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].endsWith(u",line,file"_s));
+    QVERIFY(lines[1].endsWith(u",1,"_s + first));
+    QVERIFY(lines[2].endsWith(u",1,"_s + second));
+}
+
+void TestProtocolCommand::csvOnRequest()
+{
+    const ScratchHome home;
+    const QString path = home.write(u"p.txt"_s, record(QDate(2026, 12, 22), u"Иванов, Иван"_s));
+
+    const Run result = run({u"--csv"_s, path});
+
+    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.bytes,
+             u"\uFEFFdate,start,end,minutes,class,letter,school,name,questions,correct,percent,grade,line\r\n"
+             "2026-12-22,08:00:00,08:20:00,20,9,Б,12,\"Иванов, Иван\",10,7,70,4,1\r\n"_s.toUtf8());
+}
+
+QTEST_GUILESS_MAIN(TestProtocolCommand)
+#include "tst_protocol_command.moc"
