@@ -1,3 +1,19 @@
 #include "TestEngine.h"
 
-void TestEngine::tick() {}
+#include <algorithm>
+
+void TestEngine::tick()
+{
+    TestState &s = m_state;
+    s.SecondCount = s.SecondCount + 1;
+    if (s.SecondCount == 60) {
+        // Once a test has loaded, the count stops at 0 so that the pupil's next press always
+        // finishes the test however long the pupil waited; a count that a load left below 0 (a
+        // minutes line of "-5", or a minute step during the load's warning) comes up to 0 here.
+        // Before any load nothing acts at 0, because the unset count also reads as 0 then.
+        const double lowered = s.MinutesLeft - 1;
+        s.MinutesLeft = s.TestLoaded ? std::max(lowered, 0.0) : lowered;
+        s.SecondCount = 0;
+    }
+    m_controls.setMinutesText(s.MinutesLeft.text());
+}

@@ -1,0 +1,196 @@
+// The countdown of the timed edition, tick by tick through the engine: the minute steps from the
+// window's load, a load in the middle of a minute, the hold at 0 once a test has loaded, and the
+// finish by time that the hold guarantees.
+
+#include "FakeControls.h"
+#include "FakeServices.h"
+#include "TestEngine.h"
+#include "TestFiles.h"
+
+#include <QTest>
+
+using Checkpoints = QList<QPair<int, QString>>; // tick number -> minutes text after it
+
+class TestCountdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void minutesAfterTicks_data();
+    void minutesAfterTicks();
+    void pressAfterTheTimeRanOutFinishes_data();
+    void pressAfterTheTimeRanOutFinishes();
+    void pressWithMinutesLeftGoesOn();
+    void untimedNeverFinishesByTime();
+
+private:
+    std::unique_ptr<ScratchHome> m_home;
+};
+
+namespace {
+
+// An engine as the timed window holds it right after its Load: the timer on, no tick counted.
+struct Countdown
+{
+    FakeControls controls;
+    FakeClock clock;
+    FakeRandom random;
+    PupilRecord pupil;
+    TestEngine engine;
+    int ticks = 0;
+
+    explicit Countdown(Edition edition = Edition::Timed) : engine(edition, pupil, controls, clock, random)
+    {
+        if (edition == Edition::Timed) {
+            controls.timerEnabled = true;
+            engine.state().SecondCount = 0;
+        }
+    }
+
+    void tickUntil(int tick)
+    {
+        while (ticks < tick) {
+            engine.tick();
+            ++ticks;
+        }
+    }
+
+    // Opens a test of `questions` questions, each answered right by А, whose minutes line is
+    // `minutes`.
+    void open(const ScratchHome &home, int questions, const QString &minutes)
+    {
+        QStringList trailer{QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("85")};
+        if (engine.edition() == Edition::Timed)
+            trailer << minutes;
+        engine.loadTestFile(
+            home.write(QStringLiteral("test.txt"), testFileBytes(testFileLines(questions, trailer))));
+        QVERIFY(engine.state().TestLoaded);
+    }
+
+    void answer(int option)
+    {
+        if (option >= 0)
+            controls.choose(option);
+        engine.pressNext();
+    }
+};
+
+} // namespace
+
+void TestCountdown::init()
+{
+    m_home = std::make_unique<ScratchHome>();
+}
+
+void TestCountdown::cleanup()
+{
+    m_home.reset();
+}
+
+void TestCountdown::minutesAfterTicks_data()
+{
+    QTest::addColumn<int>("loadAfterTick"); // -1: no test is opened
+    QTest::addColumn<QString>("minutesLine");
+    QTest::addColumn<Checkpoints>("checkpoints");
+
+    QTest::newRow("no test: empty for 59 ticks, then -1 and -2, below 0 unheld")
+        << -1 << QString()
+        << Checkpoints{{1, ""}, {59, ""}, {60, "-1"}, {119, "-1"}, {120, "-2"}, {180, "-3"}};
+    QTest::newRow("30 minutes opened at 25 s: the minute steps keep the window's cycle")
+        << 25 << "30" << Checkpoints{{25, ""}, {26, "30"}, {59, "30"}, {60, "29"}, {119, "29"}, {120, "28"}};
+    QTest::newRow("opened after two minutes without a test: the file's minutes replace -2")
+        << 125 << "30" << Checkpoints{{120, "-2"}, {125, "-2"}, {126, "30"}, {180, "29"}};
+    QTest::newRow("1 minute: holds at 0 however long the pupil waits")
+        << 0 << "1" << Checkpoints{{1, "1"}, {59, "1"}, {60, "0"}, {120, "0"}, {3600, "0"}};
+    QTest::newRow("0 minutes: at 0 from the first tick on")
+        << 10 << "0" << Checkpoints{{11, "0"}, {60, "0"}, {600, "0"}};
+    QTest::newRow("no number on the minutes line reads as 0 and holds")
+        << 10 << "x" << Checkpoints{{11, "0"}, {120, "0"}};
+    QTest::newRow("a negative minutes line comes up to 0 at the next minute step")
+        << 10 << "-5" << Checkpoints{{11, "-5"}, {59, "-5"}, {60, "0"}, {120, "0"}};
+}
+
+void TestCountdown::minutesAfterTicks()
+{
+    QFETCH(int, loadAfterTick);
+    QFETCH(QString, minutesLine);
+    QFETCH(Checkpoints, checkpoints);
+    Countdown countdown;
+    for (const auto &[tick, text] : checkpoints) {
+        if (countdown.ticks <= loadAfterTick && loadAfterTick < tick) {
+            countdown.tickUntil(loadAfterTick);
+            countdown.open(*m_home, 3, minutesLine);
+        }
+        countdown.tickUntil(tick);
+        QVERIFY2(countdown.controls.minutesText == text,
+                 qPrintable(
+                     QStringLiteral("after tick %1: \"%2\"").arg(tick).arg(countdown.controls.minutesText)));
+    }
+    // The tick counter never leaves 1 to 60 (0 right after a minute step).
+    const int seconds = countdown.engine.state().SecondCount;
+    QVERIFY(seconds >= 0 && seconds < 60);
+}
+
+void TestCountdown::pressAfterTheTimeRanOutFinishes_data()
+{
+    QTest::addColumn<int>("ticksAfterLoad");
+    QTest::newRow("pressed in the minute that shows 0") << 60 + 30;
+    QTest::newRow("pressed ten minutes after the time ran out") << 60 * 11;
+}
+
+// One minute for three questions: question 1 answered right, question 2 on screen and answered
+// right when the time is up. That answer still counts; question 3 is never shown and counts wrong.
+void TestCountdown::pressAfterTheTimeRanOutFinishes()
+{
+    QFETCH(int, ticksAfterLoad);
+    Countdown countdown;
+    countdown.open(*m_home, 3, QStringLiteral("1"));
+    countdown.answer(-1); // question 1 appears
+    countdown.answer(0);  // right; question 2 appears
+    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 2"));
+    countdown.tickUntil(ticksAfterLoad);
+    QCOMPARE(countdown.controls.minutesText, QStringLiteral("0"));
+
+    countdown.answer(0);
+    const TestState &state = countdown.engine.state();
+    QCOMPARE(state.CorrectCount.value(), 2);
+    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 3")); // the next position, kept
+    QVERIFY(countdown.controls.finishVisible);
+    QVERIFY(!countdown.controls.timerEnabled);
+    QCOMPARE(countdown.controls.questionText, QString());
+    QCOMPARE(countdown.pupil.Grade, QStringLiteral("3 ")); // 2 of 3: 66.7 percent
+    QCOMPARE(countdown.controls.minutesText, QStringLiteral("0"));
+}
+
+void TestCountdown::pressWithMinutesLeftGoesOn()
+{
+    Countdown countdown;
+    countdown.open(*m_home, 3, QStringLiteral("2"));
+    countdown.answer(-1);
+    countdown.tickUntil(60);
+    QCOMPARE(countdown.controls.minutesText, QStringLiteral("1"));
+    countdown.answer(0);
+    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 2"));
+    QVERIFY(countdown.controls.questionText.startsWith(u'Q'));
+    QVERIFY(!countdown.controls.finishVisible);
+    QVERIFY(countdown.controls.timerEnabled);
+}
+
+// The untimed edition has no minutes: its unset count reads as 0, and a press still goes on.
+void TestCountdown::untimedNeverFinishesByTime()
+{
+    Countdown countdown(Edition::Untimed);
+    countdown.open(*m_home, 2, QString());
+    countdown.answer(-1);
+    countdown.answer(0);
+    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 2"));
+    QVERIFY(countdown.controls.questionText.startsWith(u'Q'));
+    QVERIFY(!countdown.controls.finishVisible);
+    QCOMPARE(countdown.controls.minutesText, QString());
+}
+
+QTEST_GUILESS_MAIN(TestCountdown)
+#include "tst_countdown.moc"
