@@ -41,6 +41,24 @@ run_tests() { # run_tests DIR
     ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
+# A minute of libFuzzer on the test-file loader, seeded with the sample tests. Only the fuzz
+# target is built: the windows play no part in it.
+fuzz_loader() {
+    local dir=build-fuzz
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DTALMIR_FUZZ=ON -DTALMIR_BENCHMARKS=OFF
+    cmake --build "$dir" --target fuzz_loader
+    mkdir -p "$dir/corpus"
+    cp examples/*.txt "$dir/corpus/"
+    # The run's own log is long; on a crash its tail holds the fault and the input that raised it.
+    if ! "$dir/tools/fuzz/fuzz_loader" -max_total_time=60 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$dir/" "$dir/corpus" >"$dir/fuzz.log" 2>&1; then
+        tail -n 60 "$dir/fuzz.log"
+        return 1
+    fi
+    tail -n 12 "$dir/fuzz.log"
+}
+
 command=${1:-}
 case "$command" in
 run)
@@ -61,6 +79,10 @@ test)
     run_tests build
     # The Debian package, unpacked into a scratch root, starts both programs from their menu entries.
     scripts/test-package.sh build
+    # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build-asan -DTALMIR_SANITIZERS=ON -DTALMIR_BENCHMARKS=OFF
+    run_tests build-asan
+    fuzz_loader
     ;;
 *)
     echo "usage: $0 run timed|untimed | test" >&2

@@ -242,7 +242,7 @@ Dialog &Form1::dialog()
 Resultat &Form1::resultat()
 {
     if (!m_resultat)
-        m_resultat = std::make_unique<Resultat>(this);
+        m_resultat = std::make_unique<Resultat>(m_services.endProgram, this);
     return *m_resultat;
 }
 

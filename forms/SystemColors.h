@@ -9,6 +9,7 @@ namespace SystemColors {
 
 inline QColor buttonFace() { return QPalette().color(QPalette::Button); }             // colour 15
 inline QColor highlight() { return QPalette().color(QPalette::Highlight); }           // colour 13
+inline QColor windowText() { return QPalette().color(QPalette::WindowText); }         // colour 8
 inline QColor windowFrame() { return QPalette().color(QPalette::Shadow); }            // colour 6
 inline QColor activeCaption() { return QPalette().color(QPalette::Highlight); }       // colour 2
 inline QColor inactiveBorder() { return QPalette().color(QPalette::Midlight); }       // colour 11

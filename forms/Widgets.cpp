@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -29,6 +30,17 @@ void setColors(QWidget *widget, const QColor &text, const QColor &background)
         widget->setAutoFillBackground(!isButton);
     }
     widget->setPalette(palette);
+}
+
+QLabel *label(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
+              const QFont &font)
+{
+    auto *l = new QLabel(caption.toString(), parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
 }
 
 } // namespace Widgets

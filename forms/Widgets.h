@@ -3,16 +3,28 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringView>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 // Small helpers that give a control its place, font and colours the way the window tables list
 // them. Every font is asked for by face, point size and weight.
 namespace Widgets {
 
+// Faces that the window tables name. "KZ Times New Roman" is the Kazakh display font.
+inline constexpr QStringView KazakhDisplayFace = u"KZ Times New Roman";
+inline constexpr QStringView SansSerifFace = u"MS Sans Serif";
+
 QFont font(const QString &family, qreal pointSize, bool bold = false);
 
 // Sets the text colour and, when `background` is valid, paints that background.
 void setColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
+
+// A label as the window tables draw one: the caption at the top left of a fixed place, clipped
+// where it does not fit.
+QLabel *label(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
+              const QFont &font);
 
 } // namespace Widgets

@@ -1,0 +1,101 @@
+// Directory look-up by wildcard, Windows style: which names a pattern matches, and which entries of
+// a folder count as ordinary files.
+
+#include "FileMatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class TestFileMatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wildcard_data();
+    void wildcard();
+    void onlyOrdinaryFilesCount();
+    void missingFolderHasNone();
+};
+
+void TestFileMatch::wildcard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("star matches the empty run") << "KZTINR.ttf"
+                                                << "KZTINR*.ttf" << true;
+    QTest::newRow("star matches a longer run") << "KZTINRB.ttf"
+                                               << "KZTINR*.ttf" << true;
+    QTest::newRow("capitals match lower case") << "KZTINR.TTF"
+                                               << "KZTINR*.ttf" << true;
+    QTest::newRow("lower case matches capitals") << "kztinrb.ttf"
+                                                 << "KZTINR*.TTF" << true;
+    QTest::newRow("Cyrillic letters ignore case") << "шрифт"
+                                                  << "ШРИФТ" << true;
+    QTest::newRow("wrong prefix") << "XKZTINR.ttf"
+                                  << "KZTINR*.ttf" << false;
+    QTest::newRow("wrong extension") << "KZTINR.ttf.bak"
+                                     << "KZTINR*.ttf" << false;
+    QTest::newRow("star must backtrack") << "KZTINR.ttf.ttf"
+                                         << "KZTINR*.ttf" << true;
+    QTest::newRow("question mark is one character") << "KZTINRB.ttf"
+                                                    << "KZTINR?.ttf" << true;
+    QTest::newRow("question mark needs a character") << "KZTINR.ttf"
+                                                     << "KZTINR?.ttf" << false;
+    QTest::newRow("brackets are plain characters") << "[a].ttf"
+                                                   << "[a].ttf" << true;
+    QTest::newRow("brackets are no character class") << "a.ttf"
+                                                     << "[a].ttf" << false;
+    QTest::newRow("several stars") << "abcdef"
+                                   << "*b*d*" << true;
+    QTest::newRow("several stars, no match") << "abcdef"
+                                             << "*d*b*" << false;
+    QTest::newRow("empty name, lone star") << ""
+                                           << "*" << true;
+    QTest::newRow("empty name, non-empty pattern") << ""
+                                                   << "?" << false;
+}
+
+void TestFileMatch::wildcard()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(FileMatch::wildcardMatches(name, pattern), matches);
+}
+
+void TestFileMatch::onlyOrdinaryFilesCount()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    auto touch = [&](const QString &name) {
+        QFile file(root + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    touch(QStringLiteral("KZTINR.TTF"));
+    touch(QStringLiteral("kztinrb.ttf"));
+    touch(QStringLiteral("Arial.ttf"));
+    touch(QStringLiteral(".KZTINRH.ttf"));                    // hidden
+    QVERIFY(QDir(root).mkdir(QStringLiteral("KZTINRD.ttf"))); // a folder
+    QVERIFY(mkfifo(QFile::encodeName(root + QStringLiteral("/KZTINRF.ttf")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/KZTINRX.ttf"))); // broken
+    QVERIFY(QFile::link(root + QStringLiteral("/Arial.ttf"), root + QStringLiteral("/KZTINRL.ttf")));
+
+    QCOMPARE(FileMatch::ordinaryFiles(root, u"KZTINR*.ttf"),
+             QStringList({QStringLiteral("KZTINR.TTF"), QStringLiteral("KZTINRL.ttf"),
+                          QStringLiteral("kztinrb.ttf")}));
+}
+
+void TestFileMatch::missingFolderHasNone()
+{
+    QTemporaryDir dir;
+    QVERIFY(FileMatch::ordinaryFiles(dir.path() + QStringLiteral("/none"), u"*").isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFileMatch)
+#include "tst_file_match.moc"

@@ -1,0 +1,317 @@
+// The Language and Font menus: "Рус" turns every caption of the three windows Russian, also in
+// windows not yet created; "Каз" reveals registration and checks for the Kazakh display font;
+// "Орнату" starts the font copy.
+
+#include "Dialog.h"
+#include "FakeServices.h"
+#include "Form1.h"
+#include "Resultat.h"
+#include "TestFiles.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The caption of a control, or of the window itself when `control` is empty.
+QString captionOf(QWidget &window, const QString &control)
+{
+    if (control.isEmpty())
+        return window.windowTitle();
+    QWidget *w = window.findChild<QWidget *>(control);
+    if (!w)
+        return QStringLiteral("<no %1>").arg(control);
+    if (auto *frame = qobject_cast<QGroupBox *>(w))
+        return frame->title();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    return qobject_cast<QLabel *>(w)->text();
+}
+
+// Changes to the current directory for as long as it lives.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const QString &path) : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void russianCaptions_data();
+    void russianCaptions();
+    void russianTouchesNothingElse();
+    void russianBeforeRegistrationThenOpenDialog();
+    void kazakhAfterRussianKeepsRussian();
+    void fontCheck_data();
+    void fontCheck();
+    void fontCheckRepeatsEveryTime();
+    void installStartsCopyOfMatchingFonts();
+    void installWithoutFontFolderStartsNothing();
+    void installReallyCopiesIntoNewFontFolder();
+
+private:
+    std::unique_ptr<ScratchHome> m_home;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<PupilRecord> m_pupil;
+    std::unique_ptr<Form1> m_form;
+    QWidget &window(const QString &name);
+};
+
+void TestLanguages::init()
+{
+    m_home = std::make_unique<ScratchHome>();
+    m_fakes = std::make_unique<FakeServices>();
+    m_pupil = std::make_unique<PupilRecord>();
+    m_form = std::make_unique<Form1>(Edition::Timed, *m_pupil, m_fakes->services());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestLanguages::cleanup()
+{
+    m_form.reset();
+    m_pupil.reset();
+    m_fakes.reset();
+    m_home.reset();
+}
+
+QWidget &TestLanguages::window(const QString &name)
+{
+    if (name == u"Dialog")
+        return m_form->dialog();
+    if (name == u"Resultat")
+        return m_form->resultat();
+    return *m_form;
+}
+
+void TestLanguages::russianCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("kazakh");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<int>("presses"); // how often "Рус" is chosen; "Каз" follows when negative
+
+    struct Row
+    {
+        const char *window, *control, *kazakh, *russian;
+    };
+    const Row rows[] = {
+        {"Form1", "Label2", "С±раќ", "Вопрос"},
+        {"Form1", "Command3", "Т і р к е л у", "Регистрация"},
+        {"Form1", "Command2", "Соњы", "Конец"},
+        {"Form1", "Command1", "Келесі с±раќ", "Дальше"},
+        {"Dialog", "Label1(0)", "Сыныбы", "Класс"},
+        {"Dialog", "Label2", "Аты - жµні", "ФИО"},
+        {"Dialog", "Label3", "Мектеп №", "Школа №"},
+        {"Dialog", "", "Тіркелу", "Введите ваши данные"},
+        {"Resultat", "Label1(0)", "Сыныбы", "Класс"},
+        {"Resultat", "Label1(1)", "Аты - жµні", "ФИО"},
+        {"Resultat", "Label1(2)", "Мектебі", "Школа №"},
+        {"Resultat", "Label2(0)", "С±рќтардыњ жалпы саны", "Общ.кол.вопросов"},
+        {"Resultat", "Label3", "Д±рыс жауаптар саны", "Правильных ответов"},
+        {"Resultat", "Label4", "Алѓан баѓасы", "Оценка"},
+        {"Resultat", "Frame1", "Оќушы туралы мєлімет", "\x43ведение о ученике"}, // Latin C first
+        {"Resultat", "Frame2", "Тестіњ ќортындысы", "Результат теста"},
+        {"Resultat", "", "Ќортынды", "Результат "}, // trailing blank
+        {"Resultat", "Frame3", "Ќате жіберілген с±раќтар", "Допущены ошибки в следующих вопросах"},
+        // Unchanged by "Рус".
+        {"Form1", "", "Тест", "Тест"},
+        {"Form1", "Option1(0)", "А", "А"},
+        {"Dialog", "Label1(1)", "Литер", "Литер"},
+        {"Dialog", "OKButton", "OK", "OK"},
+        {"Resultat", "OKButton", "OK", "OK"},
+    };
+    const std::pair<const char *, int> runs[] = {{"once", 1}, {"twice", 2}, {"then Каз", -1}};
+    for (const Row &row : rows) {
+        for (const auto &[run, presses] : runs) {
+            const QByteArray tag =
+                QByteArray(row.window) + ' ' + (*row.control ? row.control : "caption") + ", " + run;
+            QTest::newRow(tag.constData())
+                << QString::fromUtf8(row.window) << QString::fromUtf8(row.control)
+                << QString::fromUtf8(row.kazakh) << QString::fromUtf8(row.russian) << presses;
+        }
+    }
+}
+
+void TestLanguages::russianCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, kazakh);
+    QFETCH(QString, russian);
+    QFETCH(int, presses);
+
+    QCOMPARE(captionOf(this->window(window), control), kazakh);
+    for (int i = 0; i < std::abs(presses); ++i)
+        m_form->mnuRus->trigger();
+    if (presses < 0)
+        m_form->mnuKaz->trigger();
+    QCOMPARE(captionOf(this->window(window), control), russian);
+    QCOMPARE(m_form->engine().state().RussianMode, qint16(-1));
+}
+
+void TestLanguages::russianTouchesNothingElse()
+{
+    m_form->mnuRus->trigger();
+    // Captions and the registration button only: the heading stays hidden until a question shows.
+    QVERIFY(m_form->Command3->isVisible());
+    QVERIFY(m_form->Command3->isEnabled());
+    QVERIFY(!m_form->Label2->isVisible());
+    QVERIFY(!m_form->Command1->isVisible());
+    QVERIFY(!m_form->Command2->isVisible());
+    QVERIFY(!m_form->dialog().isVisible());
+    QVERIFY(!m_form->resultat().isVisible());
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QCOMPARE(m_form->mnuOpen->text(), QStringLiteral("АШУ/Открыть"));
+    QCOMPARE(m_form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
+}
+
+void TestLanguages::russianBeforeRegistrationThenOpenDialog()
+{
+    QVERIFY(!m_form->hasDialog() && !m_form->hasResultat());
+    m_form->appendWrongAnswerLine(QStringLiteral("1. first wrong"));
+    m_form->mnuRus->trigger();
+    QVERIFY(m_form->hasDialog() && m_form->hasResultat());
+    m_form->appendWrongAnswerLine(QStringLiteral("2. second wrong"));
+
+    m_form->Command3->click();
+    Dialog &dialog = m_form->dialog();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Введите ваши данные"));
+    QCOMPARE(dialog.Label1[1]->text(), QStringLiteral("Литер"));
+    QVERIFY(!dialog.OKButton->isEnabled()); // the dialog's Load ran when "Рус" created it
+
+    // The results window keeps the list written before and after the switch.
+    const QListWidget *list = m_form->resultat().List1;
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1. first wrong"));
+    QCOMPARE(m_form->resultat().Frame3->title(), QStringLiteral("Допущены ошибки в следующих вопросах"));
+}
+
+void TestLanguages::kazakhAfterRussianKeepsRussian()
+{
+    m_form->mnuRus->trigger();
+    m_form->mnuKaz->trigger();
+    QCOMPARE(m_form->engine().state().RussianMode, qint16(-1));
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("Дальше"));
+    QCOMPARE(m_form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
+    QVERIFY(m_form->Command3->isVisible());
+}
+
+void TestLanguages::fontCheck_data()
+{
+    QTest::addColumn<QString>("entry"); // below the scratch data folder; a trailing / makes a folder
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("no font folder") << QString() << true;
+    QTest::newRow("regular font") << "fonts/KZTINR.ttf" << false;
+    QTest::newRow("name in capitals") << "fonts/KZTINRB.TTF" << false;
+    QTest::newRow("other font only") << "fonts/Arial.ttf" << true;
+    QTest::newRow("folder with the font's name") << "fonts/KZTINR.ttf/" << true;
+    QTest::newRow("hidden file") << "fonts/.KZTINR.ttf" << true;
+    QTest::newRow("font folder below drive C") << "talmir/drive_c/Windows/Fonts/KZTINR.ttf" << true;
+}
+
+void TestLanguages::fontCheck()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, warns);
+    if (entry.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(m_home->path() + u'/' + entry));
+    else if (!entry.isEmpty())
+        m_home->write(entry, "font");
+
+    m_form->mnuKaz->trigger();
+    QVERIFY(m_form->Command3->isVisible());
+    QCOMPARE(m_fakes->messages.shown,
+             warns ? QStringList{QStringLiteral("Ќазаќ шрифті жоќ")} : QStringList());
+    QCOMPARE(m_form->engine().state().RussianMode, qint16(0));
+}
+
+void TestLanguages::fontCheckRepeatsEveryTime()
+{
+    m_form->mnuKaz->trigger();
+    m_form->mnuKaz->trigger();
+    QCOMPARE(m_fakes->messages.shown.size(), 2);
+    m_home->write(QStringLiteral("fonts/KZTINR.ttf"), "font");
+    m_form->mnuKaz->trigger();
+    QCOMPARE(m_fakes->messages.shown.size(), 2);
+}
+
+void TestLanguages::installStartsCopyOfMatchingFonts()
+{
+    QTemporaryDir programFolder;
+    CurrentDirectory cd(programFolder.path());
+    for (const char *name : {"KZTINR.ttf", "kztinrb.TTF", "Other.ttf", ".KZTINRH.ttf"}) {
+        QFile file(QStringLiteral("Шрифт/") + QLatin1String(name));
+        QVERIFY(QDir().mkpath(QStringLiteral("Шрифт")) && file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(QStringLiteral("Шрифт/KZTINRD.TTF")));
+
+    m_form->mnuUstanov->trigger();
+    QCOMPARE(m_fakes->processes.started.size(), 1);
+    const RecordingProcessStarter::Start &start = m_fakes->processes.started.first();
+    QCOMPARE(start.program, QStringLiteral("install"));
+    QCOMPARE(start.arguments,
+             QStringList({"-D", "-m", "0644", "-t", m_home->path() + QStringLiteral("/fonts"),
+                          QStringLiteral("Шрифт/KZTINR.ttf"), QStringLiteral("Шрифт/kztinrb.TTF")}));
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+}
+
+void TestLanguages::installWithoutFontFolderStartsNothing()
+{
+    QTemporaryDir programFolder;
+    CurrentDirectory cd(programFolder.path());
+    m_form->mnuUstanov->trigger();
+    QVERIFY(m_fakes->processes.started.isEmpty());
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+    m_form->mnuKaz->trigger();
+    QCOMPARE(m_fakes->messages.shown.size(), 1);
+}
+
+// The command as the real program starts it: the font folder does not exist yet.
+void TestLanguages::installReallyCopiesIntoNewFontFolder()
+{
+    QTemporaryDir programFolder;
+    CurrentDirectory cd(programFolder.path());
+    QVERIFY(QDir().mkpath(QStringLiteral("Шрифт")));
+    QFile font(QStringLiteral("Шрифт/KZTINR.ttf"));
+    QVERIFY(font.open(QIODevice::WriteOnly) && font.write("glyphs") == 6);
+    font.close();
+
+    SystemProcessStarter processes;
+    Services services = m_fakes->services();
+    Services real{services.clock,      services.random, services.messages,  services.modal,
+                  services.openDialog, processes,       services.endProgram};
+    Form1 form(Edition::Untimed, *m_pupil, real);
+    form.mnuUstanov->trigger();
+
+    QFile copy(m_home->path() + QStringLiteral("/fonts/KZTINR.ttf"));
+    QTRY_VERIFY_WITH_TIMEOUT(copy.exists() && copy.size() == 6, 10000);
+    form.mnuKaz->trigger();
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

@@ -1,0 +1,230 @@
+// The registration dialog, driven through the main window as a pupil would: what enables OK, what
+// OK stores and reveals, and that nothing but OK dismisses the dialog.
+
+#include "Dialog.h"
+#include "FakeServices.h"
+#include "Form1.h"
+#include "TestFiles.h"
+#include "Typing.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestRegistration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithOkDisabledAndFocusOnClassNumber();
+    void onlySchoolNumberChangeEnablesOk_data();
+    void onlySchoolNumberChangeEnablesOk();
+    void okStoresTextsAsTypedAndHandsBack();
+    void okWithEveryBoxEmpty();
+    void enterEscAndCloseDoNotDismiss();
+    void tabOrder();
+    void textBoxesAreNamedAfterTheirCaptions();
+    void languageAfterRegistrationKeepsButtonDisabled_data();
+    void languageAfterRegistrationKeepsButtonDisabled();
+
+private:
+    std::unique_ptr<ScratchHome> m_home;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<PupilRecord> m_pupil;
+    std::unique_ptr<Form1> m_form;
+    // Chooses Kazakh and presses the registration button.
+    Dialog &openDialog();
+};
+
+void TestRegistration::init()
+{
+    m_home = std::make_unique<ScratchHome>();
+    m_fakes = std::make_unique<FakeServices>();
+    m_pupil = std::make_unique<PupilRecord>();
+    m_form = std::make_unique<Form1>(Edition::Timed, *m_pupil, m_fakes->services());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestRegistration::cleanup()
+{
+    m_form.reset();
+    m_pupil.reset();
+    m_fakes.reset();
+    m_home.reset();
+}
+
+Dialog &TestRegistration::openDialog()
+{
+    m_form->mnuKaz->trigger();
+    m_form->Command3->click();
+    Dialog &dialog = m_form->dialog();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        qWarning("dialog not exposed");
+    return dialog;
+}
+
+void TestRegistration::opensWithOkDisabledAndFocusOnClassNumber()
+{
+    QVERIFY(!m_form->hasDialog());
+    Dialog &dialog = openDialog();
+    QCOMPARE(m_fakes->modal.count, 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Тіркелу"));
+    QVERIFY(!dialog.OKButton->isEnabled());
+    QCOMPARE(dialog.focusWidget(), dialog.Text1[0]);
+    // No buttons in the title bar: nothing there can close or shrink the dialog.
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // The stored captions; the class letter's reads the same in both languages.
+    QCOMPARE(dialog.Label1[0]->text(), QStringLiteral("Сыныбы"));
+    QCOMPARE(dialog.Label1[1]->text(), QStringLiteral("Литер"));
+    QCOMPARE(dialog.Label2->text(), QStringLiteral("Аты - жµні"));
+    QCOMPARE(dialog.Label3->text(), QStringLiteral("Мектеп №"));
+}
+
+void TestRegistration::onlySchoolNumberChangeEnablesOk_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("enables");
+    QTest::newRow("class number") << "Text1(0)" << false;
+    QTest::newRow("class letter") << "Text1(1)" << false;
+    QTest::newRow("full name") << "Text2" << false;
+    QTest::newRow("school number") << "Text3" << true;
+}
+
+void TestRegistration::onlySchoolNumberChangeEnablesOk()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, enables);
+    Dialog &dialog = openDialog();
+    typeText(dialog.findChild<QLineEdit *>(box), QStringLiteral("7"));
+    QCOMPARE(dialog.OKButton->isEnabled(), enables);
+}
+
+void TestRegistration::okStoresTextsAsTypedAndHandsBack()
+{
+    Dialog &dialog = openDialog();
+    // Nothing is trimmed or checked: blanks, letters in number boxes, any script.
+    const QString number = QStringLiteral(" 9a ");
+    const QString letter = QStringLiteral("Ә");
+    const QString name = QStringLiteral("Әлиев  Нұрлан ");
+    const QString school = QStringLiteral("№12");
+    typeText(dialog.Text1[0], number);
+    typeText(dialog.Text1[1], letter);
+    typeText(dialog.Text2, name);
+    typeText(dialog.Text3, school);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+    QCOMPARE(m_pupil->PupilClass, number);
+    QCOMPARE(m_pupil->PupilLetter, letter);
+    QCOMPARE(m_pupil->PupilName, name);
+    QCOMPARE(m_pupil->PupilSchool, school);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(m_form->Command1->isVisible());
+    QVERIFY(m_form->Command3->isVisible());
+    QVERIFY(!m_form->Command3->isEnabled());
+    // Hidden, not destroyed: the texts stay.
+    QVERIFY(m_form->hasDialog());
+    QCOMPARE(dialog.Text2->text(), name);
+}
+
+void TestRegistration::okWithEveryBoxEmpty()
+{
+    m_pupil->PupilName = QStringLiteral("earlier");
+    Dialog &dialog = openDialog();
+    typeText(dialog.Text3, QStringLiteral("5"));
+    QTest::keyClick(dialog.Text3, Qt::Key_Backspace);
+    QVERIFY(dialog.Text3->text().isEmpty());
+    QVERIFY(dialog.OKButton->isEnabled()); // a change that empties the box enables OK as well
+    dialog.OKButton->click();
+
+    QVERIFY(m_pupil->PupilClass.isEmpty());
+    QVERIFY(m_pupil->PupilLetter.isEmpty());
+    QVERIFY(m_pupil->PupilName.isEmpty());
+    QVERIFY(m_pupil->PupilSchool.isEmpty());
+    QVERIFY(m_form->Command1->isVisible());
+    QVERIFY(!m_form->Command3->isEnabled());
+}
+
+void TestRegistration::enterEscAndCloseDoNotDismiss()
+{
+    Dialog &dialog = openDialog();
+    typeText(dialog.Text3, QStringLiteral("12"));
+    QVERIFY(dialog.OKButton->isEnabled());
+
+    QTest::keyClick(dialog.Text3, Qt::Key_Return);
+    QTest::keyClick(dialog.Text2, Qt::Key_Enter);
+    dialog.OKButton->setFocus();
+    QTest::keyClick(dialog.OKButton, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.close());
+
+    QVERIFY(dialog.isVisible());
+    QVERIFY(m_pupil->PupilSchool.isEmpty());
+    QVERIFY(!m_form->Command1->isVisible());
+    QVERIFY(m_form->Command3->isEnabled());
+}
+
+void TestRegistration::tabOrder()
+{
+    Dialog &dialog = openDialog();
+    typeText(dialog.Text3, QStringLiteral("1"));
+    const QList<QWidget *> expected = {dialog.OKButton, dialog.Text1[0], dialog.Text2, dialog.Text3,
+                                       dialog.Text1[1]};
+    QList<QWidget *> chain;
+    QWidget *w = dialog.OKButton;
+    do {
+        if (expected.contains(w))
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w != dialog.OKButton);
+    QCOMPARE(chain, expected);
+}
+
+void TestRegistration::textBoxesAreNamedAfterTheirCaptions()
+{
+    auto name = [](QWidget *box) {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+    };
+    Dialog &dialog = m_form->dialog();
+    // Spoken with the Kazakh letters that the captions' code-page stand-ins are drawn as.
+    QCOMPARE(name(dialog.Text1[0]), QStringLiteral("Сыныбы"));
+    QCOMPARE(name(dialog.Text1[1]), QStringLiteral("Литер"));
+    QCOMPARE(name(dialog.Text2), QStringLiteral("Аты - жөні"));
+    QCOMPARE(name(dialog.Text3), QStringLiteral("Мектеп №"));
+
+    m_form->mnuRus->trigger();
+    QCOMPARE(name(dialog.Text1[0]), QStringLiteral("Класс"));
+    QCOMPARE(name(dialog.Text1[1]), QStringLiteral("Литер"));
+    QCOMPARE(name(dialog.Text2), QStringLiteral("ФИО"));
+    QCOMPARE(name(dialog.Text3), QStringLiteral("Школа №"));
+}
+
+void TestRegistration::languageAfterRegistrationKeepsButtonDisabled_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Рус") << "mnuRus";
+    QTest::newRow("Каз") << "mnuKaz";
+}
+
+void TestRegistration::languageAfterRegistrationKeepsButtonDisabled()
+{
+    QFETCH(QString, language);
+    Dialog &dialog = openDialog();
+    typeText(dialog.Text3, QStringLiteral("3"));
+    dialog.OKButton->click();
+    m_form->findChild<QAction *>(language)->trigger();
+    QVERIFY(m_form->Command3->isVisible());
+    QVERIFY(!m_form->Command3->isEnabled());
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(TestRegistration)
+#include "tst_registration.moc"
