@@ -1,0 +1,318 @@
+// A whole test through the real windows, in both editions and both languages: File -> Open,
+// registration, every question, the protocol file byte for byte, Finish and the results window.
+
+#include "Dialog.h"
+#include "FakeServices.h"
+#include "Form1.h"
+#include "Resultat.h"
+#include "TestFiles.h"
+#include "Typing.h"
+#include "WindowsPaths.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(Edition)
+
+class TestWholeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromOpenToResults_data();
+    void fromOpenToResults();
+    void protocolFailureIsReportedAndTheTestGoesOn_data();
+    void protocolFailureIsReportedAndTheTestGoesOn();
+    void controlsAtEveryStage_data();
+    void controlsAtEveryStage();
+    void nextWaitsForATestWhenRegisteredFirst();
+};
+
+namespace {
+
+// The pupil's side of a run: the program opens at 09:00, the test is opened at 09:20 and the last
+// answer given at 10:00, so the record's times are an hour apart whatever the opening time.
+struct Run
+{
+    ScratchHome home;
+    FakeServices fakes;
+    PupilRecord pupil;
+    std::unique_ptr<Form1> form;
+
+    Run(Edition edition, bool russian)
+    {
+        fakes.clock.time = QTime(9, 0, 0);
+        form = std::make_unique<Form1>(edition, pupil, fakes.services());
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("window not exposed");
+        (russian ? form->mnuRus : form->mnuKaz)->trigger();
+    }
+
+    void open(int questions)
+    {
+        QStringList trailer{u"50"_qs, u"70"_qs, u"85"_qs};
+        if (form->edition() == Edition::Timed)
+            trailer << u"10"_qs;
+        fakes.clock.time = QTime(9, 20, 0);
+        fakes.openDialog.queue << home.write(u"tests/test.txt"_qs,
+                                             testFileBytes(testFileLines(questions, trailer)));
+        form->mnuOpen->trigger();
+    }
+
+    void registerPupil()
+    {
+        form->Command3->click();
+        Dialog &dialog = form->dialog();
+        typeText(dialog.Text1[0], u"9"_qs);
+        typeText(dialog.Text1[1], u"Б"_qs);
+        typeText(dialog.Text2, u"Айгүл Нұрланқызы"_qs);
+        typeText(dialog.Text3, u"12"_qs);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    }
+
+    // Answers every question: right (option A, the key of every question) except question 2,
+    // answered B. Returns false when the window stops offering what a pupil needs.
+    bool answerAll(int questions)
+    {
+        if (!form->Command1->isVisible() || !form->Command1->isEnabled())
+            return false;
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        for (int shown = 1; shown <= questions; ++shown) {
+            const bool second = form->Text1->toPlainText() == u"Q2";
+            if (shown == questions)
+                fakes.clock.time = QTime(10, 0, 0);
+            QTest::mouseClick(form->Option1[second ? 1 : 0], Qt::LeftButton);
+            if (!form->Command1->isEnabled())
+                return false;
+            QTest::mouseClick(form->Command1, Qt::LeftButton);
+        }
+        return true;
+    }
+};
+
+QByteArray protocolBytes()
+{
+    QFile file(WindowsPaths::driveC() + u"/Protokol.txt"_qs);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray recordOf(const QStringList &lines)
+{
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += encoder.encode(line) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+void TestWholeTest::fromOpenToResults_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QStringList>("record");
+    const QString separator = u"- - - - - - - - - - - - - - - - - - - - -"_qs;
+    const QStringList kazakh{
+        separator,
+        u"_¤ткізілген к‰ні            12-22-2026"_qs,
+        u"Тестілеу басталѓан уаќыт    09:00:00      Тестілеу аяќталѓан уаќыт    10:00:00"_qs,
+        u"Сынып         9             Б             Мектеп №      12"_qs,
+        u"Аты- жµні     Айг‰л Н±рланќызы"_qs,
+        u"Жалпы с±раќтар саны          3 "_qs,
+        u"Д±рыс жауаптар саны          2 "_qs,
+        u"Баѓасы        3 "_qs,
+    };
+    const QStringList russian{
+        separator,
+        u"Дата проведения             12-22-2026"_qs,
+        u"Время начала теста          09:00:00      Время окончания теста       10:00:00"_qs,
+        u"Класс         9             Б             Школа №       12"_qs,
+        u"ФИО           Айг‰л Н±рланќызы"_qs,
+        u"Общее колич.вопросов         3 "_qs,
+        u"Кол.правильных ответов       2 "_qs,
+        u"Оценка        3 "_qs,
+    };
+    QTest::newRow("timed edition, Kazakh") << Edition::Timed << false << kazakh;
+    QTest::newRow("timed edition, Russian") << Edition::Timed << true << russian;
+    QTest::newRow("untimed edition, Kazakh") << Edition::Untimed << false << kazakh;
+    QTest::newRow("untimed edition, Russian") << Edition::Untimed << true << russian;
+}
+
+void TestWholeTest::fromOpenToResults()
+{
+    QFETCH(Edition, edition);
+    QFETCH(bool, russian);
+    QFETCH(QStringList, record);
+    Run run(edition, russian);
+    run.open(3);
+    QVERIFY(!run.form->mnuOpen->isEnabled());
+    run.registerPupil();
+    QVERIFY(run.answerAll(3));
+
+    // Finished: the question area is empty, Finish is there, the record is written.
+    QVERIFY(run.form->Command2->isVisible());
+    QVERIFY(!run.form->Command1->isEnabled());
+    QCOMPARE(run.form->Text1->toPlainText(), QString());
+    for (QPushButton *option : run.form->Option1)
+        QVERIFY(option->isHidden());
+    if (edition == Edition::Timed)
+        QVERIFY(!run.form->Timer2->isActive());
+    QCOMPARE(protocolBytes(), recordOf(record));
+
+    const int modalsBefore = run.fakes.modal.count;
+    QTest::mouseClick(run.form->Command2, Qt::LeftButton);
+    QCOMPARE(run.fakes.modal.count, modalsBefore + 1);
+    Resultat &results = run.form->resultat();
+    QVERIFY(results.isVisible());
+    QCOMPARE(results.Label5->text(), u"9"_qs);
+    QCOMPARE(results.Label11->text(), u"Б"_qs);
+    QCOMPARE(results.Label6->text(), u"Айгүл Нұрланқызы"_qs);
+    QCOMPARE(results.Label7->text(), u"12"_qs);
+    QCOMPARE(results.Label8->text(), u"3"_qs);
+    QCOMPARE(results.Label9->text(), u"2"_qs);
+    QCOMPARE(results.Label10->text(), u"3 "_qs);
+    QStringList listed;
+    for (int row = 0; row < results.List1->count(); ++row)
+        listed << results.List1->item(row)->text();
+    QCOMPARE(listed,
+             (QStringList{u"   Q2"_qs, u"   A21"_qs, u"* A22"_qs, u"   A23"_qs, u"   A24"_qs, u"   A25"_qs}));
+    // The results window came back without ending the program: Finish cannot be used again.
+    QVERIFY(!run.form->Command2->isEnabled());
+    QCOMPARE(run.fakes.endProgramCalls, 0);
+    QVERIFY(run.fakes.messages.shown.filter(u"Протокол"_qs).isEmpty());
+}
+
+void TestWholeTest::protocolFailureIsReportedAndTheTestGoesOn_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Kazakh") << false << u"Хаттама жазылмады"_qs;
+    QTest::newRow("Russian") << true << u"Протокол не записан"_qs;
+}
+
+void TestWholeTest::protocolFailureIsReportedAndTheTestGoesOn()
+{
+    QFETCH(bool, russian);
+    QFETCH(QString, message);
+    Run run(Edition::Timed, russian);
+    // The protocol's place is taken by a folder, so the file cannot be opened.
+    const QString path = WindowsPaths::driveC() + u"/Protokol.txt"_qs;
+    run.home.write(u"talmir/drive_c/Protokol.txt/blocker"_qs, "x");
+    run.open(1);
+    run.registerPupil();
+    QVERIFY(run.answerAll(1));
+
+    QCOMPARE(run.fakes.messages.shown.last(), message + u'\n' + path + u": "_qs + qt_error_string(EISDIR));
+    QVERIFY(run.form->Command2->isVisible());
+    QVERIFY(!run.form->Timer2->isActive());
+    QTest::mouseClick(run.form->Command2, Qt::LeftButton);
+    QCOMPARE(run.form->resultat().Label10->text(), u"5 "_qs);
+}
+
+void TestWholeTest::controlsAtEveryStage_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("timed edition") << Edition::Timed;
+    QTest::newRow("untimed edition") << Edition::Untimed;
+}
+
+// Which of the main window's controls show and work at each moment of a run.
+void TestWholeTest::controlsAtEveryStage()
+{
+    QFETCH(Edition, edition);
+    ScratchHome home;
+    FakeServices fakes;
+    PupilRecord pupil;
+    Form1 form(edition, pupil, fakes.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto optionsShown = [&form] {
+        QList<bool> shown;
+        for (QPushButton *option : form.Option1)
+            shown << option->isVisible();
+        return shown;
+    };
+    const QList<bool> none{false, false, false, false, false};
+
+    // Window loaded
+    QVERIFY(form.Command3->isHidden() && form.Command1->isHidden() && form.Command2->isHidden());
+    QVERIFY(form.Label2->isHidden());
+    QCOMPARE(optionsShown(), none);
+    QVERIFY(form.mnuOpen->isEnabled());
+
+    // A language chosen
+    form.mnuKaz->trigger();
+    QVERIFY(form.Command3->isVisible() && form.Command3->isEnabled());
+    QVERIFY(form.Command1->isHidden());
+
+    // A test loaded: its first question has no answer E
+    QStringList trailer{u"50"_qs, u"70"_qs, u"85"_qs};
+    if (edition == Edition::Timed)
+        trailer << u"10"_qs;
+    QStringList lines = testFileLines(2, trailer);
+    lines[6] = u"н"_qs;
+    fakes.openDialog.queue << home.write(u"tests/test.txt"_qs, testFileBytes(lines));
+    form.mnuOpen->trigger();
+    QVERIFY(!form.mnuOpen->isEnabled());
+    QCOMPARE(optionsShown(), none);
+
+    // Registration confirmed
+    form.Command3->click();
+    typeText(form.dialog().Text3, u"1"_qs);
+    QTest::mouseClick(form.dialog().OKButton, Qt::LeftButton);
+    QVERIFY(form.Command3->isVisible() && !form.Command3->isEnabled());
+    QVERIFY(form.Command1->isVisible() && form.Command1->isEnabled());
+
+    // Next pressed, questions follow; an option click enables Next again, also the chosen one
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QVERIFY(!form.Command1->isEnabled());
+        QVERIFY(form.Label2->isVisible());
+        const bool first = form.Text1->toPlainText() == u"Q1";
+        QCOMPARE(optionsShown(), (QList<bool>{true, true, true, true, !first}));
+        QVERIFY(form.Command2->isHidden());
+        QTest::mouseClick(form.Option1[0], Qt::LeftButton);
+        QVERIFY(form.Command1->isEnabled());
+        QTest::mouseClick(form.Option1[0], Qt::LeftButton);
+        QVERIFY(form.Command1->isEnabled());
+    }
+
+    // The last question answered
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(form.Command2->isVisible() && form.Command2->isEnabled());
+    QCOMPARE(optionsShown(), none);
+    QCOMPARE(form.Label3->text(), QString());
+    QCOMPARE(form.Label2->text(), QString());
+
+    // The results window back without ending the program
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QVERIFY(form.Command2->isVisible() && !form.Command2->isEnabled());
+    QCOMPARE(fakes.endProgramCalls, 0);
+}
+
+void TestWholeTest::nextWaitsForATestWhenRegisteredFirst()
+{
+    Run run(Edition::Untimed, false);
+    run.registerPupil();
+    QVERIFY(run.form->Command1->isVisible());
+    QVERIFY(!run.form->Command1->isEnabled());
+    run.open(2);
+    QVERIFY(run.answerAll(2));
+    // Question 2 answered B: 1 of 2 right is 50 percent, exactly the bound of a 3.
+    QCOMPARE(run.form->resultat().Label10->text(), u"3 "_qs);
+}
+
+QTEST_MAIN(TestWholeTest)
+#include "tst_whole_test.moc"
