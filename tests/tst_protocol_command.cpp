@@ -72,6 +72,9 @@ private slots:
     void sinceKeepsRecordsFromThatDateOn();
     void severalFilesNameTheFileOfEachRow();
     void csvOnRequest();
+    void speaksRussianUnlessAskedForEnglish_data();
+    void speaksRussianUnlessAskedForEnglish();
+    void helpGoesToStandardOutput();
 };
 
 void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
@@ -81,19 +84,22 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("error"); // a part of what goes to standard error
 
+    // The expected texts are parts that read the same in both languages.
     QTest::newRow("intact file") << QStringList{u"good"_s} << int(AllRecordsRead) << 2 << QString();
-    QTest::newRow("damaged record") << QStringList{u"damaged"_s} << int(SomeSkipped) << 1
-                                    << u"damaged:9: skipped: record cut short"_s;
-    QTest::newRow("missing file") << QStringList{u"missing"_s} << int(NothingRead) << -1
-                                  << u"missing: cannot read"_s;
+    QTest::newRow("damaged record") << QStringList{u"damaged"_s} << int(SomeSkipped) << 1 << u"damaged:9: "_s;
+    QTest::newRow("missing file") << QStringList{u"missing"_s} << int(NothingRead) << -1 << u"missing: "_s;
     QTest::newRow("one of two files missing")
-        << QStringList{u"missing"_s, u"good"_s} << int(SomeSkipped) << 2 << u"missing: cannot read"_s;
+        << QStringList{u"missing"_s, u"good"_s} << int(SomeSkipped) << 2 << u"missing: "_s;
     QTest::newRow("unknown option") << QStringList{u"--tsv"_s, u"good"_s} << int(BadUsage) << -1
-                                    << u"usage: talmir-protocol"_s;
+                                    << u"--tsv"_s;
     QTest::newRow("since without a date")
-        << QStringList{u"good"_s, u"--since"_s} << int(BadUsage) << -1 << u"usage: talmir-protocol"_s;
+        << QStringList{u"good"_s, u"--since"_s} << int(BadUsage) << -1 << u"talmir-protocol ["_s;
     QTest::newRow("since with a date in the record's order")
-        << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"YYYY-MM-DD"_s;
+        << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"12-22-2026"_s;
+    QTest::newRow("language that is not offered")
+        << QStringList{u"--lang"_s, u"kk"_s, u"good"_s} << int(BadUsage) << -1 << u"kk"_s;
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{u"--"_s, u"--csv"_s} << int(NothingRead) << -1 << u"--csv: "_s;
 }
 
 void TestProtocolCommand::exitStatusSaysWhatWasRead()
@@ -166,7 +172,7 @@ void TestProtocolCommand::severalFilesNameTheFileOfEachRow()
     QCOMPARE(result.status, AllRecordsRead);
     const QStringList lines = result.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].endsWith(u",line,file"_s));
+    QVERIFY(lines[0].endsWith(u",строка,файл"_s));
     QVERIFY(lines[1].endsWith(u",1,"_s + first));
     QVERIFY(lines[2].endsWith(u",1,"_s + second));
 }
@@ -179,9 +185,50 @@ void TestProtocolCommand::csvOnRequest()
     const Run result = run({u"--csv"_s, path});
 
     QCOMPARE(result.status, AllRecordsRead);
-    QCOMPARE(result.bytes,
-             u"\uFEFFdate,start,end,minutes,class,letter,school,name,questions,correct,percent,grade,line\r\n"
-             "2026-12-22,08:00:00,08:20:00,20,9,Б,12,\"Иванов, Иван\",10,7,70,4,1\r\n"_s.toUtf8());
+    QCOMPARE(
+        result.bytes,
+        u"\uFEFFдата,начало,конец,минут,класс,литер,школа,ФИО,вопросов,правильных,процент,оценка,строка\r\n"
+        "2026-12-22,08:00:00,08:20:00,20,9,Б,12,\"Иванов, Иван\",10,7,70,4,1\r\n"_s.toUtf8());
+}
+
+void TestProtocolCommand::speaksRussianUnlessAskedForEnglish_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("by default") << QStringList{} << u"дата  "_s
+                                << u":9: пропущено: запись оборвана: строк 3 из 8"_s;
+    QTest::newRow("ru") << QStringList{u"--lang=ru"_s} << u"дата  "_s << u":9: пропущено: запись оборвана"_s;
+    QTest::newRow("en") << QStringList{u"--lang"_s, u"en"_s} << u"date  "_s
+                        << u":9: skipped: record cut short: 3 of 8 lines"_s;
+}
+
+void TestProtocolCommand::speaksRussianUnlessAskedForEnglish()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QString, header);
+    QFETCH(QString, error);
+
+    const ScratchHome home;
+    const QByteArray whole = record(QDate(2026, 12, 22), u"Иванов"_s);
+    const QString path = home.write(u"p.txt"_s, whole + whole.split('\n').mid(0, 3).join('\n'));
+
+    const Run result = run(QStringList{path} + language);
+
+    QCOMPARE(result.status, SomeSkipped);
+    QVERIFY2(result.out.startsWith(header), qPrintable(result.out));
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+}
+
+void TestProtocolCommand::helpGoesToStandardOutput()
+{
+    const ScratchHome home;
+    const Run result = run({u"--help"_s, u"--lang=en"_s});
+    QCOMPARE(result.status, AllRecordsRead);
+    QVERIFY(result.err.isEmpty());
+    QVERIFY2(result.out.startsWith(u"usage: talmir-protocol"_s), qPrintable(result.out));
+    QVERIFY2(result.out.contains(home.path() + u"/talmir/drive_c/Protokol.txt"_s), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestProtocolCommand)

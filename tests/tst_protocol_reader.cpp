@@ -78,6 +78,7 @@ using Composer = QByteArray (*)(const Sitting &);
 
 Q_DECLARE_METATYPE(Composer)
 Q_DECLARE_METATYPE(Sitting)
+Q_DECLARE_METATYPE(DamageKind)
 
 class TestProtocolReader : public QObject
 {
@@ -126,7 +127,7 @@ void TestProtocolReader::readsEveryField()
 
     const ProtocolFileContent content = readProtocolFile(compose(sitting));
 
-    QVERIFY2(content.damages.isEmpty(), qPrintable(content.damages.value(0).reason));
+    QCOMPARE(content.damages.size(), 0);
     QCOMPARE(content.entries.size(), 1);
     const ProtocolEntry &entry = content.entries[0];
     QCOMPARE(entry.date, QDate(2026, 12, 22));
@@ -167,7 +168,7 @@ void TestProtocolReader::numbersRecordsByTheirSeparatorLine()
 
     const ProtocolFileContent content = readProtocolFile(bytes);
 
-    QVERIFY2(content.damages.isEmpty(), qPrintable(content.damages.value(0).reason));
+    QCOMPARE(content.damages.size(), 0);
     QList<int> lines;
     for (const ProtocolEntry &entry : content.entries)
         lines.append(entry.firstLine);
@@ -179,6 +180,7 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("intactFirstLines");
     QTest::addColumn<QList<int>>("damagedLines");
+    QTest::addColumn<QList<DamageKind>>("damageKinds");
 
     const QByteArray good = zonedRecord({.russianMode = -1});
     const QList<QByteArray> lines = good.split('\n'); // each keeps its CR; the last is empty
@@ -190,33 +192,44 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
     const auto firstLines = [&](int count) { return lines.mid(0, count).join('\n') + '\n'; };
     const auto cp = [](const QString &text) { return toCodePage1251(text) + "\r"; };
 
-    QTest::newRow("cut short at the end of the file")
-        << good + firstLines(5) << QList<int>{1} << QList<int>{9};
-    QTest::newRow("cut short, then a later record") << firstLines(3) + good << QList<int>{4} << QList<int>{1};
-    QTest::newRow("last line cut inside the grade")
-        << good + firstLines(7) + cp(u"Оценка"_s) << QList<int>{1} << QList<int>{16};
-    QTest::newRow("end time edited away")
-        << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста"_s)) + good << QList<int>{9}
-        << QList<int>{3};
-    QTest::newRow("impossible time")
-        << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста 25:00:00"_s)) << QList<int>{}
-        << QList<int>{3};
-    QTest::newRow("impossible date") << record(2, cp(u"Дата проведения 13-40-2026"_s)) << QList<int>{}
-                                     << QList<int>{2};
-    QTest::newRow("label of the other language")
+    using K = DamageKind;
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    row("cut short at the end of the file")
+        << good + firstLines(5) << QList<int>{1} << QList<int>{9} << QList<K>{K::CutShort};
+    row("cut short, then a later record")
+        << firstLines(3) + good << QList<int>{4} << QList<int>{1} << QList<K>{K::CutShort};
+    const QByteArray kazakhStart = zonedRecord({.russianMode = 0}).split('\n').mid(0, 4).join('\n') + '\n';
+    row("Kazakh record cut short") << kazakhStart + good << QList<int>{5} << QList<int>{1}
+                                   << QList<K>{K::CutShort};
+    row("last line cut inside the grade") << good + firstLines(7) + cp(u"Оценка"_s) << QList<int>{1}
+                                          << QList<int>{16} << QList<K>{K::NotAGrade};
+    row("end time edited away") << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста"_s)) +
+                                       good
+                                << QList<int>{9} << QList<int>{3} << QList<K>{K::NotATime};
+    row("impossible time") << record(3, cp(u"Время начала теста 09:30:00 Время окончания теста 25:00:00"_s))
+                           << QList<int>{} << QList<int>{3} << QList<K>{K::NotATime};
+    row("impossible date") << record(2, cp(u"Дата проведения 13-40-2026"_s)) << QList<int>{} << QList<int>{2}
+                           << QList<K>{K::NotADate};
+    row("date line in neither language") << record(2, cp(u"Date 12-22-2026"_s)) << QList<int>{}
+                                         << QList<int>{2} << QList<K>{K::UnknownLanguage};
+    row("label of the other language")
         << record(5, cp(KazakhProtocolLabels.pupilName.toString() + u" Иванов"_s)) << QList<int>{}
-        << QList<int>{5};
-    QTest::newRow("more correct answers than questions")
-        << record(7, cp(u"Кол.правильных ответов 13 "_s)) << QList<int>{} << QList<int>{7};
-    QTest::newRow("count that is not a number")
-        << record(6, cp(u"Общее колич.вопросов двенадцать"_s)) << QList<int>{} << QList<int>{6};
-    QTest::newRow("grade outside 2 to 5") << record(8, cp(u"Оценка 7 "_s)) << QList<int>{} << QList<int>{8};
-    QTest::newRow("text before the first record") << "notes\r\n" + good << QList<int>{2} << QList<int>{1};
-    QTest::newRow("text after a complete record")
-        << good + "notes\r\n" + good << QList<int>{1, 10} << QList<int>{9};
-    QTest::newRow("separator line damaged")
-        << good + cp(u"- - - - -"_s) + "\n" + good.mid(good.indexOf('\n') + 1) << QList<int>{1}
-        << QList<int>{9};
+        << QList<int>{5} << QList<K>{K::MissingLabel};
+    row("school label edited away") << record(4, cp(u"Класс 10 А 45"_s)) << QList<int>{} << QList<int>{4}
+                                    << QList<K>{K::MissingLabel};
+    row("more correct answers than questions")
+        << record(7, cp(u"Кол.правильных ответов 13 "_s)) << QList<int>{} << QList<int>{7}
+        << QList<K>{K::MoreCorrectThanQuestions};
+    row("count that is not a number") << record(6, cp(u"Общее колич.вопросов двенадцать"_s)) << QList<int>{}
+                                      << QList<int>{6} << QList<K>{K::NotACount};
+    row("grade outside 2 to 5") << record(8, cp(u"Оценка 7 "_s)) << QList<int>{} << QList<int>{8}
+                                << QList<K>{K::NotAGrade};
+    row("text before the first record")
+        << "notes\r\n" + good << QList<int>{2} << QList<int>{1} << QList<K>{K::TextOutsideRecords};
+    row("text after a complete record") << good + "notes\r\nmore notes\r\n" + good << QList<int>{1, 11}
+                                        << QList<int>{9} << QList<K>{K::TextOutsideRecords};
+    row("separator line damaged") << good + cp(u"- - - - -"_s) + "\n" + good.mid(good.indexOf('\n') + 1)
+                                  << QList<int>{1} << QList<int>{9} << QList<K>{K::TextOutsideRecords};
 }
 
 void TestProtocolReader::skipsDamageAndKeepsIntactRecords()
@@ -224,6 +237,7 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords()
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, intactFirstLines);
     QFETCH(QList<int>, damagedLines);
+    QFETCH(QList<DamageKind>, damageKinds);
 
     const ProtocolFileContent content = readProtocolFile(bytes);
 
@@ -231,12 +245,14 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords()
     for (const ProtocolEntry &entry : content.entries)
         intact.append(entry.firstLine);
     QList<int> damaged;
+    QList<DamageKind> kinds;
     for (const ProtocolDamage &damage : content.damages) {
         damaged.append(damage.line);
-        QVERIFY(!damage.reason.isEmpty());
+        kinds.append(damage.kind);
     }
     QCOMPARE(intact, intactFirstLines);
     QCOMPARE(damaged, damagedLines);
+    QCOMPARE(kinds, damageKinds);
 }
 
 QTEST_GUILESS_MAIN(TestProtocolReader)

@@ -3,10 +3,10 @@
 #include "CsvTable.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
+#include "ProtocolTexts.h"
 #include "TerminalTable.h"
 #include "WindowsPaths.h"
 
-#include <QCommandLineParser>
 #include <QDate>
 #include <QFile>
 
@@ -16,13 +16,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Usage = u"usage: talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD]\n"_s;
+const QString ProgramProtocolFile = u"C:\\Protokol.txt"_s;
 
 struct Options
 {
     QStringList files;
     bool csv = false;
+    bool help = false;
     QDate since; // invalid: every date
+    ProtocolLanguage language = ProtocolLanguage::Russian;
+    QString error; // the first usage error, in the chosen language
 };
 
 void write(QIODevice &device, const QString &text)
@@ -30,62 +33,115 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-// The options, or nothing after reporting bad usage to `err`.
-std::optional<Options> parseOptions(const QStringList &arguments, QIODevice &err)
+// The value of an option given as "--name=VALUE" or as "--name VALUE"; nothing when it is missing.
+std::optional<QString> optionValue(const QStringList &arguments, qsizetype &i, const QString &name)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption csv(u"csv"_s);
-    const QCommandLineOption since(u"since"_s, QString(), u"DATE"_s);
-    parser.addOptions({csv, since});
-    if (!parser.parse(arguments)) {
-        write(err, parser.errorText() + u'\n' + Usage);
-        return std::nullopt;
-    }
-    Options options{parser.positionalArguments(), parser.isSet(csv), QDate()};
-    if (parser.isSet(since)) {
-        options.since = QDate::fromString(parser.value(since), u"yyyy-MM-dd");
-        if (!options.since.isValid()) {
-            write(err,
-                  u"--since needs a date as YYYY-MM-DD, not \"%1\"\n"_s.arg(parser.value(since)) + Usage);
-            return std::nullopt;
+    const QString &argument = arguments[i];
+    if (argument.size() > name.size())
+        return argument.mid(name.size() + 1);
+    if (i + 1 < arguments.size())
+        return arguments[++i];
+    return std::nullopt;
+}
+
+Options parseOptions(const QStringList &arguments)
+{
+    Options options;
+    // The language is known only at the end, so the first error is kept as a text to fill in then.
+    std::optional<std::pair<ProtocolText, QString>> error;
+    const auto fail = [&](ProtocolText text, const QString &detail) {
+        if (!error)
+            error = {text, detail};
+    };
+    bool onlyFiles = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const auto is = [&](const QString &name) {
+            return argument == name || argument.startsWith(name + u'=');
+        };
+        if (onlyFiles || !argument.startsWith(u'-')) {
+            options.files.append(argument);
+        } else if (argument == u"--") {
+            onlyFiles = true;
+        } else if (argument == u"--csv") {
+            options.csv = true;
+        } else if (argument == u"--help" || argument == u"-h") {
+            options.help = true;
+        } else if (is(u"--since"_s)) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--since"_s);
+            options.since = value ? QDate::fromString(*value, u"yyyy-MM-dd") : QDate();
+            if (!value)
+                fail(ProtocolTexts::MissingValue, u"--since"_s);
+            else if (!options.since.isValid())
+                fail(ProtocolTexts::BadSince, *value);
+        } else if (is(u"--lang"_s)) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--lang"_s);
+            if (!value)
+                fail(ProtocolTexts::MissingValue, u"--lang"_s);
+            else if (*value == u"en")
+                options.language = ProtocolLanguage::English;
+            else if (*value != u"ru")
+                fail(ProtocolTexts::BadLanguage, *value);
+        } else {
+            fail(ProtocolTexts::UnknownOption, argument);
         }
     }
-    if (options.files.isEmpty())
-        options.files.append(WindowsPaths::toLocal(u"C:\\Protokol.txt"_s));
+    if (error)
+        options.error = error->first.in(options.language).arg(error->second);
     return options;
+}
+
+QString damageText(const ProtocolDamage &damage, ProtocolLanguage language)
+{
+    const QString text = ProtocolTexts::damage(damage.kind).in(language);
+    return text.contains(u"%1") ? text.arg(damage.detail) : text;
 }
 
 } // namespace
 
 ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
 {
-    const std::optional<Options> options = parseOptions(arguments, err);
-    if (!options)
+    Options options = parseOptions(arguments);
+    const ProtocolLanguage language = options.language;
+    if (!options.error.isEmpty()) {
+        write(err, options.error + ProtocolTexts::Usage.in(language));
         return BadUsage;
+    }
+    if (options.help) {
+        write(out, ProtocolTexts::Usage.in(language) +
+                       ProtocolTexts::Help.in(language).arg(WindowsPaths::toLocal(ProgramProtocolFile)));
+        return AllRecordsRead;
+    }
+    if (options.files.isEmpty())
+        options.files.append(WindowsPaths::toLocal(ProgramProtocolFile));
 
     // With several files each row says which file its line number counts in.
-    const bool severalFiles = options->files.size() > 1;
-    QStringList header = protocolColumnNames();
+    const bool severalFiles = options.files.size() > 1;
+    QStringList header = protocolColumnNames(language);
     if (severalFiles)
-        header.append(u"file"_s);
+        header.append(ProtocolTexts::FileColumn.in(language));
 
     QList<QStringList> rows;
     int filesRead = 0;
     bool skipped = false;
-    for (const QString &path : options->files) {
+    for (const QString &path : options.files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            write(err, u"%1: cannot read: %2\n"_s.arg(path, file.errorString()));
+            write(err, ProtocolTexts::CannotRead.in(language).arg(path, file.errorString()));
             skipped = true;
             continue;
         }
         ++filesRead;
         const ProtocolFileContent content = readProtocolFile(file.readAll());
-        for (const ProtocolDamage &damage : content.damages)
-            write(err, u"%1:%2: skipped: %3\n"_s.arg(path).arg(damage.line).arg(damage.reason));
+        for (const ProtocolDamage &damage : content.damages) {
+            write(err, ProtocolTexts::Skipped.in(language)
+                           .arg(path)
+                           .arg(damage.line)
+                           .arg(damageText(damage, language)));
+        }
         skipped = skipped || !content.damages.isEmpty();
         for (const ProtocolEntry &entry : content.entries) {
-            if (options->since.isValid() && entry.date < options->since)
+            if (options.since.isValid() && entry.date < options.since)
                 continue;
             QStringList row = protocolRow(entry);
             if (severalFiles)
@@ -96,7 +152,7 @@ ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QI
     if (filesRead == 0)
         return NothingRead;
 
-    if (options->csv)
+    if (options.csv)
         out.write(csvTable(header, rows));
     else
         write(out, terminalTable(header, rows));

@@ -12,8 +12,8 @@ enum ProtocolExit : int
     BadUsage = 64,   // as sysexits' EX_USAGE
 };
 
-// talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD]: the records of the protocol files, one row
-// each, to `out`; damage and unreadable files to `err`. Without FILE it reads the program's own
+// talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD] [--lang ru|en]: the records of the protocol files,
+// one row each, to `out`; damage and unreadable files to `err`. Without FILE it reads the program's own
 // protocol file "C:\Protokol.txt" as this system maps it. `arguments` starts with the program name.
 // The files are only read.
 ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err);

@@ -21,9 +21,24 @@ struct ProtocolEntry
     int firstLine = 0; // line number of the record's separator line, counted from 1
 };
 
+// Why a stretch of the file is not an intact record.
+enum class DamageKind
+{
+    CutShort,        // detail: how many of the eight lines are there
+    UnknownLanguage, // line 2 starts with neither language's date label
+    MissingLabel,    // detail: the label
+    NotADate,        // detail: the text found
+    NotATime,        // detail: the text found
+    NotACount,       // detail: the text found
+    MoreCorrectThanQuestions,
+    NotAGrade, // detail: the text found
+    TextOutsideRecords,
+};
+
 // A stretch of the file that is not an intact record, reported and skipped.
 struct ProtocolDamage
 {
     int line = 0; // counted from 1
-    QString reason;
+    DamageKind kind = DamageKind::TextOutsideRecords;
+    QString detail;
 };

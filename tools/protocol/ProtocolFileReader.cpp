@@ -46,7 +46,7 @@ ProtocolFileContent readProtocolFile(const QByteArray &bytes)
         while (from < to && isBlank(lines[from]))
             ++from;
         if (from < to)
-            content.damages.append({int(from + 1), QStringLiteral("text outside any record")});
+            content.damages.append({int(from + 1), DamageKind::TextOutsideRecords, {}});
     };
 
     qsizetype next = 0;

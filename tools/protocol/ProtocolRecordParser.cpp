@@ -11,19 +11,15 @@ namespace {
 struct Damage
 {
     int lineOffset; // 0 for the separator line
-    QString reason;
+    DamageKind kind;
+    QString detail;
 };
-
-QString quoted(QStringView text)
-{
-    return u'"' + text.toString() + u'"';
-}
 
 // What follows `label` at the start of `line`, without the blanks that separate the items.
 QString afterLabel(const QString &line, QStringView label, int lineOffset)
 {
     if (!line.startsWith(label))
-        throw Damage{lineOffset, QStringLiteral("expected the label %1").arg(quoted(label))};
+        throw Damage{lineOffset, DamageKind::MissingLabel, label.toString()};
     return line.mid(label.size()).trimmed();
 }
 
@@ -32,7 +28,7 @@ std::pair<QString, QString> aroundLabel(const QString &text, QStringView label, 
 {
     const qsizetype at = text.indexOf(label);
     if (at < 0)
-        throw Damage{lineOffset, QStringLiteral("expected the label %1").arg(quoted(label))};
+        throw Damage{lineOffset, DamageKind::MissingLabel, label.toString()};
     return {text.left(at).trimmed(), text.mid(at + label.size()).trimmed()};
 }
 
@@ -40,7 +36,7 @@ QTime timeItem(const QString &text, int lineOffset)
 {
     const QTime time = QTime::fromString(text, u"HH:mm:ss");
     if (!time.isValid())
-        throw Damage{lineOffset, QStringLiteral("%1 is not a time of day").arg(quoted(text))};
+        throw Damage{lineOffset, DamageKind::NotATime, text};
     return time;
 }
 
@@ -49,7 +45,7 @@ int countItem(const QString &text, int lineOffset)
     bool ok = false;
     const int count = text.toInt(&ok);
     if (!ok || count < 0)
-        throw Damage{lineOffset, QStringLiteral("%1 is not a count").arg(quoted(text))};
+        throw Damage{lineOffset, DamageKind::NotACount, text};
     return count;
 }
 
@@ -75,15 +71,13 @@ const ProtocolLabels &labelsOf(const QString &dateLine)
         if (dateLine.startsWith(labels->date))
             return *labels;
     }
-    throw Damage{1, QStringLiteral("expected a date label")};
+    throw Damage{1, DamageKind::UnknownLanguage, {}};
 }
 
 ProtocolEntry parse(const QStringList &lines)
 {
     if (lines.size() < ProtocolRecordLines)
-        throw Damage{0, QStringLiteral("record cut short after %1 of 8 lines").arg(lines.size())};
-    if (lines[0].trimmed() != ProtocolSeparator)
-        throw Damage{0, QStringLiteral("expected the separator line")};
+        throw Damage{0, DamageKind::CutShort, QString::number(lines.size())};
 
     const ProtocolLabels &labels = labelsOf(lines[1]);
     ProtocolEntry entry;
@@ -91,7 +85,7 @@ ProtocolEntry parse(const QStringList &lines)
     const QString dateText = afterLabel(lines[1], labels.date, 1);
     entry.date = QDate::fromString(dateText, u"MM-dd-yyyy");
     if (!entry.date.isValid())
-        throw Damage{1, QStringLiteral("%1 is not a date").arg(quoted(dateText))};
+        throw Damage{1, DamageKind::NotADate, dateText};
 
     const auto [startText, endPart] =
         aroundLabel(afterLabel(lines[2], labels.startTime, 2), labels.endTime, 2);
@@ -107,11 +101,11 @@ ProtocolEntry parse(const QStringList &lines)
     entry.questions = countItem(afterLabel(lines[5], labels.questionCount, 5), 5);
     entry.correct = countItem(afterLabel(lines[6], labels.correctCount, 6), 6);
     if (entry.correct > entry.questions)
-        throw Damage{6, QStringLiteral("more correct answers than questions")};
+        throw Damage{6, DamageKind::MoreCorrectThanQuestions, {}};
 
     const QString gradeText = afterLabel(lines[7], labels.grade, 7);
     if (gradeText.size() != 1 || gradeText[0] < u'2' || gradeText[0] > u'5')
-        throw Damage{7, QStringLiteral("%1 is not a grade").arg(quoted(gradeText))};
+        throw Damage{7, DamageKind::NotAGrade, gradeText};
     entry.grade = gradeText[0].digitValue();
     return entry;
 }
@@ -125,6 +119,6 @@ std::variant<ProtocolEntry, ProtocolDamage> parseProtocolRecord(const QStringLis
         entry.firstLine = firstLine;
         return entry;
     } catch (const Damage &damage) {
-        return ProtocolDamage{firstLine + damage.lineOffset, damage.reason};
+        return ProtocolDamage{firstLine + damage.lineOffset, damage.kind, damage.detail};
     }
 }

@@ -2,8 +2,6 @@
 
 #include "KazakhPlacement.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr int SecondsPerDay = 24 * 60 * 60;
@@ -25,10 +23,12 @@ QString percentText(int correct, int questions)
 
 } // namespace
 
-QStringList protocolColumnNames()
+QStringList protocolColumnNames(ProtocolLanguage language)
 {
-    return {u"date"_s, u"start"_s,     u"end"_s,     u"minutes"_s, u"class"_s, u"letter"_s, u"school"_s,
-            u"name"_s, u"questions"_s, u"correct"_s, u"percent"_s, u"grade"_s, u"line"_s};
+    QStringList names;
+    for (const ProtocolText &column : ProtocolTexts::Columns)
+        names.append(column.in(language));
+    return names;
 }
 
 QStringList protocolRow(const ProtocolEntry &entry)

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ProtocolEntry.h"
+
+#include <QString>
+
+// talmir-protocol speaks Russian, like talmir-check, unless --lang en asks for English.
+enum class ProtocolLanguage
+{
+    Russian,
+    English
+};
+
+// Every text the reader prints, in both languages. %1, %2, ... are filled in with QString::arg.
+struct ProtocolText
+{
+    const char16_t *russian;
+    const char16_t *english;
+
+    QString in(ProtocolLanguage language) const
+    {
+        return QString::fromUtf16(language == ProtocolLanguage::Russian ? russian : english);
+    }
+};
+
+namespace ProtocolTexts {
+
+inline constexpr ProtocolText Usage{
+    u"использование: talmir-protocol [ФАЙЛ...] [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|en]\n",
+    u"usage: talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD] [--lang ru|en]\n"};
+inline constexpr ProtocolText Help{
+    u"Показывает записи файлов протокола, по строке на пройденный тест; без ФАЙЛА читает протокол "
+    u"программы %1.\n"
+    u"  --csv         CSV в UTF-8 для электронной таблицы\n"
+    u"  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД)\n"
+    u"  --lang ru|en  язык заголовков и сообщений\n"
+    u"Код выхода: 0 — прочитаны все записи, 1 — часть пропущена, 2 — ни один файл не прочитан, "
+    u"64 — неверный вызов.\n",
+    u"Prints the records of protocol files, one row per finished test; without FILE it reads the "
+    u"program's protocol file %1.\n"
+    u"  --csv         CSV in UTF-8 for a spreadsheet\n"
+    u"  --since DATE  only the records from that date on (YYYY-MM-DD)\n"
+    u"  --lang ru|en  language of the headers and messages\n"
+    u"Exit status: 0 all records read, 1 some were skipped, 2 no file could be read, 64 bad usage.\n"};
+inline constexpr ProtocolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n"};
+inline constexpr ProtocolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n"};
+inline constexpr ProtocolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",
+                                       u"--since needs a date as YYYY-MM-DD, not \"%1\"\n"};
+inline constexpr ProtocolText BadLanguage{u"--lang: ru или en, а не «%1»\n",
+                                          u"--lang takes ru or en, not \"%1\"\n"};
+inline constexpr ProtocolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n"};
+inline constexpr ProtocolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n"};
+
+// The columns of the table, in order, and the file column that several files add.
+inline constexpr ProtocolText Columns[] = {
+    {u"дата", u"date"},          {u"начало", u"start"},    {u"конец", u"end"},
+    {u"минут", u"minutes"},      {u"класс", u"class"},     {u"литер", u"letter"},
+    {u"школа", u"school"},       {u"ФИО", u"name"},        {u"вопросов", u"questions"},
+    {u"правильных", u"correct"}, {u"процент", u"percent"}, {u"оценка", u"grade"},
+    {u"строка", u"line"},
+};
+inline constexpr ProtocolText FileColumn{u"файл", u"file"};
+
+inline ProtocolText damage(DamageKind kind)
+{
+    switch (kind) {
+    case DamageKind::CutShort:
+        return {u"запись оборвана: строк %1 из 8", u"record cut short: %1 of 8 lines"};
+    case DamageKind::UnknownLanguage:
+        return {u"строка даты начинается не с русской и не с казахской надписи",
+                u"the date line starts with neither the Russian nor the Kazakh label"};
+    case DamageKind::MissingLabel:
+        return {u"нет надписи «%1»", u"the label \"%1\" is missing"};
+    case DamageKind::NotADate:
+        return {u"«%1» — не дата", u"\"%1\" is not a date"};
+    case DamageKind::NotATime:
+        return {u"«%1» — не время суток", u"\"%1\" is not a time of day"};
+    case DamageKind::NotACount:
+        return {u"«%1» — не число", u"\"%1\" is not a count"};
+    case DamageKind::MoreCorrectThanQuestions:
+        return {u"правильных ответов больше, чем вопросов", u"more correct answers than questions"};
+    case DamageKind::NotAGrade:
+        return {u"«%1» — не оценка от 2 до 5", u"\"%1\" is not a grade from 2 to 5"};
+    case DamageKind::TextOutsideRecords:
+        break;
+    }
+    return {u"текст вне записей", u"text outside any record"};
+}
+
+} // namespace ProtocolTexts
