@@ -30,4 +30,16 @@ inline constexpr QStringView Ok = u"OK";
 
 inline constexpr QStringView TrailerWarning = u"Удалите пробелы в конце текста данных";
 
+// The About box is in English in both languages, its two descriptive labels aside.
+inline constexpr QStringView AboutCaptionPrefix = u"About ";
+inline constexpr QStringView VersionPrefix = u"Version ";
+inline constexpr QStringView VersionDesignCaption = u"Версия";
+inline constexpr QStringView SysInfoButton = u"&System Info...";
+inline constexpr QStringView SysInfoUnavailable = u"System Information Is Unavailable At This Time";
+inline constexpr QStringView AboutDescription =
+    u"Программа тестирования учащихся. Вопросы теста идут в случайном порядке, оценка ставится по "
+    u"порогам, записанным в файле теста, а итог каждого теста дописывается в протокол C:\\Protokol.txt.";
+inline constexpr QStringView AboutDisclaimer =
+    u"Оценка программы не заменяет суждения учителя. Программа распространяется без каких-либо гарантий.";
+
 } // namespace CommonTexts

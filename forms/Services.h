@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemRegistry.h"
+
 #include <functional>
 
 class Clock;
@@ -21,4 +23,7 @@ struct Services
     ProcessStarter &processes;
     // Ends the process at once: no confirmation, no further events.
     std::function<void()> endProgram;
+    // Where the About box looks for the system information tool: the system's own unless a test
+    // puts a fake in its place.
+    Registry &registry = systemRegistry();
 };

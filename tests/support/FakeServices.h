@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "FakeRegistry.h"
 #include "MessageBox.h"
 #include "ModalShower.h"
 #include "OpenFileDialog.h"
@@ -86,6 +87,7 @@ struct FakeServices
     NonBlockingModalShower modal;
     ScriptedOpenFileDialog openDialog;
     RecordingProcessStarter processes;
+    FakeRegistry registry;
     int endProgramCalls = 0;
 
     Services services();
