@@ -54,9 +54,7 @@ template <typename Call> auto retryOnSignal(Call call)
 // the lock, so no other writer is midway.
 std::optional<bool> endsCleanly(int fd)
 {
-    struct stat status
-    {
-    };
+    struct stat status;
     if (::fstat(fd, &status) != 0)
         return std::nullopt;
     if (status.st_size == 0)
