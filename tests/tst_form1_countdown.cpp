@@ -1,0 +1,146 @@
+// The minutes box of the timed window, driven through its timer: what the pupil sees tick by
+// tick, a test finished by time, the box frozen afterwards, and ticks that go on behind a modal
+// window.
+
+#include "FakeServices.h"
+#include "Form1.h"
+#include "TestFiles.h"
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestForm1Countdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void minutesBoxBeforeAnyTest();
+    void finishByTimeFreezesTheMinutes();
+    void ticksGoOnBehindAModalWindow();
+
+private:
+    std::unique_ptr<Form1> makeForm(const Services &services);
+    void tick(Form1 &form, int times);
+
+    std::unique_ptr<ScratchHome> m_home;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<PupilRecord> m_pupil;
+};
+
+void TestForm1Countdown::init()
+{
+    m_home = std::make_unique<ScratchHome>();
+    m_fakes = std::make_unique<FakeServices>();
+    m_pupil = std::make_unique<PupilRecord>();
+}
+
+void TestForm1Countdown::cleanup()
+{
+    m_pupil.reset();
+    m_fakes.reset();
+    m_home.reset();
+}
+
+std::unique_ptr<Form1> TestForm1Countdown::makeForm(const Services &services)
+{
+    auto form = std::make_unique<Form1>(Edition::Timed, *m_pupil, services);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("window not exposed");
+    return form;
+}
+
+// The timer's own signal, as a second passing would raise it.
+void TestForm1Countdown::tick(Form1 &form, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QMetaObject::invokeMethod(form.Timer2, "timeout");
+}
+
+void TestForm1Countdown::minutesBoxBeforeAnyTest()
+{
+    auto form = makeForm(m_fakes->services());
+    QVERIFY(form->Timer2->isActive());
+    tick(*form, 59);
+    QCOMPARE(form->Label4->text(), QString());
+    tick(*form, 1);
+    QCOMPARE(form->Label4->text(), QStringLiteral("-1"));
+    tick(*form, 60);
+    QCOMPARE(form->Label4->text(), QStringLiteral("-2"));
+}
+
+// Two minutes for three questions; the pupil is on question 2 when the minutes run out, waits a
+// while, answers it and presses Next.
+void TestForm1Countdown::finishByTimeFreezesTheMinutes()
+{
+    auto form = makeForm(m_fakes->services());
+    tick(*form, 25);
+    m_fakes->openDialog.queue << m_home->write(
+        QStringLiteral("t.txt"),
+        testFileBytes(testFileLines(
+            3, {QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("85"), QStringLiteral("2")})));
+    form->mnuOpen->trigger();
+    form->mnuKaz->trigger();
+    form->registrationConfirmed();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(form->Option1[0], Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(form->Label3->text(), QStringLiteral(" 2"));
+    tick(*form, 1);
+    QCOMPARE(form->Label4->text(), QStringLiteral("2"));
+    tick(*form, 34);
+    QCOMPARE(form->Label4->text(), QStringLiteral("1")); // 60 ticks after the window's load
+    tick(*form, 60 * 5);
+    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(form->Option1[0], Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(form->Command2->isVisible());
+    QVERIFY(!form->Command1->isEnabled());
+    QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
+    QCOMPARE(form->engine().state().CorrectCount.value(), 2);
+    QCOMPARE(m_pupil->Grade, QStringLiteral("3 "));
+
+    // The timer is off for good: even a fast one would leave the minutes as they are.
+    QVERIFY(!form->Timer2->isActive());
+    form->Timer2->setInterval(1);
+    QTest::qWait(30);
+    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
+}
+
+// The About box shown by the real, blocking modal loop; the timer, made fast, ticks meanwhile.
+void TestForm1Countdown::ticksGoOnBehindAModalWindow()
+{
+    BlockingModalShower blocking;
+    const Services fakes = m_fakes->services();
+    auto form = makeForm(Services{fakes.clock, fakes.random, fakes.messages, blocking, fakes.openDialog,
+                                  fakes.processes, fakes.endProgram, fakes.registry});
+    form->Timer2->setInterval(1);
+    QPointer<frmAbout> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!shown)
+            shown = form->findChild<frmAbout *>();
+        if (shown && form->engine().state().SecondCount >= 5)
+            shown->cmdOK->click();
+    });
+    closer.start(5);
+    const int before = form->engine().state().SecondCount;
+    form->mnuHelpAbout->trigger(); // returns once the box is closed
+    closer.stop();
+    QVERIFY(shown);
+    QVERIFY(form->engine().state().SecondCount >= before + 5);
+    QTRY_VERIFY(shown.isNull()); // unloaded by its OK
+}
+
+QTEST_MAIN(TestForm1Countdown)
+#include "tst_form1_countdown.moc"
