@@ -3,6 +3,7 @@
 
 #include "TestFileText.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TestTestFileText : public QObject
@@ -15,6 +16,8 @@ private slots:
     void codePage1251();
     void utf8_data();
     void utf8();
+    void notUtf8ReadsAsCodePage_data();
+    void notUtf8ReadsAsCodePage();
     void stopsAfterLineLimit();
 };
 
@@ -89,6 +92,8 @@ void TestTestFileText::utf8_data()
         << QByteArray("\xEF\xBB\xBF") + cyrillic << true << QStringList{"Вопрос", "5"};
     QTest::newRow("UTF-8 Kazakh letters, LF only")
         << QStringLiteral("Қазақ\nә").toUtf8() << true << QStringList{"Қазақ", "ә"};
+    QTest::newRow("four-byte sequence")
+        << QByteArray("\xF0\x9F\x98\x80") << true << QStringList{QStringLiteral("😀")};
     QTest::newRow("pure ASCII stays code page") << QByteArray("5\r\n") << false << QStringList{"5"};
     // "Вопрос" in code page 1251 is not valid UTF-8.
     QTest::newRow("code page 1251 Cyrillic")
@@ -105,6 +110,30 @@ void TestTestFileText::utf8()
     const TestFileText text = decodeTestFile(bytes, 10);
     QCOMPARE(text.decodedAsUtf8, asUtf8);
     QCOMPARE(text.lines, lines);
+}
+
+void TestTestFileText::notUtf8ReadsAsCodePage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("overlong two-byte form") << QByteArray("\xC0\x80");
+    QTest::newRow("overlong three-byte form") << QByteArray("\xE0\x80\x80");
+    QTest::newRow("overlong four-byte form") << QByteArray("\xF0\x80\x80\x80");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+    QTest::newRow("lead byte F5") << QByteArray("\xF5\x80\x80\x80");
+    QTest::newRow("continuation byte alone") << QByteArray("a\x80");
+    QTest::newRow("sequence cut by the end") << QByteArray("\xE2\x82");
+    QTest::newRow("sequence cut by a line end") << QByteArray("\xE2\x82\r\n\xAC");
+    QTest::newRow("valid text, then one stray byte") << QStringLiteral("Қазақ").toUtf8() + "\xFF";
+}
+
+void TestTestFileText::notUtf8ReadsAsCodePage()
+{
+    QFETCH(QByteArray, bytes);
+    const TestFileText text = decodeTestFile(bytes, 10);
+    QVERIFY(!text.decodedAsUtf8);
+    QCOMPARE(text.lines.join(u'\r'), QStringDecoder("windows-1251").decode(bytes.replace("\r\n", "\r")));
 }
 
 void TestTestFileText::stopsAfterLineLimit()
