@@ -68,7 +68,7 @@ void TestProtocolColumns::rowHoldsTheRecordInColumnOrder()
     russian.pupilLetter = u"Б"_s;
     russian.name = u"Иванова Анна"_s;
     const QStringList row = protocolRow(russian);
-    QCOMPARE(row.size(), protocolColumnNames(ProtocolLanguage::English).size());
+    QCOMPARE(row.size(), protocolColumnNames(ToolLanguage::English).size());
     QCOMPARE(row, (QStringList{u"2026-12-22"_s, u"09:30:00"_s, u"10:15:59"_s, u"45"_s, u"10"_s, u"Б"_s,
                                u"45"_s, u"Иванова Анна"_s, u"12"_s, u"9"_s, u"75"_s, u"4"_s, u"17"_s}));
 }

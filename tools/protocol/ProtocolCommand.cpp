@@ -1,6 +1,7 @@
 #include "ProtocolCommand.h"
 
 #include "CsvTable.h"
+#include "OptionValue.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
 #include "ProtocolTexts.h"
@@ -24,7 +25,7 @@ struct Options
     bool csv = false;
     bool help = false;
     QDate since; // invalid: every date
-    ProtocolLanguage language = ProtocolLanguage::Russian;
+    ToolLanguage language = ToolLanguage::Russian;
     QString error; // the first usage error, in the chosen language
 };
 
@@ -33,23 +34,12 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-// The value of an option given as "--name=VALUE" or as "--name VALUE"; nothing when it is missing.
-std::optional<QString> optionValue(const QStringList &arguments, qsizetype &i, const QString &name)
-{
-    const QString &argument = arguments[i];
-    if (argument.size() > name.size())
-        return argument.mid(name.size() + 1);
-    if (i + 1 < arguments.size())
-        return arguments[++i];
-    return std::nullopt;
-}
-
 Options parseOptions(const QStringList &arguments)
 {
     Options options;
     // The language is known only at the end, so the first error is kept as a text to fill in then.
-    std::optional<std::pair<ProtocolText, QString>> error;
-    const auto fail = [&](ProtocolText text, const QString &detail) {
+    std::optional<std::pair<ToolText, QString>> error;
+    const auto fail = [&](ToolText text, const QString &detail) {
         if (!error)
             error = {text, detail};
     };
@@ -79,7 +69,7 @@ Options parseOptions(const QStringList &arguments)
             if (!value)
                 fail(ProtocolTexts::MissingValue, u"--lang"_s);
             else if (*value == u"en")
-                options.language = ProtocolLanguage::English;
+                options.language = ToolLanguage::English;
             else if (*value != u"ru")
                 fail(ProtocolTexts::BadLanguage, *value);
         } else {
@@ -91,7 +81,7 @@ Options parseOptions(const QStringList &arguments)
     return options;
 }
 
-QString damageText(const ProtocolDamage &damage, ProtocolLanguage language)
+QString damageText(const ProtocolDamage &damage, ToolLanguage language)
 {
     const QString text = ProtocolTexts::damage(damage.kind).in(language);
     return text.contains(u"%1") ? text.arg(damage.detail) : text;
@@ -102,7 +92,7 @@ QString damageText(const ProtocolDamage &damage, ProtocolLanguage language)
 ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
 {
     Options options = parseOptions(arguments);
-    const ProtocolLanguage language = options.language;
+    const ToolLanguage language = options.language;
     if (!options.error.isEmpty()) {
         write(err, options.error + ProtocolTexts::Usage.in(language));
         return BadUsage;

@@ -23,10 +23,10 @@ QString percentText(int correct, int questions)
 
 } // namespace
 
-QStringList protocolColumnNames(ProtocolLanguage language)
+QStringList protocolColumnNames(ToolLanguage language)
 {
     QStringList names;
-    for (const ProtocolText &column : ProtocolTexts::Columns)
+    for (const ToolText &column : ProtocolTexts::Columns)
         names.append(column.in(language));
     return names;
 }

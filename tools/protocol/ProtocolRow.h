@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The columns of the teacher's table, in order.
-QStringList protocolColumnNames(ProtocolLanguage language);
+QStringList protocolColumnNames(ToolLanguage language);
 
 // One record as the texts of those columns: the date as yyyy-MM-dd, whole minutes from start to
 // end, the percent of correct answers rounded down, and the pupil's texts with Kazakh letters in

@@ -1,34 +1,15 @@
 #pragma once
 
 #include "ProtocolEntry.h"
+#include "ToolText.h"
 
-#include <QString>
-
-// talmir-protocol speaks Russian, like talmir-check, unless --lang en asks for English.
-enum class ProtocolLanguage
-{
-    Russian,
-    English
-};
-
-// Every text the reader prints, in both languages. %1, %2, ... are filled in with QString::arg.
-struct ProtocolText
-{
-    const char16_t *russian;
-    const char16_t *english;
-
-    QString in(ProtocolLanguage language) const
-    {
-        return QString::fromUtf16(language == ProtocolLanguage::Russian ? russian : english);
-    }
-};
-
+// Every text that talmir-protocol prints. Russian is the default, as in talmir-check.
 namespace ProtocolTexts {
 
-inline constexpr ProtocolText Usage{
+inline constexpr ToolText Usage{
     u"использование: talmir-protocol [ФАЙЛ...] [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|en]\n",
     u"usage: talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD] [--lang ru|en]\n"};
-inline constexpr ProtocolText Help{
+inline constexpr ToolText Help{
     u"Показывает записи файлов протокола, по строке на пройденный тест; без ФАЙЛА читает протокол "
     u"программы %1.\n"
     u"  --csv         CSV в UTF-8 для электронной таблицы\n"
@@ -42,26 +23,26 @@ inline constexpr ProtocolText Help{
     u"  --since DATE  only the records from that date on (YYYY-MM-DD)\n"
     u"  --lang ru|en  language of the headers and messages\n"
     u"Exit status: 0 all records read, 1 some were skipped, 2 no file could be read, 64 bad usage.\n"};
-inline constexpr ProtocolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n"};
-inline constexpr ProtocolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n"};
-inline constexpr ProtocolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",
-                                       u"--since needs a date as YYYY-MM-DD, not \"%1\"\n"};
-inline constexpr ProtocolText BadLanguage{u"--lang: ru или en, а не «%1»\n",
-                                          u"--lang takes ru or en, not \"%1\"\n"};
-inline constexpr ProtocolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n"};
-inline constexpr ProtocolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n"};
+inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n"};
+inline constexpr ToolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n"};
+inline constexpr ToolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",
+                                   u"--since needs a date as YYYY-MM-DD, not \"%1\"\n"};
+inline constexpr ToolText BadLanguage{u"--lang: ru или en, а не «%1»\n",
+                                      u"--lang takes ru or en, not \"%1\"\n"};
+inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n"};
+inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n"};
 
 // The columns of the table, in order, and the file column that several files add.
-inline constexpr ProtocolText Columns[] = {
+inline constexpr ToolText Columns[] = {
     {u"дата", u"date"},          {u"начало", u"start"},    {u"конец", u"end"},
     {u"минут", u"minutes"},      {u"класс", u"class"},     {u"литер", u"letter"},
     {u"школа", u"school"},       {u"ФИО", u"name"},        {u"вопросов", u"questions"},
     {u"правильных", u"correct"}, {u"процент", u"percent"}, {u"оценка", u"grade"},
     {u"строка", u"line"},
 };
-inline constexpr ProtocolText FileColumn{u"файл", u"file"};
+inline constexpr ToolText FileColumn{u"файл", u"file"};
 
-inline ProtocolText damage(DamageKind kind)
+inline ToolText damage(DamageKind kind)
 {
     switch (kind) {
     case DamageKind::CutShort:
