@@ -105,16 +105,16 @@ void TestProtocolReader::readsEveryField_data()
     const Sitting noLetter{.russianMode = -1, .pupilLetter = QString()};
     const Sitting noClass{.russianMode = 0, .pupilClass = QString()};
     const Sitting nameWithBlanks{.russianMode = -1, .name = u"Иванова  Анна Петровна"_s};
-    for (const auto &[separation, compose] :
-         {std::pair{"print zones", &zonedRecord}, std::pair{"no separation", &unseparatedRecord}}) {
+    for (const auto &separation : {std::pair<const char *, Composer>{"print zones", &zonedRecord},
+                                   std::pair<const char *, Composer>{"no separation", &unseparatedRecord}}) {
         const auto row = [&](const char *what) -> QTestData & {
-            return QTest::addRow("%s, %s", what, separation);
+            return QTest::addRow("%s, %s", what, separation.first) << separation.second;
         };
-        row("Russian") << Composer(compose) << russian << u"10"_s << u"А"_s;
-        row("Kazakh") << Composer(compose) << kazakh << u"10"_s << u"А"_s;
-        row("empty class letter") << Composer(compose) << noLetter << u"10"_s << QString();
-        row("empty class number") << Composer(compose) << noClass << QString() << u"А"_s;
-        row("blanks inside the name") << Composer(compose) << nameWithBlanks << u"10"_s << u"А"_s;
+        row("Russian") << russian << u"10"_s << u"А"_s;
+        row("Kazakh") << kazakh << u"10"_s << u"А"_s;
+        row("empty class letter") << noLetter << u"10"_s << QString();
+        row("empty class number") << noClass << QString() << u"А"_s;
+        row("blanks inside the name") << nameWithBlanks << u"10"_s << u"А"_s;
     }
 }
 
