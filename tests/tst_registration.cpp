@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Edition)
+
 class TestRegistration : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void opensWithOkDisabledAndFocusOnClassNumber();
     void onlySchoolNumberChangeEnablesOk_data();
     void onlySchoolNumberChangeEnablesOk();
+    void okStoresTextsAsTypedAndHandsBack_data();
     void okStoresTextsAsTypedAndHandsBack();
     void okWithEveryBoxEmpty();
     void enterEscAndCloseDoNotDismiss();
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<PupilRecord> m_pupil;
     std::unique_ptr<Form1> m_form;
+    void showForm(Edition edition);
     // Chooses Kazakh and presses the registration button.
     Dialog &openDialog();
 };
@@ -46,7 +50,12 @@ void TestRegistration::init()
     m_home = std::make_unique<ScratchHome>();
     m_fakes = std::make_unique<FakeServices>();
     m_pupil = std::make_unique<PupilRecord>();
-    m_form = std::make_unique<Form1>(Edition::Timed, *m_pupil, m_fakes->services());
+    showForm(Edition::Timed);
+}
+
+void TestRegistration::showForm(Edition edition)
+{
+    m_form = std::make_unique<Form1>(edition, *m_pupil, m_fakes->services());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -108,8 +117,17 @@ void TestRegistration::onlySchoolNumberChangeEnablesOk()
     QCOMPARE(dialog.OKButton->isEnabled(), enables);
 }
 
+void TestRegistration::okStoresTextsAsTypedAndHandsBack_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("timed edition") << Edition::Timed;
+    QTest::newRow("untimed edition") << Edition::Untimed;
+}
+
 void TestRegistration::okStoresTextsAsTypedAndHandsBack()
 {
+    QFETCH(Edition, edition);
+    showForm(edition);
     Dialog &dialog = openDialog();
     // Nothing is trimmed or checked: blanks, letters in number boxes, any script.
     const QString number = QStringLiteral(" 9a ");
