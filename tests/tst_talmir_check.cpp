@@ -163,7 +163,7 @@ void TestTalmirCheck::findings()
     QFETCH(bool, loads);
     QFETCH(QStringList, expected);
 
-    const FileCheck check = checkTestFile(write("t.txt", bytes), edition, CheckLanguage::English);
+    const FileCheck check = checkTestFile(write("t.txt", bytes), edition, ToolLanguage::English);
     QStringList found;
     for (const CheckProblem &problem : check.problems)
         found << describe(problem);
@@ -176,8 +176,8 @@ void TestTalmirCheck::findings()
 void TestTalmirCheck::russianByDefault()
 {
     const QString file = write("ru.txt", codePage(record("7") + record("2") + TimedTrailer));
-    const FileCheck check = checkTestFile(file, Edition::Timed, CheckLanguage::Russian);
-    const QString text = reportText(check, CheckLanguage::Russian);
+    const FileCheck check = checkTestFile(file, Edition::Timed, ToolLanguage::Russian);
+    const QString text = reportText(check, ToolLanguage::Russian);
     QVERIFY2(text.contains(QStringLiteral("строка 1: предупреждение: номер правильного ответа «7»")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("(с таймером): загружается")));

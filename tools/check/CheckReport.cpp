@@ -13,7 +13,7 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-const CheckText &severityLabel(CheckProblem::Severity severity)
+const ToolText &severityLabel(CheckProblem::Severity severity)
 {
     switch (severity) {
     case CheckProblem::Severity::Error:
@@ -41,7 +41,7 @@ QString severityKey(CheckProblem::Severity severity)
 
 } // namespace
 
-QString reportText(const FileCheck &check, CheckLanguage language)
+QString reportText(const FileCheck &check, ToolLanguage language)
 {
     const bool timed = check.edition == Edition::Timed;
     QString text =

@@ -1,92 +1,78 @@
 #pragma once
 
-#include "FileCheck.h"
+#include "ToolText.h"
 
-#include <QString>
-
-// Every text the checker prints, in Russian (the default) and English. %1, %2, ... are filled in
-// with QString::arg.
-struct CheckText
-{
-    const char16_t *russian;
-    const char16_t *english;
-
-    QString in(CheckLanguage language) const
-    {
-        return QString::fromUtf16(language == CheckLanguage::Russian ? russian : english);
-    }
-};
-
+// Every text the checker prints, in Russian (the default) and English.
 namespace CheckTexts {
 
 // Why a file does not load.
-inline constexpr CheckText CannotOpen{u"файл не открывается: %1", u"the file cannot be opened: %1"};
-inline constexpr CheckText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
-inline constexpr CheckText TooFewLines{u"в файле %1 строк(и): этого не хватает даже на пороги оценок",
-                                       u"the file has %1 line(s): not even enough for the grade thresholds"};
-inline constexpr CheckText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
-                                      u"the file holds no question (a question takes 7 lines)"};
-inline constexpr CheckText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",
-                                            u"%1 questions; the program takes at most 99"};
-inline constexpr CheckText NotLoaded{u"программа не загрузит файл: %1",
-                                     u"the program will not load the file: %1"};
+inline constexpr ToolText CannotOpen{u"файл не открывается: %1", u"the file cannot be opened: %1"};
+inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
+inline constexpr ToolText TooFewLines{u"в файле %1 строк(и): этого не хватает даже на пороги оценок",
+                                      u"the file has %1 line(s): not even enough for the grade thresholds"};
+inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
+                                     u"the file holds no question (a question takes 7 lines)"};
+inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",
+                                           u"%1 questions; the program takes at most 99"};
+inline constexpr ToolText NotLoaded{u"программа не загрузит файл: %1",
+                                    u"the program will not load the file: %1"};
 
 // What loads but is most likely a mistake.
-inline constexpr CheckText KeyNotOneToFive{
+inline constexpr ToolText KeyNotOneToFive{
     u"номер правильного ответа «%1» читается как %2, а не как целое число от 1 до 5",
     u"the answer key \"%1\" reads as %2, not as a whole number from 1 to 5"};
-inline constexpr CheckText KeyPointsAtMissingAnswer{
+inline constexpr ToolText KeyPointsAtMissingAnswer{
     u"номер правильного ответа %1 указывает на ответ %2, отмеченный «н» (такого ответа нет)",
     u"the answer key %1 points at answer %2, which is marked \"н\" (no such answer)"};
-inline constexpr CheckText NoAnswerVariant{
+inline constexpr ToolText NoAnswerVariant{
     u"«%1» похоже на «н», но программа покажет это как ответ: «нет ответа» — одна строчная русская буква н",
     u"\"%1\" looks like \"н\" but will be shown as an answer: \"no answer\" is a single small Cyrillic н"};
-inline constexpr CheckText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty"};
-inline constexpr CheckText EmptyAnswer{u"пустой ответ %1", u"answer %1 is empty"};
-inline constexpr CheckText ThresholdsOutOfOrder{
+inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty"};
+inline constexpr ToolText EmptyAnswer{u"пустой ответ %1", u"answer %1 is empty"};
+inline constexpr ToolText ThresholdsOutOfOrder{
     u"пороги оценок идут не по порядку: %1, %2, %3 (нужно: на 3 ≤ на 4 ≤ на 5)",
     u"the grade thresholds are out of order: %1, %2, %3 (expected: for 3 ≤ for 4 ≤ for 5)"};
-inline constexpr CheckText ThresholdOutOfRange{u"порог %1 вне пределов 0..99",
-                                               u"the threshold %1 is outside 0..99"};
-inline constexpr CheckText TrailerLineTooLong{
+inline constexpr ToolText ThresholdOutOfRange{u"порог %1 вне пределов 0..99",
+                                              u"the threshold %1 is outside 0..99"};
+inline constexpr ToolText TrailerLineTooLong{
     u"строка «%1» длиннее двух знаков: программа читает только «%2», то есть %3",
     u"the line \"%1\" is longer than two characters: the program reads only \"%2\", that is %3"};
-inline constexpr CheckText TrailerWarning{
+inline constexpr ToolText TrailerWarning{
     u"третий порог читается как 0: при загрузке программа покажет «Удалите пробелы в конце текста данных»",
     u"the third threshold reads as 0: the program will show \"Удалите пробелы в конце текста данных\" on "
     u"loading"};
-inline constexpr CheckText NoMinutes{
+inline constexpr ToolText NoMinutes{
     u"время читается как 0 минут: тест закончится при первом же нажатии кнопки",
     u"the time limit reads as 0 minutes: the test ends at the first press of Next"};
-inline constexpr CheckText LineAfterTrailer{u"пустая строка в конце файла сдвигает окончание с порогами",
-                                            u"an empty line at the end of the file shifts the trailer"};
-inline constexpr CheckText TrailerMisplaced{
+inline constexpr ToolText LineAfterTrailer{u"пустая строка в конце файла сдвигает окончание с порогами",
+                                           u"an empty line at the end of the file shifts the trailer"};
+inline constexpr ToolText TrailerMisplaced{
     u"после последнего полного вопроса %1 строк(и), а окончание с порогами занимает %2: оно сдвинуто",
     u"%1 line(s) follow the last whole question, but the trailer takes %2: it is shifted"};
 
 // Loads as intended.
-inline constexpr CheckText LineFeedsOnly{
+inline constexpr ToolText LineFeedsOnly{
     u"строки разделены только переводом строки (LF); программа это понимает",
     u"the lines end in line feeds (LF) only; the program understands that"};
-inline constexpr CheckText Utf8{u"файл в кодировке UTF-8, а не Windows-1251; программа это понимает",
-                                u"the file is in UTF-8, not Windows-1251; the program understands that"};
+inline constexpr ToolText Utf8{u"файл в кодировке UTF-8, а не Windows-1251; программа это понимает",
+                               u"the file is in UTF-8, not Windows-1251; the program understands that"};
 
 // The report.
-inline constexpr CheckText Loads{u"загружается", u"loads"};
-inline constexpr CheckText DoesNotLoad{u"не загружается", u"does not load"};
-inline constexpr CheckText TimedEdition{u"с таймером", u"timed"};
-inline constexpr CheckText UntimedEdition{u"без таймера", u"untimed"};
-inline constexpr CheckText Counts{u"строк %1, вопросов %2; пороги на 3, 4, 5: %3, %4, %5",
-                                  u"%1 lines, %2 questions; thresholds for 3, 4, 5: %3, %4, %5"};
-inline constexpr CheckText Minutes{u"; минут: %1", u"; minutes: %1"};
-inline constexpr CheckText WarningShown{
+inline constexpr ToolText Loads{u"загружается", u"loads"};
+inline constexpr ToolText DoesNotLoad{u"не загружается", u"does not load"};
+inline constexpr ToolText TimedEdition{u"с таймером", u"timed"};
+inline constexpr ToolText UntimedEdition{u"без таймера", u"untimed"};
+inline constexpr ToolText Counts{u"строк %1, вопросов %2; пороги на 3, 4, 5: %3, %4, %5",
+                                 u"%1 lines, %2 questions; thresholds for 3, 4, 5: %3, %4, %5"};
+inline constexpr ToolText Minutes{u"; минут: %1", u"; minutes: %1"};
+inline constexpr ToolText WarningShown{
     u"при загрузке появится сообщение «Удалите пробелы в конце текста данных»",
     u"loading shows the message \"Удалите пробелы в конце текста данных\""};
-inline constexpr CheckText LinePrefix{u"строка %1: ", u"line %1: "};
-inline constexpr CheckText ErrorLabel{u"ошибка", u"error"};
-inline constexpr CheckText WarningLabel{u"предупреждение", u"warning"};
-inline constexpr CheckText NoteLabel{u"примечание", u"note"};
-inline constexpr CheckText Usage{
+inline constexpr ToolText LinePrefix{u"строка %1: ", u"line %1: "};
+inline constexpr ToolText ErrorLabel{u"ошибка", u"error"};
+inline constexpr ToolText WarningLabel{u"предупреждение", u"warning"};
+inline constexpr ToolText NoteLabel{u"примечание", u"note"};
+inline constexpr ToolText Usage{
     u"использование: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] ФАЙЛ...\n"
     u"Проверяет файлы тестов так, как их загрузит программа (по умолчанию — с таймером).\n"
     u"Код выхода: 0 — всё в порядке, 1 — загружается, но есть замечания, 2 — не загружается, 64 — неверный "

@@ -32,7 +32,7 @@ QString numberText(double value)
 class Inspector
 {
 public:
-    Inspector(FileCheck &report, const TestState &state, CheckLanguage language)
+    Inspector(FileCheck &report, const TestState &state, ToolLanguage language)
         : m_report(report), m_state(state), m_language(language)
     {
     }
@@ -41,7 +41,7 @@ public:
     {
         m_report.problems.append({line, severity, message});
     }
-    QString text(const CheckText &text) const { return text.in(m_language); }
+    QString text(const ToolText &text) const { return text.in(m_language); }
 
     void inspectRecords()
     {
@@ -140,11 +140,11 @@ private:
 
     FileCheck &m_report;
     const TestState &m_state;
-    CheckLanguage m_language;
+    ToolLanguage m_language;
 };
 
 // Why the loader stopped, from the error it raised and the state it left.
-QString failureReason(const std::exception_ptr &failure, const TestState &state, CheckLanguage language)
+QString failureReason(const std::exception_ptr &failure, const TestState &state, ToolLanguage language)
 {
     try {
         std::rethrow_exception(failure);
@@ -167,7 +167,7 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
 }
 
 // The line-end and encoding mends that the loader applied, as notes.
-void addDecodingNotes(FileCheck &report, CheckLanguage language)
+void addDecodingNotes(FileCheck &report, ToolLanguage language)
 {
     QFile file(report.file);
     if (!file.open(QIODevice::ReadOnly))
@@ -199,7 +199,7 @@ int FileCheck::exitStatus() const
     return 0;
 }
 
-FileCheck checkTestFile(const QString &file, Edition edition, CheckLanguage language)
+FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage language)
 {
     FileCheck report;
     report.file = file;

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "Edition.h"
+#include "ToolText.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-enum class CheckLanguage
-{
-    Russian,
-    English
-};
 
 struct CheckProblem
 {
@@ -46,4 +41,4 @@ struct FileCheck
 };
 
 // Loads `file` with the program's own loader, in `edition`, and looks the result over.
-FileCheck checkTestFile(const QString &file, Edition edition, CheckLanguage language);
+FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage language);

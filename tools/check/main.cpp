@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "FileCheck.h"
+#include "OptionValue.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -17,22 +18,11 @@ constexpr int BadUsage = 64;
 struct Options
 {
     Edition edition = Edition::Timed;
-    CheckLanguage language = CheckLanguage::Russian;
+    ToolLanguage language = ToolLanguage::Russian;
     bool json = false;
     bool help = false;
     QStringList files;
 };
-
-// The value of "--name value" or "--name=value" at `arguments[i]`, advancing `i` past it.
-std::optional<QString> optionValue(const QStringList &arguments, qsizetype &i, const QString &name)
-{
-    const QString &argument = arguments[i];
-    if (argument.startsWith(name + u'='))
-        return argument.mid(name.size() + 1);
-    if (argument != name || i + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments[++i];
-}
 
 std::optional<Options> parseArguments(const QStringList &arguments)
 {
@@ -59,9 +49,9 @@ std::optional<Options> parseArguments(const QStringList &arguments)
         } else if (argument.startsWith(u"--lang")) {
             const std::optional<QString> value = optionValue(arguments, i, QStringLiteral("--lang"));
             if (value == u"ru")
-                options.language = CheckLanguage::Russian;
+                options.language = ToolLanguage::Russian;
             else if (value == u"en")
-                options.language = CheckLanguage::English;
+                options.language = ToolLanguage::English;
             else
                 return std::nullopt;
         } else {
@@ -86,8 +76,8 @@ int main(int argc, char *argv[])
     const std::optional<Options> options = parseArguments(QCoreApplication::arguments());
     if (!options) {
         // The language option itself may be what could not be read, so both languages.
-        print(stderr, (CheckTexts::Usage.in(CheckLanguage::Russian) + u'\n' +
-                       CheckTexts::Usage.in(CheckLanguage::English))
+        print(stderr, (CheckTexts::Usage.in(ToolLanguage::Russian) + u'\n' +
+                       CheckTexts::Usage.in(ToolLanguage::English))
                           .toUtf8());
         return BadUsage;
     }

@@ -64,7 +64,7 @@ void load(Edition edition)
         std::abort();
     if (engine.state().TestLoaded)
         checkOrder(engine.state());
-    checkTestFile(scratchFile(), edition, CheckLanguage::English);
+    checkTestFile(scratchFile(), edition, ToolLanguage::English);
 }
 
 } // namespace
