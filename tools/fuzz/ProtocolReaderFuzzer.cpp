@@ -1,0 +1,48 @@
+// libFuzzer target: any bytes as a protocol file, read as talmir-protocol reads it. Every entry it
+// keeps is a sound record, every damage points into the file, and the rows turn into CSV and a
+// table; it never crashes and never hangs.
+
+#include "CsvTable.h"
+#include "ProtocolFileReader.h"
+#include "ProtocolRow.h"
+#include "TerminalTable.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void checkEntry(const ProtocolEntry &entry, int previousFirstLine)
+{
+    if (!entry.date.isValid() || !entry.start.isValid() || !entry.end.isValid())
+        std::abort();
+    if (entry.grade < 2 || entry.grade > 5 || entry.correct < 0 || entry.correct > entry.questions)
+        std::abort();
+    if (entry.firstLine <= previousFirstLine)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const ProtocolFileContent content = readProtocolFile(bytes);
+    const qsizetype lines = bytes.count('\n') + 1;
+
+    QList<QStringList> rows;
+    int previousFirstLine = 0;
+    for (const ProtocolEntry &entry : content.entries) {
+        checkEntry(entry, previousFirstLine);
+        previousFirstLine = entry.firstLine;
+        rows.append(protocolRow(entry));
+    }
+    for (const ProtocolDamage &damage : content.damages) {
+        if (damage.line < 1 || damage.line > lines)
+            std::abort();
+    }
+    const QStringList header = protocolColumnNames(ToolLanguage::English);
+    csvTable(header, rows);
+    terminalTable(header, rows);
+    return 0;
+}
