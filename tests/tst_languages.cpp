@@ -3,10 +3,9 @@
 // "Орнату" starts the font copy.
 
 #include "Dialog.h"
-#include "FakeServices.h"
 #include "Form1.h"
 #include "Resultat.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -71,38 +70,17 @@ private slots:
     void installReallyCopiesIntoNewFontFolder();
 
 private:
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
-    std::unique_ptr<Form1> m_form;
-    QWidget &window(const QString &name);
+    std::unique_ptr<WindowFixture> m_w;
 };
 
 void TestLanguages::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
-    m_form = std::make_unique<Form1>(Edition::Timed, *m_pupil, m_fakes->services());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_w = std::make_unique<WindowFixture>(Edition::Timed);
 }
 
 void TestLanguages::cleanup()
 {
-    m_form.reset();
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
-}
-
-QWidget &TestLanguages::window(const QString &name)
-{
-    if (name == u"Dialog")
-        return m_form->dialog();
-    if (name == u"Resultat")
-        return m_form->resultat();
-    return *m_form;
+    m_w.reset();
 }
 
 void TestLanguages::russianCaptions_data()
@@ -163,61 +141,61 @@ void TestLanguages::russianCaptions()
     QFETCH(QString, russian);
     QFETCH(int, presses);
 
-    QCOMPARE(captionOf(this->window(window), control), kazakh);
+    QCOMPARE(captionOf(m_w->window(window), control), kazakh);
     for (int i = 0; i < std::abs(presses); ++i)
-        m_form->mnuRus->trigger();
+        m_w->form->mnuRus->trigger();
     if (presses < 0)
-        m_form->mnuKaz->trigger();
-    QCOMPARE(captionOf(this->window(window), control), russian);
-    QCOMPARE(m_form->engine().state().RussianMode, qint16(-1));
+        m_w->form->mnuKaz->trigger();
+    QCOMPARE(captionOf(m_w->window(window), control), russian);
+    QCOMPARE(m_w->form->engine().state().RussianMode, qint16(-1));
 }
 
 void TestLanguages::russianTouchesNothingElse()
 {
-    m_form->mnuRus->trigger();
+    m_w->form->mnuRus->trigger();
     // Captions and the registration button only: the heading stays hidden until a question shows.
-    QVERIFY(m_form->Command3->isVisible());
-    QVERIFY(m_form->Command3->isEnabled());
-    QVERIFY(!m_form->Label2->isVisible());
-    QVERIFY(!m_form->Command1->isVisible());
-    QVERIFY(!m_form->Command2->isVisible());
-    QVERIFY(!m_form->dialog().isVisible());
-    QVERIFY(!m_form->resultat().isVisible());
-    QVERIFY(m_fakes->messages.shown.isEmpty());
-    QCOMPARE(m_form->mnuOpen->text(), QStringLiteral("АШУ/Открыть"));
-    QCOMPARE(m_form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
+    QVERIFY(m_w->form->Command3->isVisible());
+    QVERIFY(m_w->form->Command3->isEnabled());
+    QVERIFY(!m_w->form->Label2->isVisible());
+    QVERIFY(!m_w->form->Command1->isVisible());
+    QVERIFY(!m_w->form->Command2->isVisible());
+    QVERIFY(!m_w->form->dialog().isVisible());
+    QVERIFY(!m_w->form->resultat().isVisible());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
+    QCOMPARE(m_w->form->mnuOpen->text(), QStringLiteral("АШУ/Открыть"));
+    QCOMPARE(m_w->form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
 }
 
 void TestLanguages::russianBeforeRegistrationThenOpenDialog()
 {
-    QVERIFY(!m_form->hasDialog() && !m_form->hasResultat());
-    m_form->appendWrongAnswerLine(QStringLiteral("1. first wrong"));
-    m_form->mnuRus->trigger();
-    QVERIFY(m_form->hasDialog() && m_form->hasResultat());
-    m_form->appendWrongAnswerLine(QStringLiteral("2. second wrong"));
+    QVERIFY(!m_w->form->hasDialog() && !m_w->form->hasResultat());
+    m_w->form->appendWrongAnswerLine(QStringLiteral("1. first wrong"));
+    m_w->form->mnuRus->trigger();
+    QVERIFY(m_w->form->hasDialog() && m_w->form->hasResultat());
+    m_w->form->appendWrongAnswerLine(QStringLiteral("2. second wrong"));
 
-    m_form->Command3->click();
-    Dialog &dialog = m_form->dialog();
+    m_w->form->Command3->click();
+    Dialog &dialog = m_w->form->dialog();
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Введите ваши данные"));
     QCOMPARE(dialog.Label1[1]->text(), QStringLiteral("Литер"));
     QVERIFY(!dialog.OKButton->isEnabled()); // the dialog's Load ran when "Рус" created it
 
     // The results window keeps the list written before and after the switch.
-    const QListWidget *list = m_form->resultat().List1;
+    const QListWidget *list = m_w->form->resultat().List1;
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("1. first wrong"));
-    QCOMPARE(m_form->resultat().Frame3->title(), QStringLiteral("Допущены ошибки в следующих вопросах"));
+    QCOMPARE(m_w->form->resultat().Frame3->title(), QStringLiteral("Допущены ошибки в следующих вопросах"));
 }
 
 void TestLanguages::kazakhAfterRussianKeepsRussian()
 {
-    m_form->mnuRus->trigger();
-    m_form->mnuKaz->trigger();
-    QCOMPARE(m_form->engine().state().RussianMode, qint16(-1));
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("Дальше"));
-    QCOMPARE(m_form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
-    QVERIFY(m_form->Command3->isVisible());
+    m_w->form->mnuRus->trigger();
+    m_w->form->mnuKaz->trigger();
+    QCOMPARE(m_w->form->engine().state().RussianMode, qint16(-1));
+    QCOMPARE(m_w->form->Command1->text(), QStringLiteral("Дальше"));
+    QCOMPARE(m_w->form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
+    QVERIFY(m_w->form->Command3->isVisible());
 }
 
 void TestLanguages::fontCheck_data()
@@ -238,25 +216,25 @@ void TestLanguages::fontCheck()
     QFETCH(QString, entry);
     QFETCH(bool, warns);
     if (entry.endsWith(u'/'))
-        QVERIFY(QDir().mkpath(m_home->path() + u'/' + entry));
+        QVERIFY(QDir().mkpath(m_w->home.path() + u'/' + entry));
     else if (!entry.isEmpty())
-        m_home->write(entry, "font");
+        m_w->home.write(entry, "font");
 
-    m_form->mnuKaz->trigger();
-    QVERIFY(m_form->Command3->isVisible());
-    QCOMPARE(m_fakes->messages.shown,
+    m_w->form->mnuKaz->trigger();
+    QVERIFY(m_w->form->Command3->isVisible());
+    QCOMPARE(m_w->fakes.messages.shown,
              warns ? QStringList{QStringLiteral("Ќазаќ шрифті жоќ")} : QStringList());
-    QCOMPARE(m_form->engine().state().RussianMode, qint16(0));
+    QCOMPARE(m_w->form->engine().state().RussianMode, qint16(0));
 }
 
 void TestLanguages::fontCheckRepeatsEveryTime()
 {
-    m_form->mnuKaz->trigger();
-    m_form->mnuKaz->trigger();
-    QCOMPARE(m_fakes->messages.shown.size(), 2);
-    m_home->write(QStringLiteral("fonts/KZTINR.ttf"), "font");
-    m_form->mnuKaz->trigger();
-    QCOMPARE(m_fakes->messages.shown.size(), 2);
+    m_w->form->mnuKaz->trigger();
+    m_w->form->mnuKaz->trigger();
+    QCOMPARE(m_w->fakes.messages.shown.size(), 2);
+    m_w->home.write(QStringLiteral("fonts/KZTINR.ttf"), "font");
+    m_w->form->mnuKaz->trigger();
+    QCOMPARE(m_w->fakes.messages.shown.size(), 2);
 }
 
 void TestLanguages::installStartsCopyOfMatchingFonts()
@@ -269,25 +247,25 @@ void TestLanguages::installStartsCopyOfMatchingFonts()
     }
     QVERIFY(QDir().mkpath(QStringLiteral("Шрифт/KZTINRD.TTF")));
 
-    m_form->mnuUstanov->trigger();
-    QCOMPARE(m_fakes->processes.started.size(), 1);
-    const RecordingProcessStarter::Start &start = m_fakes->processes.started.first();
+    m_w->form->mnuUstanov->trigger();
+    QCOMPARE(m_w->fakes.processes.started.size(), 1);
+    const RecordingProcessStarter::Start &start = m_w->fakes.processes.started.first();
     QCOMPARE(start.program, QStringLiteral("install"));
     QCOMPARE(start.arguments,
-             QStringList({"-D", "-m", "0644", "-t", m_home->path() + QStringLiteral("/fonts"),
+             QStringList({"-D", "-m", "0644", "-t", m_w->home.path() + QStringLiteral("/fonts"),
                           QStringLiteral("Шрифт/KZTINR.ttf"), QStringLiteral("Шрифт/kztinrb.TTF")}));
-    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
 }
 
 void TestLanguages::installWithoutFontFolderStartsNothing()
 {
     QTemporaryDir programFolder;
     CurrentDirectory cd(programFolder.path());
-    m_form->mnuUstanov->trigger();
-    QVERIFY(m_fakes->processes.started.isEmpty());
-    QVERIFY(m_fakes->messages.shown.isEmpty());
-    m_form->mnuKaz->trigger();
-    QCOMPARE(m_fakes->messages.shown.size(), 1);
+    m_w->form->mnuUstanov->trigger();
+    QVERIFY(m_w->fakes.processes.started.isEmpty());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
+    m_w->form->mnuKaz->trigger();
+    QCOMPARE(m_w->fakes.messages.shown.size(), 1);
 }
 
 // The command as the real program starts it: the font folder does not exist yet.
@@ -301,16 +279,16 @@ void TestLanguages::installReallyCopiesIntoNewFontFolder()
     font.close();
 
     SystemProcessStarter processes;
-    Services services = m_fakes->services();
+    Services services = m_w->fakes.services();
     Services real{services.clock,      services.random, services.messages,  services.modal,
                   services.openDialog, processes,       services.endProgram};
-    Form1 form(Edition::Untimed, *m_pupil, real);
+    Form1 form(Edition::Untimed, m_w->pupil, real);
     form.mnuUstanov->trigger();
 
-    QFile copy(m_home->path() + QStringLiteral("/fonts/KZTINR.ttf"));
+    QFile copy(m_w->home.path() + QStringLiteral("/fonts/KZTINR.ttf"));
     QTRY_VERIFY_WITH_TIMEOUT(copy.exists() && copy.size() == 6, 10000);
     form.mnuKaz->trigger();
-    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestLanguages)

@@ -2,10 +2,9 @@
 // OK stores and reveals, and that nothing but OK dismisses the dialog.
 
 #include "Dialog.h"
-#include "FakeServices.h"
 #include "Form1.h"
-#include "TestFiles.h"
 #include "Typing.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -36,43 +35,26 @@ private slots:
     void languageAfterRegistrationKeepsButtonDisabled();
 
 private:
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
-    std::unique_ptr<Form1> m_form;
-    void showForm(Edition edition);
+    std::unique_ptr<WindowFixture> m_w;
     // Chooses Kazakh and presses the registration button.
     Dialog &openDialog();
 };
 
 void TestRegistration::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
-    showForm(Edition::Timed);
-}
-
-void TestRegistration::showForm(Edition edition)
-{
-    m_form = std::make_unique<Form1>(edition, *m_pupil, m_fakes->services());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_w = std::make_unique<WindowFixture>(Edition::Timed);
 }
 
 void TestRegistration::cleanup()
 {
-    m_form.reset();
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
+    m_w.reset();
 }
 
 Dialog &TestRegistration::openDialog()
 {
-    m_form->mnuKaz->trigger();
-    m_form->Command3->click();
-    Dialog &dialog = m_form->dialog();
+    m_w->form->mnuKaz->trigger();
+    m_w->form->Command3->click();
+    Dialog &dialog = m_w->form->dialog();
     if (!QTest::qWaitForWindowExposed(&dialog))
         qWarning("dialog not exposed");
     return dialog;
@@ -80,9 +62,9 @@ Dialog &TestRegistration::openDialog()
 
 void TestRegistration::opensWithOkDisabledAndFocusOnClassNumber()
 {
-    QVERIFY(!m_form->hasDialog());
+    QVERIFY(!m_w->form->hasDialog());
     Dialog &dialog = openDialog();
-    QCOMPARE(m_fakes->modal.count, 1);
+    QCOMPARE(m_w->fakes.modal.count, 1);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Тіркелу"));
     QVERIFY(!dialog.OKButton->isEnabled());
@@ -127,7 +109,7 @@ void TestRegistration::okStoresTextsAsTypedAndHandsBack_data()
 void TestRegistration::okStoresTextsAsTypedAndHandsBack()
 {
     QFETCH(Edition, edition);
-    showForm(edition);
+    m_w->show(edition);
     Dialog &dialog = openDialog();
     // Nothing is trimmed or checked: blanks, letters in number boxes, any script.
     const QString number = QStringLiteral(" 9a ");
@@ -140,22 +122,22 @@ void TestRegistration::okStoresTextsAsTypedAndHandsBack()
     typeText(dialog.Text3, school);
     QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
 
-    QCOMPARE(m_pupil->PupilClass, number);
-    QCOMPARE(m_pupil->PupilLetter, letter);
-    QCOMPARE(m_pupil->PupilName, name);
-    QCOMPARE(m_pupil->PupilSchool, school);
+    QCOMPARE(m_w->pupil.PupilClass, number);
+    QCOMPARE(m_w->pupil.PupilLetter, letter);
+    QCOMPARE(m_w->pupil.PupilName, name);
+    QCOMPARE(m_w->pupil.PupilSchool, school);
     QVERIFY(!dialog.isVisible());
-    QVERIFY(m_form->Command1->isVisible());
-    QVERIFY(m_form->Command3->isVisible());
-    QVERIFY(!m_form->Command3->isEnabled());
+    QVERIFY(m_w->form->Command1->isVisible());
+    QVERIFY(m_w->form->Command3->isVisible());
+    QVERIFY(!m_w->form->Command3->isEnabled());
     // Hidden, not destroyed: the texts stay.
-    QVERIFY(m_form->hasDialog());
+    QVERIFY(m_w->form->hasDialog());
     QCOMPARE(dialog.Text2->text(), name);
 }
 
 void TestRegistration::okWithEveryBoxEmpty()
 {
-    m_pupil->PupilName = QStringLiteral("earlier");
+    m_w->pupil.PupilName = QStringLiteral("earlier");
     Dialog &dialog = openDialog();
     typeText(dialog.Text3, QStringLiteral("5"));
     QTest::keyClick(dialog.Text3, Qt::Key_Backspace);
@@ -163,12 +145,12 @@ void TestRegistration::okWithEveryBoxEmpty()
     QVERIFY(dialog.OKButton->isEnabled()); // a change that empties the box enables OK as well
     dialog.OKButton->click();
 
-    QVERIFY(m_pupil->PupilClass.isEmpty());
-    QVERIFY(m_pupil->PupilLetter.isEmpty());
-    QVERIFY(m_pupil->PupilName.isEmpty());
-    QVERIFY(m_pupil->PupilSchool.isEmpty());
-    QVERIFY(m_form->Command1->isVisible());
-    QVERIFY(!m_form->Command3->isEnabled());
+    QVERIFY(m_w->pupil.PupilClass.isEmpty());
+    QVERIFY(m_w->pupil.PupilLetter.isEmpty());
+    QVERIFY(m_w->pupil.PupilName.isEmpty());
+    QVERIFY(m_w->pupil.PupilSchool.isEmpty());
+    QVERIFY(m_w->form->Command1->isVisible());
+    QVERIFY(!m_w->form->Command3->isEnabled());
 }
 
 void TestRegistration::enterEscAndCloseDoNotDismiss()
@@ -185,9 +167,9 @@ void TestRegistration::enterEscAndCloseDoNotDismiss()
     QVERIFY(!dialog.close());
 
     QVERIFY(dialog.isVisible());
-    QVERIFY(m_pupil->PupilSchool.isEmpty());
-    QVERIFY(!m_form->Command1->isVisible());
-    QVERIFY(m_form->Command3->isEnabled());
+    QVERIFY(m_w->pupil.PupilSchool.isEmpty());
+    QVERIFY(!m_w->form->Command1->isVisible());
+    QVERIFY(m_w->form->Command3->isEnabled());
 }
 
 void TestRegistration::tabOrder()
@@ -211,14 +193,14 @@ void TestRegistration::textBoxesAreNamedAfterTheirCaptions()
     auto name = [](QWidget *box) {
         return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
     };
-    Dialog &dialog = m_form->dialog();
+    Dialog &dialog = m_w->form->dialog();
     // Spoken with the Kazakh letters that the captions' code-page stand-ins are drawn as.
     QCOMPARE(name(dialog.Text1[0]), QStringLiteral("Сыныбы"));
     QCOMPARE(name(dialog.Text1[1]), QStringLiteral("Литер"));
     QCOMPARE(name(dialog.Text2), QStringLiteral("Аты - жөні"));
     QCOMPARE(name(dialog.Text3), QStringLiteral("Мектеп №"));
 
-    m_form->mnuRus->trigger();
+    m_w->form->mnuRus->trigger();
     QCOMPARE(name(dialog.Text1[0]), QStringLiteral("Класс"));
     QCOMPARE(name(dialog.Text1[1]), QStringLiteral("Литер"));
     QCOMPARE(name(dialog.Text2), QStringLiteral("ФИО"));
@@ -238,9 +220,9 @@ void TestRegistration::languageAfterRegistrationKeepsButtonDisabled()
     Dialog &dialog = openDialog();
     typeText(dialog.Text3, QStringLiteral("3"));
     dialog.OKButton->click();
-    m_form->findChild<QAction *>(language)->trigger();
-    QVERIFY(m_form->Command3->isVisible());
-    QVERIFY(!m_form->Command3->isEnabled());
+    m_w->form->findChild<QAction *>(language)->trigger();
+    QVERIFY(m_w->form->Command3->isVisible());
+    QVERIFY(!m_w->form->Command3->isEnabled());
     QVERIFY(!dialog.isVisible());
 }
 

@@ -1,10 +1,9 @@
 // The results window: filled while hidden, its OK ends the program at once (also by Enter or Space
 // as soon as it opens), nothing else dismisses it, its value labels clip and its list scrolls.
 
-#include "FakeServices.h"
 #include "Form1.h"
 #include "Resultat.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,35 +28,24 @@ private slots:
     void storedCaptions();
 
 private:
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<WindowFixture> m_w;
     Resultat &showResults();
 };
 
 void TestResultsWindow::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
-    m_form = std::make_unique<Form1>(Edition::Untimed, *m_pupil, m_fakes->services());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_w = std::make_unique<WindowFixture>(Edition::Untimed);
 }
 
 void TestResultsWindow::cleanup()
 {
-    m_form.reset();
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
+    m_w.reset();
 }
 
 Resultat &TestResultsWindow::showResults()
 {
-    Resultat &results = m_form->resultat();
-    m_fakes->modal.showModal(results);
+    Resultat &results = m_w->form->resultat();
+    m_w->fakes.modal.showModal(results);
     // A modal window takes the keyboard as it opens; the headless platform needs telling.
     QApplication::setActiveWindow(&results);
     if (!QTest::qWaitForWindowActive(&results))
@@ -67,15 +55,15 @@ Resultat &TestResultsWindow::showResults()
 
 void TestResultsWindow::filledWhileHiddenAndKeptWhenShown()
 {
-    QVERIFY(!m_form->hasResultat());
+    QVERIFY(!m_w->form->hasResultat());
     // The engine writes through the main window's controls; the first write creates the window.
-    m_form->appendWrongAnswerLine(QStringLiteral("3. Q3"));
-    QVERIFY(m_form->hasResultat());
-    Resultat &results = m_form->resultat();
+    m_w->form->appendWrongAnswerLine(QStringLiteral("3. Q3"));
+    QVERIFY(m_w->form->hasResultat());
+    Resultat &results = m_w->form->resultat();
     QVERIFY(!results.isVisible());
-    m_form->appendWrongAnswerLine(QStringLiteral("   Жауап: А"));
-    m_form->appendWrongAnswerLine(QStringLiteral("1. Q1"));
-    m_form->setGradeText(QStringLiteral("4 "));
+    m_w->form->appendWrongAnswerLine(QStringLiteral("   Жауап: А"));
+    m_w->form->appendWrongAnswerLine(QStringLiteral("1. Q1"));
+    m_w->form->setGradeText(QStringLiteral("4 "));
 
     showResults();
     QCOMPARE(results.List1->count(), 3);
@@ -103,7 +91,7 @@ void TestResultsWindow::okEndsTheProgram()
         QTest::mouseClick(results.OKButton, Qt::LeftButton);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(m_fakes->endProgramCalls, 1);
+    QCOMPARE(m_w->fakes.endProgramCalls, 1);
 }
 
 void TestResultsWindow::escEnterInListAndCloseDoNothing()
@@ -116,14 +104,14 @@ void TestResultsWindow::escEnterInListAndCloseDoNothing()
     QTest::keyClick(results.List1, Qt::Key_Return);
     QVERIFY(!results.close());
     QVERIFY(results.isVisible());
-    QCOMPARE(m_fakes->endProgramCalls, 0);
+    QCOMPARE(m_w->fakes.endProgramCalls, 0);
     const Qt::WindowFlags flags = results.windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
 }
 
 void TestResultsWindow::valueLabelsClipAndListScrolls()
 {
-    Resultat &results = m_form->resultat();
+    Resultat &results = m_w->form->resultat();
     const QSize nameSize = results.Label6->size();
     results.Label6->setText(QStringLiteral("Ќуанышбаев Ерѓали Мўхтарўлы Ќуанышбаев Ерѓали Мўхтарўлы"));
     for (int i = 1; i <= 40; ++i)
@@ -137,7 +125,7 @@ void TestResultsWindow::valueLabelsClipAndListScrolls()
 
 void TestResultsWindow::storedCaptions()
 {
-    const Resultat &results = m_form->resultat();
+    const Resultat &results = m_w->form->resultat();
     QCOMPARE(results.windowTitle(), QStringLiteral("Ќортынды"));
     QCOMPARE(results.Frame1->title(), QStringLiteral("Оќушы туралы мєлімет"));
     QCOMPARE(results.Frame2->title(), QStringLiteral("Тестіњ ќортындысы"));

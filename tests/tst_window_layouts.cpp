@@ -2,11 +2,10 @@
 // lettered and coloured (96 dpi: 15 twips to the pixel).
 
 #include "Dialog.h"
-#include "FakeServices.h"
 #include "Form1.h"
 #include "Resultat.h"
 #include "SystemColors.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,34 +24,17 @@ private slots:
     void controls();
 
 private:
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
-    std::unique_ptr<Form1> m_form;
-    QWidget &window(const QString &name);
+    std::unique_ptr<WindowFixture> m_w;
 };
 
 void TestWindowLayouts::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
-    m_form = std::make_unique<Form1>(Edition::Timed, *m_pupil, m_fakes->services());
+    m_w = std::make_unique<WindowFixture>(Edition::Timed);
 }
 
 void TestWindowLayouts::cleanup()
 {
-    m_form.reset();
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
-}
-
-QWidget &TestWindowLayouts::window(const QString &name)
-{
-    if (name == u"Dialog")
-        return m_form->dialog();
-    return m_form->resultat();
+    m_w.reset();
 }
 
 void TestWindowLayouts::windowPlace_data()
@@ -71,7 +53,7 @@ void TestWindowLayouts::windowPlace()
     QFETCH(QString, window);
     QFETCH(QRect, client);
     QFETCH(QColor, background);
-    QWidget &w = this->window(window);
+    QWidget &w = m_w->window(window);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.geometry(), client);
@@ -192,12 +174,12 @@ void TestWindowLayouts::controls()
     QFETCH(QColor, text);
     QFETCH(QColor, background);
 
-    QWidget *w = this->window(window).findChild<QWidget *>(control);
+    QWidget *w = m_w->window(window).findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->geometry(), place);
     const QFont font = w->font();
     if (family.isEmpty()) {
-        QCOMPARE(font, this->window(window).font());
+        QCOMPARE(font, m_w->window(window).font());
     } else {
         QCOMPARE(font.family(), family);
         QCOMPARE(font.pointSizeF(), points);
