@@ -37,9 +37,9 @@ inline constexpr QStringView VersionDesignCaption = u"Версия";
 inline constexpr QStringView SysInfoButton = u"&System Info...";
 inline constexpr QStringView SysInfoUnavailable = u"System Information Is Unavailable At This Time";
 inline constexpr QStringView AboutDescription =
-    u"Программа тестирования учащихся. Вопросы теста идут в случайном порядке, оценка ставится по "
-    u"порогам, записанным в файле теста, а итог каждого теста дописывается в протокол C:\\Protokol.txt.";
+    u"Программа тестирования учащихся: вопросы идут в случайном порядке, итог каждого теста "
+    u"записывается в протокол.";
 inline constexpr QStringView AboutDisclaimer =
-    u"Оценка программы не заменяет суждения учителя. Программа распространяется без каких-либо гарантий.";
+    u"Программа предоставляется без гарантий; её оценка не заменяет суждения учителя.";
 
 } // namespace CommonTexts

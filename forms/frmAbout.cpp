@@ -27,7 +27,7 @@ const QString ToolProgramFile = QStringLiteral("\\MSINFO32.EXE");
 
 // READ_CONTROL with all six specific key rights (query, set, create sub-key, enumerate, notify,
 // create link), the mask the key is opened with.
-constexpr quint32 KeyAllAccess = 0x2003F;
+constexpr quint32 KeyAccessMask = 0x2003F;
 constexpr quint32 ValueBufferSize = 1024;
 
 // Closes an open key however GetKeyValue is left, also by the error of a value of size 0.
@@ -176,7 +176,7 @@ bool frmAbout::GetKeyValue(Registry::Key root, const QString &keyName, const QSt
 {
     Registry::Key key = 0;
     const KeyCloser closer(m_registry, key);
-    if (m_registry.RegOpenKeyExA(root, keyName.toLocal8Bit(), 0, KeyAllAccess, key) != Registry::Success) {
+    if (m_registry.RegOpenKeyExA(root, keyName.toLocal8Bit(), 0, KeyAccessMask, key) != Registry::Success) {
         keyValue.clear();
         return false;
     }

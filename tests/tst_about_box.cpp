@@ -94,8 +94,11 @@ void TestAboutBox::captions()
     QCOMPARE(box->lblTitle->text(), QStringLiteral("Тальмир"));
     QCOMPARE(box->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(box->cmdSysInfo->text(), QStringLiteral("&System Info..."));
-    QVERIFY(!box->lblDescription->text().isEmpty());
-    QVERIFY(!box->lblDisclaimer->text().isEmpty());
+    // The two fixed texts fit their labels whole.
+    for (QLabel *label : {box->lblDescription, box->lblDisclaimer}) {
+        QVERIFY(!label->text().isEmpty());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+    }
     for (QLabel *label : {box->lblDescription, box->lblDisclaimer, box->lblTitle, box->lblVersion})
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     // OK is the default button; the keyboard moves from OK to System Info and nowhere else.
