@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,21 @@ struct Options
     bool help = false;
     QStringList files;
 };
+
+// Sets `target` to what the value of option `name` picks among `choices`; false when it picks none.
+template <typename T>
+bool choose(const QStringList &arguments, qsizetype &i, const QString &name,
+            std::initializer_list<std::pair<QStringView, T>> choices, T &target)
+{
+    const std::optional<QString> value = optionValue(arguments, i, name);
+    for (const auto &[text, choice] : choices) {
+        if (value == text) {
+            target = choice;
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<Options> parseArguments(const QStringList &arguments)
 {
@@ -39,20 +56,12 @@ std::optional<Options> parseArguments(const QStringList &arguments)
         } else if (argument == u"--help" || argument == u"-h") {
             options.help = true;
         } else if (argument.startsWith(u"--edition")) {
-            const std::optional<QString> value = optionValue(arguments, i, QStringLiteral("--edition"));
-            if (value == u"timed")
-                options.edition = Edition::Timed;
-            else if (value == u"untimed")
-                options.edition = Edition::Untimed;
-            else
+            if (!choose(arguments, i, QStringLiteral("--edition"),
+                        {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}}, options.edition))
                 return std::nullopt;
         } else if (argument.startsWith(u"--lang")) {
-            const std::optional<QString> value = optionValue(arguments, i, QStringLiteral("--lang"));
-            if (value == u"ru")
-                options.language = ToolLanguage::Russian;
-            else if (value == u"en")
-                options.language = ToolLanguage::English;
-            else
+            if (!choose(arguments, i, QStringLiteral("--lang"),
+                        {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}}, options.language))
                 return std::nullopt;
         } else {
             return std::nullopt;
