@@ -24,9 +24,9 @@ namespace {
 
 const QColor Cyan(0x00, 0xFF, 0xFF);
 const QColor DarkCyan(0x00, 0xC0, 0xC0);
-const QString KazakhFont = QStringLiteral("KZ Times New Roman");
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-const QString Arial = QStringLiteral("Arial");
+const QString KazakhFont = Widgets::KazakhDisplayFace.toString();
+const QString SansSerif = Widgets::SansSerifFace.toString();
+const QString Arial = Widgets::ArialFace.toString();
 
 struct AnswerRow
 {
@@ -59,10 +59,7 @@ QPushButton *graphicalButton(QWidget *parent, const char *name, QStringView capt
 QLabel *label(QWidget *parent, const QString &name, const QRect &place, const QFont &font, const QColor &text,
               const QColor &background)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    l->setFont(font);
+    QLabel *l = Widgets::label(parent, name, QStringView(), place, font);
     Widgets::setColors(l, text, background);
     return l;
 }
@@ -80,6 +77,7 @@ Form1::Form1(Edition edition, PupilRecord &pupil, Services services, QWidget *pa
       m_engine(edition, pupil, *this, m_services.clock, m_services.random)
 {
     registerPictures();
+    Widgets::substituteMissingFaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(CommonTexts::MainCaption.toString());
     setFont(Widgets::font(Arial, 8.25));
@@ -162,7 +160,6 @@ void Form1::createControls()
                              Widgets::font(KazakhFont, 9.75),
                              row.highlightText ? SystemColors::highlight() : QColor(0x00, 0x00, 0x80), Cyan);
         answer->setWordWrap(true);
-        answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label1[i] = answer;
     }
 

@@ -15,6 +15,11 @@ QFont font(const QString &family, qreal pointSize, bool bold)
     return f;
 }
 
+void substituteMissingFaces()
+{
+    QFont::insertSubstitution(SansSerifFace.toString(), ArialFace.toString());
+}
+
 void setColors(QWidget *widget, const QColor &text, const QColor &background)
 {
     QPalette palette = widget->palette();

@@ -16,8 +16,14 @@ namespace Widgets {
 // Faces that the window tables name. "KZ Times New Roman" is the Kazakh display font.
 inline constexpr QStringView KazakhDisplayFace = u"KZ Times New Roman";
 inline constexpr QStringView SansSerifFace = u"MS Sans Serif";
+inline constexpr QStringView ArialFace = u"Arial";
 
 QFont font(const QString &family, qreal pointSize, bool bold = false);
+
+// "MS Sans Serif" is a Windows bitmap face that this system lacks; drawn in fontconfig's usual
+// fallback it is much wider and captions get cut off. It is drawn as Arial is (Liberation Sans or
+// Nimbus Sans where installed), whose widths are close to it.
+void substituteMissingFaces();
 
 // Sets the text colour and, when `background` is valid, paints that background.
 void setColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
