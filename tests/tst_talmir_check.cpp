@@ -123,6 +123,9 @@ void TestTalmirCheck::findings_data()
                                             "L17 warning: the line \"100\" is longer than two characters"};
     QTest::newRow("negative threshold") << untimed << codePage(twoQuestions({"-5", "70", "85"})) << true
                                         << QStringList{"L15 warning: the threshold -5 is outside 0..99"};
+    QTest::newRow("empty minutes line is no line after the trailer")
+        << timed << codePage(twoQuestions({"50", "70", "85", ""})) << true
+        << QStringList{"L18 warning: the time limit reads as 0"};
     QTest::newRow("third threshold 0 warns on loading")
         << untimed << codePage(twoQuestions({"50", "70", "x"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order",

@@ -129,13 +129,14 @@ private:
     void inspectTrailerPlace(int length)
     {
         const int lineCount = m_state.LineCount;
-        for (int line = lineCount; line >= 1 && m_state.Lines[line].trimmed().isEmpty(); --line)
-            add(line, Severity::Warning, text(CheckTexts::LineAfterTrailer));
         const int wholeRecordLines = 7 * static_cast<int>(m_state.QuestionCount.value());
         const int rest = lineCount - wholeRecordLines;
-        if (rest != length)
-            add(lineOrNone(wholeRecordLines + 1 <= lineCount ? wholeRecordLines + 1 : 0), Severity::Warning,
-                text(CheckTexts::TrailerMisplaced).arg(rest).arg(length));
+        if (rest == length)
+            return; // an empty last line is then the trailer's own, and reads as 0
+        add(lineOrNone(wholeRecordLines + 1 <= lineCount ? wholeRecordLines + 1 : 0), Severity::Warning,
+            text(CheckTexts::TrailerMisplaced).arg(rest).arg(length));
+        for (int line = lineCount; line >= 1 && m_state.Lines[line].trimmed().isEmpty(); --line)
+            add(line, Severity::Warning, text(CheckTexts::LineAfterTrailer));
     }
 
     FileCheck &m_report;
