@@ -297,7 +297,10 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::setQuestionText(const QString &text)
 {
-    Text1->setPlainText(text);
+    // The loader empties the box once per line read; laying out an unchanged text again for each
+    // of thousands of lines would make a large file slow to open.
+    if (Text1->toPlainText() != text)
+        Text1->setPlainText(text);
 }
 
 void Form1::setAnswerText(int index, const QString &text)

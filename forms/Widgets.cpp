@@ -17,7 +17,8 @@ QFont font(const QString &family, qreal pointSize, bool bold)
 
 void substituteMissingFaces()
 {
-    QFont::insertSubstitution(SansSerifFace.toString(), ArialFace.toString());
+    QFont::insertSubstitutions(SansSerifFace.toString(),
+                               {QStringLiteral("Liberation Sans Narrow"), ArialFace.toString()});
 }
 
 void setColors(QWidget *widget, const QColor &text, const QColor &background)

@@ -20,9 +20,9 @@ inline constexpr QStringView ArialFace = u"Arial";
 
 QFont font(const QString &family, qreal pointSize, bool bold = false);
 
-// "MS Sans Serif" is a Windows bitmap face that this system lacks; drawn in fontconfig's usual
-// fallback it is much wider and captions get cut off. It is drawn as Arial is (Liberation Sans or
-// Nimbus Sans where installed), whose widths are close to it.
+// "MS Sans Serif" is a Windows bitmap face that this system lacks. In fontconfig's usual fallback
+// it is much wider and the captions laid out for it get cut off, so it is drawn in a narrow sans
+// serif (Liberation Sans Narrow where installed) and, failing that, as Arial is.
 void substituteMissingFaces();
 
 // Sets the text colour and, when `background` is valid, paints that background.
