@@ -29,7 +29,7 @@ QByteArray readTestFileBytes(const QString &fileName)
 // A trailer value: the first two characters of line `lineNo` (slot 0 reads as the empty text).
 double trailerValue(const LineTable &lines, int lineNo)
 {
-    return numericValue(QStringView(lines[lineNo]).left(2));
+    return numericValue(QStringView(lines[lineNo]).left(2)); // the copy lives to the end of the call
 }
 
 } // namespace
@@ -62,8 +62,9 @@ void TestEngine::loadTestFileOrThrow(const QString &fileName)
 
     // Every load starts from an empty store, so a second file never lands behind a failed one.
     s.Lines.clear();
+    s.Lines.reserve(text.lines.size(), text.text.size());
     s.LineCounter = 0;
-    for (const QString &line : text.lines) {
+    for (const QStringView line : text.lines) {
         s.LineCounter = s.LineCounter + 1;
         s.Lines.store(s.LineCounter, line);
         m_controls.setQuestionText(QString());

@@ -78,13 +78,13 @@ QString codePageText(const QByteArray &bytes)
 TestFileText decodeTestFile(const QByteArray &bytes, qsizetype maxLines)
 {
     TestFileText result;
-    QString text;
     if (std::optional<QString> utf8 = utf8Text(bytes)) {
-        text = std::move(*utf8);
+        result.text = std::move(*utf8);
         result.decodedAsUtf8 = true;
     } else {
-        text = codePageText(bytes);
+        result.text = codePageText(bytes);
     }
+    const QStringView text = result.text;
     result.endsLinesAtLineFeed = !text.contains(u'\r');
     const QChar lineEnd = result.endsLinesAtLineFeed ? u'\n' : u'\r';
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringList>
+#include <QList>
+#include <QString>
+#include <QStringView>
 
 // The lines of a test file, decoded from its bytes.
 //
@@ -12,7 +14,8 @@
 // byte-order mark dropped.
 struct TestFileText
 {
-    QStringList lines;
+    QString text;            // the whole file, decoded
+    QList<QStringView> lines; // views into `text`, without their line ends
     bool endsLinesAtLineFeed = false; // the file holds no CR, so LF ended its lines
     bool decodedAsUtf8 = false;
 };

@@ -8,32 +8,54 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <vector>
+
 // The lines of the test file: slot n holds line n. Slot 0 appears with the first stored line and is
 // never written, so it reads as the empty text. Reading a slot that does not exist raises IndexError.
+// The lines lie one after another in a single text, so storing the thousands of lines of a large
+// file costs no allocation per line; reading a slot gives a copy of its line.
 class LineTable
 {
 public:
-    qsizetype slotCount() const { return m_slots.size(); }
-    const QString &operator[](int slot) const
+    qsizetype slotCount() const { return qsizetype(m_spans.size()); }
+    QString operator[](int slot) const
     {
-        if (slot < 0 || slot >= m_slots.size())
+        if (slot < 0 || slot >= slotCount())
             throw IndexError();
-        return m_slots[slot];
+        const Span &span = m_spans[slot];
+        return m_text.sliced(span.start, span.length);
     }
     // Grows the table to `lastSlot` (keeping what the slots hold) and stores `line` there.
-    void store(int lastSlot, const QString &line)
+    void store(int lastSlot, QStringView line)
     {
         if (lastSlot < 1)
             throw IndexError();
-        // Appending keeps the growth amortized constant per line.
-        while (m_slots.size() <= lastSlot)
-            m_slots.append(QString());
-        m_slots[lastSlot] = line;
+        if (qsizetype(m_spans.size()) <= lastSlot)
+            m_spans.resize(lastSlot + 1, Span{m_text.size(), 0});
+        m_spans[lastSlot] = Span{m_text.size(), line.size()};
+        m_text.append(line);
     }
-    void clear() { m_slots.clear(); }
+    void clear()
+    {
+        m_text.clear();
+        m_spans.clear();
+    }
+    // Room for `lines` lines of `characters` characters in all, so a whole file is stored without
+    // the text moving as it grows.
+    void reserve(qsizetype lines, qsizetype characters)
+    {
+        m_spans.reserve(lines + 1);
+        m_text.reserve(characters);
+    }
 
 private:
-    QStringList m_slots;
+    struct Span
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    QString m_text;
+    std::vector<Span> m_spans;
 };
 
 // The main window's record of the one loaded test. Field names are the program's own; each

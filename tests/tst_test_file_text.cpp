@@ -6,6 +6,18 @@
 #include <QStringDecoder>
 #include <QTest>
 
+namespace {
+
+QStringList linesOf(const TestFileText &text)
+{
+    QStringList lines;
+    for (const QStringView line : text.lines)
+        lines.append(line.toString());
+    return lines;
+}
+
+} // namespace
+
 class TestTestFileText : public QObject
 {
     Q_OBJECT
@@ -53,7 +65,7 @@ void TestTestFileText::lineEnds()
     QFETCH(QStringList, lines);
     QFETCH(bool, atLineFeed);
     const TestFileText text = decodeTestFile(bytes, 1000);
-    QCOMPARE(text.lines, lines);
+    QCOMPARE(linesOf(text), lines);
     QCOMPARE(text.endsLinesAtLineFeed, atLineFeed);
     QVERIFY(!text.decodedAsUtf8);
 }
@@ -68,7 +80,7 @@ void TestTestFileText::codePage1251()
     }
     const TestFileText text = decodeTestFile(bytes + "\r\n", 10);
     QCOMPARE(text.lines.size(), 1);
-    const QString line = text.lines.first();
+    const QString line = text.lines.first().toString();
     QCOMPARE(line.size(), 127);
     QVERIFY(!text.decodedAsUtf8);
     QCOMPARE(line.front(), QChar(u'Ђ'));         // 0x80
@@ -109,7 +121,7 @@ void TestTestFileText::utf8()
     QFETCH(QStringList, lines);
     const TestFileText text = decodeTestFile(bytes, 10);
     QCOMPARE(text.decodedAsUtf8, asUtf8);
-    QCOMPARE(text.lines, lines);
+    QCOMPARE(linesOf(text), lines);
 }
 
 void TestTestFileText::notUtf8ReadsAsCodePage_data()
@@ -133,13 +145,13 @@ void TestTestFileText::notUtf8ReadsAsCodePage()
     QFETCH(QByteArray, bytes);
     const TestFileText text = decodeTestFile(bytes, 10);
     QVERIFY(!text.decodedAsUtf8);
-    QCOMPARE(text.lines.join(u'\r'), QStringDecoder("windows-1251").decode(bytes.replace("\r\n", "\r")));
+    QCOMPARE(linesOf(text).join(u'\r'), QStringDecoder("windows-1251").decode(bytes.replace("\r\n", "\r")));
 }
 
 void TestTestFileText::stopsAfterLineLimit()
 {
     const TestFileText text = decodeTestFile(QByteArray("1\r2\r3\r4\r"), 3);
-    QCOMPARE(text.lines, (QStringList{"1", "2", "3"}));
+    QCOMPARE(linesOf(text), (QStringList{"1", "2", "3"}));
 }
 
 QTEST_APPLESS_MAIN(TestTestFileText)
