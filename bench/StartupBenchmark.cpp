@@ -50,7 +50,10 @@ struct Harness
     SystemProcessStarter processes;
     PupilRecord pupil;
 
-    Services services() { return Services{clock, random, messages, modal, openDialog, processes, [] {}}; }
+    Services services()
+    {
+        return Services{clock, random, messages, modal, openDialog, processes, [] {}};
+    }
 };
 
 // Ends `loop` at the first paint of the watched widget.

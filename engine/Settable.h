@@ -6,8 +6,7 @@
 
 // A value that starts unset. An unset value reads as 0 in arithmetic and comparisons and shows as
 // the empty text; once written it never returns to unset (there is deliberately no reset).
-template <typename T>
-class Settable
+template <typename T> class Settable
 {
 public:
     Settable() = default;

@@ -5,8 +5,7 @@
 #include <array>
 
 // A fixed table of slots 0 to 100; any other index raises IndexError.
-template <typename T>
-class SlotTable
+template <typename T> class SlotTable
 {
 public:
     static constexpr int LastSlot = 100;

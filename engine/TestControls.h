@@ -10,23 +10,23 @@ class TestControls
 public:
     virtual ~TestControls() = default;
 
-    virtual void setQuestionText(const QString &text) = 0;              // Text1
-    virtual void setAnswerText(int index, const QString &text) = 0;     // Label1(index)
-    virtual void setAnswerVisible(int index, bool visible) = 0;         // Label1(index)
-    virtual void setOptionVisible(int index, bool visible) = 0;         // Option1(index)
-    virtual bool isOptionSelected(int index) const = 0;                 // Option1(index)
-    virtual void deselectOption(int index) = 0;                         // Option1(index)
-    virtual void setNextEnabled(bool enabled) = 0;                      // Command1
-    virtual void setHeadingVisible(bool visible) = 0;                   // Label2
-    virtual void setHeadingText(const QString &text) = 0;               // Label2
-    virtual void setPositionText(const QString &text) = 0;              // Label3
-    virtual void setWindowCaption(const QString &text) = 0;             // Form1
-    virtual void setFinishVisible(bool visible) = 0;                    // Command2
-    virtual void setOpenEnabled(bool enabled) = 0;                      // mnuOpen
-    virtual void setMinutesText(const QString &text) = 0;               // Label4 (timed edition)
-    virtual void setTimerEnabled(bool enabled) = 0;                     // Timer2 (timed edition)
-    virtual void appendWrongAnswerLine(const QString &line) = 0;        // Resultat.List1
-    virtual void setGradeText(const QString &grade) = 0;                // Resultat.Label10
+    virtual void setQuestionText(const QString &text) = 0;          // Text1
+    virtual void setAnswerText(int index, const QString &text) = 0; // Label1(index)
+    virtual void setAnswerVisible(int index, bool visible) = 0;     // Label1(index)
+    virtual void setOptionVisible(int index, bool visible) = 0;     // Option1(index)
+    virtual bool isOptionSelected(int index) const = 0;             // Option1(index)
+    virtual void deselectOption(int index) = 0;                     // Option1(index)
+    virtual void setNextEnabled(bool enabled) = 0;                  // Command1
+    virtual void setHeadingVisible(bool visible) = 0;               // Label2
+    virtual void setHeadingText(const QString &text) = 0;           // Label2
+    virtual void setPositionText(const QString &text) = 0;          // Label3
+    virtual void setWindowCaption(const QString &text) = 0;         // Form1
+    virtual void setFinishVisible(bool visible) = 0;                // Command2
+    virtual void setOpenEnabled(bool enabled) = 0;                  // mnuOpen
+    virtual void setMinutesText(const QString &text) = 0;           // Label4 (timed edition)
+    virtual void setTimerEnabled(bool enabled) = 0;                 // Timer2 (timed edition)
+    virtual void appendWrongAnswerLine(const QString &line) = 0;    // Resultat.List1
+    virtual void setGradeText(const QString &grade) = 0;            // Resultat.Label10
 
     // "Удалите пробелы в конце текста данных", shown modally; returns after OK.
     virtual void showTrailerWarning() = 0;

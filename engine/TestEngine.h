@@ -40,12 +40,12 @@ public:
     // One tick of the one-second timer (timed edition).
     void tick();
 
-    void Comm();    // draws the order of the questions
-    void Prm();     // draws one question number into Drawn
-    void Vosst();   // judges the option chosen for the question on screen
-    void oshibka(); // appends the wrong-answer block of the question on screen
-    void Vopros();  // shows the question whose answer-key line is CurrentStart
-    void Otsenka(); // grades the finished test
+    void Comm();     // draws the order of the questions
+    void Prm();      // draws one question number into Drawn
+    void Vosst();    // judges the option chosen for the question on screen
+    void oshibka();  // appends the wrong-answer block of the question on screen
+    void Vopros();   // shows the question whose answer-key line is CurrentStart
+    void Otsenka();  // grades the finished test
     void Ochistka(); // clears the question area
     void Protokol(); // appends the record of the finished test to the protocol file
 

@@ -14,8 +14,8 @@
 // byte-order mark dropped.
 struct TestFileText
 {
-    QString text;            // the whole file, decoded
-    QList<QStringView> lines; // views into `text`, without their line ends
+    QString text;                     // the whole file, decoded
+    QList<QStringView> lines;         // views into `text`, without their line ends
     bool endsLinesAtLineFeed = false; // the file holds no CR, so LF ended its lines
     bool decodedAsUtf8 = false;
 };

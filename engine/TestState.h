@@ -62,15 +62,15 @@ private:
 // starts as described beside it and no field is ever cleared for a second test.
 struct TestState
 {
-    LineTable Lines;                 // the test file, one line a slot
-    Settable<int> LineCounter;       // running count of lines stored by the loader
-    qint16 LineCount = 0;            // LineCounter once the whole file has been read
-    Settable<double> QuestionCount;  // LineCount / 7, rounded down
-    Settable<double> Threshold3;     // lowest percent that earns a 3
-    Settable<double> Threshold4;     // lowest percent that earns a 4
-    Settable<double> Threshold5;     // highest percent that still earns only a 4
-    Settable<double> MinutesLeft;    // timed edition: minutes remaining
-    Settable<int> SecondCount;       // timed edition: ticks since the last minute step
+    LineTable Lines;                // the test file, one line a slot
+    Settable<int> LineCounter;      // running count of lines stored by the loader
+    qint16 LineCount = 0;           // LineCounter once the whole file has been read
+    Settable<double> QuestionCount; // LineCount / 7, rounded down
+    Settable<double> Threshold3;    // lowest percent that earns a 3
+    Settable<double> Threshold4;    // lowest percent that earns a 4
+    Settable<double> Threshold5;    // highest percent that still earns only a 4
+    Settable<double> MinutesLeft;   // timed edition: minutes remaining
+    Settable<int> SecondCount;      // timed edition: ticks since the last minute step
 
     SlotTable<Settable<int>> QuestionStart; // slot k: answer-key line of question k in file order
     SlotTable<qint16> Available;            // shuffle marks: k while question k is still to be placed

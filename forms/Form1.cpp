@@ -155,10 +155,10 @@ void Form1::createControls()
         m_optionGroup->addButton(option, i);
         Option1[i] = option;
 
-        auto *answer = label(client, QStringLiteral("Label1(%1)").arg(i),
-                             Twips::rect(LabelLeft, row.optionTop, row.labelWidth, 225),
-                             Widgets::font(KazakhFont, 9.75),
-                             row.highlightText ? SystemColors::highlight() : QColor(0x00, 0x00, 0x80), Cyan);
+        auto *answer =
+            label(client, QStringLiteral("Label1(%1)").arg(i),
+                  Twips::rect(LabelLeft, row.optionTop, row.labelWidth, 225), Widgets::font(KazakhFont, 9.75),
+                  row.highlightText ? SystemColors::highlight() : QColor(0x00, 0x00, 0x80), Cyan);
         answer->setWordWrap(true);
         Label1[i] = answer;
     }
@@ -173,8 +173,9 @@ void Form1::createControls()
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/Image1.bmp")));
 
-        Label4 = label(client, QStringLiteral("Label4"), Twips::rect(240, 5040, 375, 495),
-                       Widgets::font(Arial, 14.25, true), SystemColors::windowFrame(), QColor(0xFF, 0xFF, 0x80));
+        Label4 =
+            label(client, QStringLiteral("Label4"), Twips::rect(240, 5040, 375, 495),
+                  Widgets::font(Arial, 14.25, true), SystemColors::windowFrame(), QColor(0xFF, 0xFF, 0x80));
         Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
         Label4->setLineWidth(1);
         Label4->raise(); // it stands in front of the picture
@@ -192,8 +193,8 @@ void Form1::createControls()
         Picture1->setPixmap(QPixmap(QStringLiteral(":/pictures/Picture1.gif")));
     }
 
-    Command3 = graphicalButton(client, "Command3", KazakhTexts::Registration, Twips::rect(1440, 5520, 2055, 495),
-                               Widgets::font(SansSerif, 9.75, true));
+    Command3 = graphicalButton(client, "Command3", KazakhTexts::Registration,
+                               Twips::rect(1440, 5520, 2055, 495), Widgets::font(SansSerif, 9.75, true));
     Command2 = graphicalButton(client, "Command2", KazakhTexts::Finish, Twips::rect(7920, 5520, 1215, 495),
                                Widgets::font(KazakhFont, 12, true));
 
@@ -232,7 +233,8 @@ void Form1::connectHandlers()
 Dialog &Form1::dialog()
 {
     if (!m_dialog)
-        m_dialog = std::make_unique<Dialog>(m_pupil, [this] { registrationConfirmed(); }, this);
+        m_dialog = std::make_unique<Dialog>(
+            m_pupil, [this] { registrationConfirmed(); }, this);
     return *m_dialog;
 }
 

@@ -55,18 +55,18 @@ public:
     bool hasResultat() const { return m_resultat != nullptr; }
 
     // Controls, under the names the handlers use.
-    QLabel *Label2 = nullptr;  // heading "question"
-    QLabel *Label3 = nullptr;  // position of the question on screen
-    QPlainTextEdit *Text1 = nullptr; // question text
+    QLabel *Label2 = nullptr;               // heading "question"
+    QLabel *Label3 = nullptr;               // position of the question on screen
+    QPlainTextEdit *Text1 = nullptr;        // question text
     std::array<QPushButton *, 5> Option1{}; // answer buttons А, В, С, D, E
     std::array<QLabel *, 5> Label1{};       // answer texts
-    QPushButton *Command1 = nullptr; // Next
-    QPushButton *Command2 = nullptr; // Finish
-    QPushButton *Command3 = nullptr; // Registration
-    QLabel *Image1 = nullptr;   // timed edition: picture at the lower left
-    QLabel *Picture1 = nullptr; // untimed edition: picture at the lower left
-    QLabel *Label4 = nullptr;   // timed edition: minutes left
-    QTimer *Timer2 = nullptr;   // timed edition: one-second countdown timer
+    QPushButton *Command1 = nullptr;        // Next
+    QPushButton *Command2 = nullptr;        // Finish
+    QPushButton *Command3 = nullptr;        // Registration
+    QLabel *Image1 = nullptr;               // timed edition: picture at the lower left
+    QLabel *Picture1 = nullptr;             // untimed edition: picture at the lower left
+    QLabel *Label4 = nullptr;               // timed edition: minutes left
+    QTimer *Timer2 = nullptr;               // timed edition: one-second countdown timer
 
     QMenu *mnuFile = nullptr;
     QAction *mnuOpen = nullptr;
@@ -74,7 +74,7 @@ public:
     QMenu *mnuIazik = nullptr; // "Язык": language
     QAction *mnuRus = nullptr;
     QAction *mnuKaz = nullptr;
-    QMenu *mnuShrift = nullptr; // "Шрифт": font
+    QMenu *mnuShrift = nullptr;    // "Шрифт": font
     QAction *mnuUstanov = nullptr; // "Орнату": install the Kazakh font
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpAbout = nullptr;

@@ -5,6 +5,7 @@
 // The Kazakh interface: the captions stored with the windows. They are written in the placement of
 // the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251 characters:
 // ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
+// clang-format off: it aligns the comments by bytes, which the Cyrillic literals throw out.
 namespace KazakhTexts {
 
 // Main window
@@ -39,3 +40,4 @@ inline constexpr QStringView ProtocolNotWritten = u"Хаттама жазылм�
 inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";
 
 } // namespace KazakhTexts
+// clang-format on

@@ -147,9 +147,15 @@ void TestForm1Start::menus()
         }
     }
     const QStringList expected = {
-        QStringLiteral("Файл"),   QStringLiteral("  АШУ/Открыть"), QStringLiteral("  ШЫ\u0046У/Выход"),
-        QStringLiteral("Язык"),   QStringLiteral("  Рус"),         QStringLiteral("  Каз"),
-        QStringLiteral("Шрифт"),  QStringLiteral("  Орнату"),      QStringLiteral("?"),
+        QStringLiteral("Файл"),
+        QStringLiteral("  АШУ/Открыть"),
+        QStringLiteral("  ШЫ\u0046У/Выход"),
+        QStringLiteral("Язык"),
+        QStringLiteral("  Рус"),
+        QStringLiteral("  Каз"),
+        QStringLiteral("Шрифт"),
+        QStringLiteral("  Орнату"),
+        QStringLiteral("?"),
         QStringLiteral("  БА\u0046ДАРЛАМА"),
     };
     QCOMPARE(captions, expected);
@@ -161,7 +167,8 @@ void TestForm1Start::windowAndClientSize_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QPoint>("clientTopLeft");
     QTest::newRow("timed: 10005 x 6255 at 1155, 1005") << Edition::Timed << QSize(667, 417) << QPoint(77, 67);
-    QTest::newRow("untimed: 10065 x 6330 at 1155, 885") << Edition::Untimed << QSize(671, 422) << QPoint(77, 59);
+    QTest::newRow("untimed: 10065 x 6330 at 1155, 885")
+        << Edition::Untimed << QSize(671, 422) << QPoint(77, 59);
 }
 
 void TestForm1Start::windowAndClientSize()
@@ -223,24 +230,32 @@ void TestForm1Start::fontsAndColours_data()
     QTest::addColumn<int>("backgroundRole");
     const int window = QPalette::Window;
     const int button = QPalette::Button;
-    QTest::newRow("Label2 heading") << "Label2" << "KZ Times New Roman" << 12.0 << true << QColor(0x0000C0)
+    QTest::newRow("Label2 heading") << "Label2"
+                                    << "KZ Times New Roman" << 12.0 << true << QColor(0x0000C0)
                                     << QColor(0x00FFFF) << window;
-    QTest::newRow("Label3 position") << "Label3" << "Arial" << 12.0 << true << QColor(0x0000FF)
-                                     << QColor(0x00FFFF) << window;
-    QTest::newRow("Text1 question") << "Text1" << "KZ Times New Roman" << 11.25 << true << QColor(0xFF0000)
+    QTest::newRow("Label3 position") << "Label3"
+                                     << "Arial" << 12.0 << true << QColor(0x0000FF) << QColor(0x00FFFF)
+                                     << window;
+    QTest::newRow("Text1 question") << "Text1"
+                                    << "KZ Times New Roman" << 11.25 << true << QColor(0xFF0000)
                                     << QColor(0xFFFFFF) << int(QPalette::Base);
-    QTest::newRow("Option1(0) letter A") << "Option1(0)" << "MS Sans Serif" << 8.25 << true << QColor(0x804000)
-                                         << QColor(0x00C0C0) << button;
-    QTest::newRow("Option1(2) letter C") << "Option1(2)" << "MS Sans Serif" << 8.25 << true << QColor(0x800000)
-                                         << QColor(0x00C0C0) << button;
-    QTest::newRow("Label1(1) answer B") << "Label1(1)" << "KZ Times New Roman" << 9.75 << false << QColor(0x000080)
-                                        << QColor(0x00FFFF) << window;
-    QTest::newRow("Command1 next") << "Command1" << "KZ Times New Roman" << 12.0 << true << QColor()
-                                   << QColor(0x00C0C0) << button;
-    QTest::newRow("Command3 registration") << "Command3" << "MS Sans Serif" << 9.75 << true << QColor()
-                                           << QColor(0x00C0C0) << button;
-    QTest::newRow("Label4 minutes") << "Label4" << "Arial" << 14.25 << true << QColor() << QColor(0xFFFF80)
-                                    << window;
+    QTest::newRow("Option1(0) letter A")
+        << "Option1(0)"
+        << "MS Sans Serif" << 8.25 << true << QColor(0x804000) << QColor(0x00C0C0) << button;
+    QTest::newRow("Option1(2) letter C")
+        << "Option1(2)"
+        << "MS Sans Serif" << 8.25 << true << QColor(0x800000) << QColor(0x00C0C0) << button;
+    QTest::newRow("Label1(1) answer B")
+        << "Label1(1)"
+        << "KZ Times New Roman" << 9.75 << false << QColor(0x000080) << QColor(0x00FFFF) << window;
+    QTest::newRow("Command1 next") << "Command1"
+                                   << "KZ Times New Roman" << 12.0 << true << QColor() << QColor(0x00C0C0)
+                                   << button;
+    QTest::newRow("Command3 registration")
+        << "Command3"
+        << "MS Sans Serif" << 9.75 << true << QColor() << QColor(0x00C0C0) << button;
+    QTest::newRow("Label4 minutes") << "Label4"
+                                    << "Arial" << 14.25 << true << QColor() << QColor(0xFFFF80) << window;
 }
 
 void TestForm1Start::fontsAndColours()

@@ -26,6 +26,6 @@ QString ScriptedOpenFileDialog::chooseFile(QWidget *)
 
 Services FakeServices::services()
 {
-    return Services{clock, random, messages, modal, openDialog, processes, [this] { ++endProgramCalls; },
+    return Services{clock,   random, messages, modal, openDialog, processes, [this] { ++endProgramCalls; },
                     registry};
 }
