@@ -5,7 +5,8 @@
 // The Kazakh interface: the captions stored with the windows. They are written in the placement of
 // the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251 characters:
 // ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
-// clang-format off: it aligns the comments by bytes, which the Cyrillic literals throw out.
+// Not formatted: clang-format aligns the comments by bytes, which the Cyrillic literals throw out.
+// clang-format off
 namespace KazakhTexts {
 
 // Main window
