@@ -15,10 +15,7 @@ namespace {
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    return box;
+    return Widgets::placed(new QLineEdit(parent), name, place);
 }
 
 } // namespace

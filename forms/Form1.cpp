@@ -47,9 +47,8 @@ const AnswerRow AnswerRows[5] = {
 QPushButton *graphicalButton(QWidget *parent, const char *name, QStringView caption, const QRect &place,
                              const QFont &font)
 {
-    auto *button = new QPushButton(caption.toString(), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    QPushButton *button =
+        Widgets::placed(new QPushButton(caption.toString(), parent), QLatin1String(name), place);
     button->setFont(font);
     button->setAutoDefault(false);
     Widgets::setColors(button, QColor(), DarkCyan);

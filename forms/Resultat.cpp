@@ -21,9 +21,7 @@ const QColor GradeRed(0xC0, 0x00, 0x00);
 QGroupBox *frame(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
                  const QFont &font)
 {
-    auto *box = new QGroupBox(caption.toString(), parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    QGroupBox *box = Widgets::placed(new QGroupBox(caption.toString(), parent), name, place);
     box->setFont(font);
     Widgets::setColors(box, FrameBlue);
     return box;

@@ -41,9 +41,7 @@ void setColors(QWidget *widget, const QColor &text, const QColor &background)
 QLabel *label(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
               const QFont &font)
 {
-    auto *l = new QLabel(caption.toString(), parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
+    QLabel *l = placed(new QLabel(caption.toString(), parent), name, place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;

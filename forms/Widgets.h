@@ -2,11 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringView>
 
 class QLabel;
-class QRect;
 class QWidget;
 
 // Small helpers that give a control its place, font and colours the way the window tables list
@@ -27,6 +27,14 @@ void substituteMissingFaces();
 
 // Sets the text colour and, when `background` is valid, paints that background.
 void setColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
+
+// Names a new control and puts it at its place.
+template <typename Control> Control *placed(Control *control, const QString &name, const QRect &place)
+{
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
 
 // A label as the window tables draw one: the caption at the top left of a fixed place, clipped
 // where it does not fit.
