@@ -166,23 +166,27 @@ int main(int argc, char **argv)
         std::printf("  %-8s %8.0f us   %.2fx bare\n", qPrintable(kinds[k]), m, m / bare);
     }
 
-    std::printf("First window of a fresh process (cold), one process each:\n");
-    qint64 bareCold = 0;
-    long bareRss = 0;
-    for (const QString &kind : kinds) {
-        QProcess child;
-        child.start(application.applicationFilePath(), {QStringLiteral("--cold"), kind});
-        child.waitForFinished(30000);
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        const qint64 us = figures.value(0).toLongLong();
-        const long rss = figures.value(1).toLong();
-        if (kind == QLatin1String("bare")) {
-            bareCold = us;
-            bareRss = rss;
+    constexpr int ColdRuns = 9;
+    std::printf("First window of a fresh process (cold), median of %d processes each:\n", ColdRuns);
+    std::vector<std::vector<qint64>> coldTimes(kinds.size());
+    std::vector<std::vector<qint64>> residents(kinds.size());
+    for (int run = 0; run < ColdRuns; ++run) {
+        for (qsizetype k = 0; k < kinds.size(); ++k) {
+            QProcess child;
+            child.start(application.applicationFilePath(), {QStringLiteral("--cold"), kinds[k]});
+            child.waitForFinished(30000);
+            const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+            coldTimes[k].push_back(figures.value(0).toLongLong());
+            residents[k].push_back(figures.value(1).toLongLong());
         }
-        std::printf("  %-8s %8lld us   %.2fx bare   resident %6ld KiB   %.2fx bare\n", qPrintable(kind),
-                    static_cast<long long>(us), bareCold ? double(us) / bareCold : 0.0, rss,
-                    bareRss ? double(rss) / bareRss : 0.0);
+    }
+    const double bareCold = median(coldTimes[0]);
+    const double bareResident = median(residents[0]);
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        const double cold = median(coldTimes[k]);
+        const double resident = median(residents[k]);
+        std::printf("  %-8s %8.0f us   %.2fx bare   resident %6.0f KiB   %.2fx bare\n", qPrintable(kinds[k]),
+                    cold, cold / bareCold, resident, resident / bareResident);
     }
     return 0;
 }

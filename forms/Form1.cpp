@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -80,6 +81,8 @@ Form1::Form1(Edition edition, PupilRecord &pupil, Services services, QWidget *pa
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(CommonTexts::MainCaption.toString());
     setFont(Widgets::font(Arial, 8.25));
+    // The menus keep the system menu font: the window's own font would otherwise pass down to them.
+    menuBar()->setFont(QApplication::font(menuBar()));
     createMenus();
     createControls();
     setTabOrder();
@@ -170,7 +173,7 @@ void Form1::createControls()
         Image1->setObjectName(QStringLiteral("Image1"));
         Image1->setGeometry(Twips::rect(120, 4920, 1095, 1020));
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/Image1.bmp")));
+        Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/Image1.bmp"), "BMP"));
 
         Label4 =
             label(client, QStringLiteral("Label4"), Twips::rect(240, 5040, 375, 495),
@@ -189,7 +192,7 @@ void Form1::createControls()
         Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Widgets::setColors(Picture1, QColor(), Cyan);
         // The first frame only: nothing animates the picture.
-        Picture1->setPixmap(QPixmap(QStringLiteral(":/pictures/Picture1.gif")));
+        Picture1->setPixmap(QPixmap(QStringLiteral(":/pictures/Picture1.gif"), "GIF"));
     }
 
     Command3 = graphicalButton(client, "Command3", KazakhTexts::Registration,

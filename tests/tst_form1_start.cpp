@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "TestFiles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -159,6 +160,8 @@ void TestForm1Start::menus()
         QStringLiteral("  БА\u0046ДАРЛАМА"),
     };
     QCOMPARE(captions, expected);
+    // Menus are drawn in the system menu font, not in the window's Arial.
+    QCOMPARE(form->menuBar()->font(), QApplication::font("QMenuBar"));
 }
 
 void TestForm1Start::windowAndClientSize_data()
