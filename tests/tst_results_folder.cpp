@@ -1,0 +1,175 @@
+// Where the results log goes: the environment over the teacher's settings file over the data
+// folder, the XDG defaults when those variables are unset, and the log's name from the host name.
+
+#include "ResultsFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+class TestResultsFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folderByPrecedence_data();
+    void folderByPrecedence();
+    void pipeAsSettingsFileIsNotRead();
+    void logFileName_data();
+    void logFileName();
+};
+
+namespace {
+
+// Sets an environment variable for the life of the object; a null value unsets it.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
+
+} // namespace
+
+// Paths in the table are relative to a scratch folder, written "@/..."; a null text leaves the
+// variable unset and "" sets it empty. `conf` goes to `confAt` unless it is null.
+void TestResultsFolder::folderByPrecedence_data()
+{
+    QTest::addColumn<QString>("resultsDir");
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("confAt");
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QString>("expected");
+
+    const QString unset;
+    const QString cfg = u"@/cfg/talmir/talmir.conf"_s;
+    const QString dotConfig = u"@/home/.config/talmir/talmir.conf"_s;
+    const QByteArray none;
+
+    QTest::newRow("nothing set: ~/.local/share")
+        << unset << unset << unset << unset << none << u"@/home/.local/share/talmir/results"_s;
+    QTest::newRow("empty variables count as unset")
+        << u""_s << u""_s << u""_s << unset << none << u"@/home/.local/share/talmir/results"_s;
+    QTest::newRow("data folder from XDG_DATA_HOME")
+        << unset << unset << u"@/data"_s << unset << none << u"@/data/talmir/results"_s;
+    QTest::newRow("settings in XDG_CONFIG_HOME")
+        << unset << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+    QTest::newRow("settings in ~/.config when XDG_CONFIG_HOME is unset")
+        << unset << unset << unset << dotConfig << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+    QTest::newRow("settings relative to their own folder")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=../shared/x/..\n")
+        << u"@/cfg/shared"_s;
+    QTest::newRow("unquoted commas belong to the path")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=@/9 A,9 B\n")
+        << u"@/9 A,9 B"_s;
+    QTest::newRow("quoted value") << unset << u"@/cfg"_s << unset << cfg
+                                  << QByteArray("[results]\nfolder=\"@/a; b, c\"\n") << u"@/a; b, c"_s;
+    QTest::newRow("empty folder= falls back")
+        << unset << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("[results]\nfolder=\n")
+        << u"@/data/talmir/results"_s;
+    QTest::newRow("folder= outside [results] is not read")
+        << unset << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("folder=@/lab\n[other]\nfolder=@/x\n")
+        << u"@/data/talmir/results"_s;
+    QTest::newRow("environment over settings") << u"@/env"_s << u"@/cfg"_s << u"@/data"_s << cfg
+                                               << QByteArray("[results]\nfolder=@/lab\n") << u"@/env"_s;
+    QTest::newRow("empty environment variable: settings")
+        << u""_s << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+    QTest::newRow("relative environment variable: current folder")
+        << u"rel/../here"_s << unset << unset << unset << none << u"@/cwd/here"_s;
+    QTest::newRow("settings file that is a folder is not read")
+        << unset << u"@/cfg"_s << u"@/data"_s << u"@/cfg/talmir/talmir.conf/x"_s << QByteArray("x")
+        << u"@/data/talmir/results"_s;
+    QTest::newRow("oversized settings file is not read")
+        << unset << u"@/cfg"_s << u"@/data"_s << cfg
+        << QByteArray("[results]\nfolder=@/lab\n") + QByteArray(100 * 1024, '#')
+        << u"@/data/talmir/results"_s;
+}
+
+void TestResultsFolder::folderByPrecedence()
+{
+    QFETCH(QString, resultsDir);
+    QFETCH(QString, configHome);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, confAt);
+    QFETCH(QByteArray, conf);
+    QFETCH(QString, expected);
+
+    const QTemporaryDir scratch;
+    const auto at = [&](QString text) { return text.replace(u"@"_s, scratch.path()); };
+    if (!confAt.isNull()) {
+        const QString path = at(confAt);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(conf.replace('@', scratch.path().toUtf8()));
+    }
+    QVERIFY(QDir().mkpath(scratch.filePath(u"cwd"_s)));
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(scratch.filePath(u"cwd"_s)));
+
+    const ScopedVariable home("HOME", at(u"@/home"_s));
+    const ScopedVariable results("TALMIR_RESULTS_DIR", resultsDir.isNull() ? resultsDir : at(resultsDir));
+    const ScopedVariable config("XDG_CONFIG_HOME", configHome.isNull() ? configHome : at(configHome));
+    const ScopedVariable data("XDG_DATA_HOME", dataHome.isNull() ? dataHome : at(dataHome));
+    const QString folder = ResultsFolder::folder();
+    QDir::setCurrent(previousFolder);
+    QCOMPARE(folder, at(expected));
+}
+
+// Reading a pipe would wait for a writer that never comes.
+void TestResultsFolder::pipeAsSettingsFileIsNotRead()
+{
+    const QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath(u"talmir"_s)));
+    QCOMPARE(::mkfifo(QFile::encodeName(scratch.filePath(u"talmir/talmir.conf"_s)).constData(), 0600), 0);
+    const ScopedVariable results("TALMIR_RESULTS_DIR", QString());
+    const ScopedVariable config("XDG_CONFIG_HOME", scratch.path());
+    const ScopedVariable data("XDG_DATA_HOME", scratch.filePath(u"data"_s));
+    QCOMPARE(ResultsFolder::folder(), scratch.filePath(u"data/talmir/results"_s));
+}
+
+void TestResultsFolder::logFileName_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters, digits, - and _ kept") << u"Lab-PC_07"_s << u"Lab-PC_07.jsonl"_s;
+    QTest::newRow("domain dots") << u"pc3.school.local"_s << u"pc3_school_local.jsonl"_s;
+    QTest::newRow("no way out of the folder") << u"../../etc/x"_s << u"______etc_x.jsonl"_s;
+    QTest::newRow("blanks and controls") << u"a b\tc\nd"_s << u"a_b_c_d.jsonl"_s;
+    QTest::newRow("non-ASCII letters") << u"Сынып9"_s << u"_____9.jsonl"_s;
+    QTest::newRow("empty host name does not hide the file") << u""_s << u"_.jsonl"_s;
+}
+
+void TestResultsFolder::logFileName()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, expected);
+    QCOMPARE(ResultsFolder::logFileName(host), expected);
+}
+
+QTEST_GUILESS_MAIN(TestResultsFolder)
+#include "tst_results_folder.moc"
