@@ -1,0 +1,105 @@
+#include "OrdinaryFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+OrdinaryFile::OrdinaryFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        fail(Failure::CannotOpen, qt_error_string(ENOENT));
+        return;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        fail(Failure::CannotOpen, qt_error_string(errno));
+        return;
+    }
+    m_fd = fd;
+    struct stat status;
+    if (::fstat(m_fd, &status) != 0) {
+        fail(Failure::CannotOpen, qt_error_string(errno));
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        fail(Failure::NotOrdinary,
+             S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file"));
+        return;
+    }
+    // Reads of an ordinary file never block anyway; clearing the flag keeps it that way on any
+    // file system that would treat it otherwise.
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail(Failure::CannotOpen, qt_error_string(errno));
+        return;
+    }
+    m_size = status.st_size;
+}
+
+OrdinaryFile::~OrdinaryFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void OrdinaryFile::fail(Failure failure, const QString &reason)
+{
+    m_failure = failure;
+    m_reason = reason;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+qint64 OrdinaryFile::read(char *data, qint64 capacity)
+{
+    if (m_fd < 0)
+        return -1;
+    ssize_t count;
+    do {
+        count = ::read(m_fd, data, static_cast<size_t>(capacity));
+    } while (count < 0 && errno == EINTR);
+    if (count < 0)
+        fail(Failure::ReadFailed, qt_error_string(errno));
+    return count;
+}
+
+OrdinaryFileContents readOrdinaryFile(const QString &path, qint64 maxBytes)
+{
+    const auto tooLarge = [maxBytes] {
+        return OrdinaryFileContents{
+            {}, OrdinaryFile::Failure::TooLarge, QStringLiteral("Larger than %1 bytes").arg(maxBytes)};
+    };
+    OrdinaryFile file(path);
+    if (!file.isOpen())
+        return {{}, file.failure(), file.reason()};
+    if (file.sizeWhenOpened() > maxBytes)
+        return tooLarge();
+
+    // One byte of room beyond the ceiling tells a file that grew past it from one that ends there.
+    QByteArray bytes(std::min(file.sizeWhenOpened(), maxBytes) + 1, Qt::Uninitialized);
+    qint64 used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > maxBytes)
+                return tooLarge();
+            bytes.resize(std::min(2 * used, maxBytes + 1));
+        }
+        const qint64 count = file.read(bytes.data() + used, bytes.size() - used);
+        if (count < 0)
+            return {{}, file.failure(), file.reason()};
+        if (count == 0)
+            break;
+        used += count;
+    }
+    bytes.truncate(used);
+    return {bytes, OrdinaryFile::Failure::None, {}};
+}

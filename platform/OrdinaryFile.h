@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading a file that a user names (a test file, a protocol file): only an ordinary file is read.
+//
+// The file is opened without blocking, so a FIFO cannot hold the open until a writer comes, and it
+// is judged on the open descriptor, so what was judged is what is read. A FIFO, a device such as
+// /dev/zero, a socket or a folder is refused before one byte is read. Use `readOrdinaryFile` for a
+// file read whole, `OrdinaryFile` to read one in pieces.
+class OrdinaryFile
+{
+public:
+    enum class Failure
+    {
+        None,
+        CannotOpen,  // missing, unreadable, an empty path
+        NotOrdinary, // a FIFO, a device, a socket, a folder
+        TooLarge,    // more bytes than the reader's ceiling
+        ReadFailed
+    };
+
+    explicit OrdinaryFile(const QString &path);
+    OrdinaryFile(const OrdinaryFile &) = delete;
+    OrdinaryFile &operator=(const OrdinaryFile &) = delete;
+    ~OrdinaryFile();
+
+    bool isOpen() const { return m_fd >= 0; }
+    Failure failure() const { return m_failure; }
+    // The system's words for the failure ("No such file or directory"), in English for a refusal.
+    const QString &reason() const { return m_reason; }
+    qint64 sizeWhenOpened() const { return m_size; }
+
+    // Reads up to `capacity` bytes into `data`: the count read, 0 at the end, -1 when the read
+    // failed (the failure is then ReadFailed).
+    qint64 read(char *data, qint64 capacity);
+
+private:
+    void fail(Failure failure, const QString &reason);
+
+    int m_fd = -1;
+    qint64 m_size = 0;
+    Failure m_failure = Failure::None;
+    QString m_reason;
+};
+
+struct OrdinaryFileContents
+{
+    QByteArray bytes;
+    OrdinaryFile::Failure failure = OrdinaryFile::Failure::None;
+    QString reason; // as OrdinaryFile::reason
+    bool ok() const { return failure == OrdinaryFile::Failure::None; }
+};
+
+// The whole of the ordinary file `path`, refused as TooLarge when it holds more than `maxBytes`:
+// judged by its size before the first byte is read, and again while reading, since it may grow.
+OrdinaryFileContents readOrdinaryFile(const QString &path, qint64 maxBytes);
