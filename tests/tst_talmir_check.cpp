@@ -245,6 +245,8 @@ void TestTalmirCheck::exitStatus_data()
     QTest::newRow("edition without value") << QStringList{"GOOD", "--edition"} << 64;
     QTest::newRow("unknown language") << QStringList{"--lang", "kk", "GOOD"} << 64;
     QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("a file named like an option, after --") << QStringList{"--", "-rf.txt"} << 0;
+    QTest::newRow("the same without --") << QStringList{"-rf.txt"} << 64;
 }
 
 void TestTalmirCheck::exitStatus()
@@ -253,6 +255,7 @@ void TestTalmirCheck::exitStatus()
     QFETCH(int, status);
     const QString good = write("good.txt", codePage(twoQuestions(TimedTrailer)));
     const QString odd = write("odd.txt", codePage(record("9") + record("2") + TimedTrailer));
+    write("-rf.txt", codePage(twoQuestions(TimedTrailer)));
     for (QString &argument : arguments) {
         if (argument == u"GOOD")
             argument = good;
@@ -262,6 +265,7 @@ void TestTalmirCheck::exitStatus()
             argument = m_dir.filePath("missing.txt");
     }
     QProcess process;
+    process.setWorkingDirectory(m_dir.path());
     process.start(TALMIR_CHECK, arguments);
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

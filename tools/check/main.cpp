@@ -3,7 +3,7 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "FileCheck.h"
-#include "OptionValue.h"
+#include "ToolArguments.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,12 +26,12 @@ struct Options
     QStringList files;
 };
 
-// Sets `target` to what the value of option `name` picks among `choices`; false when it picks none.
+// Sets `target` to what the value of the option at hand picks among `choices`; false when it picks
+// none.
 template <typename T>
-bool choose(const QStringList &arguments, qsizetype &i, const QString &name,
-            std::initializer_list<std::pair<QStringView, T>> choices, T &target)
+bool choose(ToolArguments &arguments, std::initializer_list<std::pair<QStringView, T>> choices, T &target)
 {
-    const std::optional<QString> value = optionValue(arguments, i, name);
+    const std::optional<QString> value = arguments.value();
     for (const auto &[text, choice] : choices) {
         if (value == text) {
             target = choice;
@@ -41,27 +41,24 @@ bool choose(const QStringList &arguments, qsizetype &i, const QString &name,
     return false;
 }
 
-std::optional<Options> parseArguments(const QStringList &arguments)
+std::optional<Options> parseArguments(const QStringList &commandLine)
 {
     Options options;
-    bool onlyFiles = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (onlyFiles || !argument.startsWith(u'-')) {
-            options.files.append(argument);
-        } else if (argument == u"--") {
-            onlyFiles = true;
-        } else if (argument == u"--json") {
+    ToolArguments arguments(commandLine);
+    while (arguments.next()) {
+        if (arguments.isFile()) {
+            options.files.append(arguments.current());
+        } else if (arguments.is(u"--json")) {
             options.json = true;
-        } else if (argument == u"--help" || argument == u"-h") {
+        } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
             options.help = true;
-        } else if (argument.startsWith(u"--edition")) {
-            if (!choose(arguments, i, QStringLiteral("--edition"),
-                        {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}}, options.edition))
+        } else if (arguments.takes(u"--edition")) {
+            if (!choose(arguments, {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}},
+                        options.edition))
                 return std::nullopt;
-        } else if (argument.startsWith(u"--lang")) {
-            if (!choose(arguments, i, QStringLiteral("--lang"),
-                        {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}}, options.language))
+        } else if (arguments.takes(u"--lang")) {
+            if (!choose(arguments, {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}},
+                        options.language))
                 return std::nullopt;
         } else {
             return std::nullopt;

@@ -1,11 +1,11 @@
 #include "ProtocolCommand.h"
 
 #include "CsvTable.h"
-#include "OptionValue.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
 #include "ProtocolTexts.h"
 #include "TerminalTable.h"
+#include "ToolArguments.h"
 #include "WindowsPaths.h"
 
 #include <QDate>
@@ -34,7 +34,7 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-Options parseOptions(const QStringList &arguments)
+Options parseOptions(const QStringList &commandLine)
 {
     Options options;
     // The language is known only at the end, so the first error is kept as a text to fill in then.
@@ -43,29 +43,23 @@ Options parseOptions(const QStringList &arguments)
         if (!error)
             error = {text, detail};
     };
-    bool onlyFiles = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const auto is = [&](const QString &name) {
-            return argument == name || argument.startsWith(name + u'=');
-        };
-        if (onlyFiles || !argument.startsWith(u'-')) {
-            options.files.append(argument);
-        } else if (argument == u"--") {
-            onlyFiles = true;
-        } else if (argument == u"--csv") {
+    ToolArguments arguments(commandLine);
+    while (arguments.next()) {
+        if (arguments.isFile()) {
+            options.files.append(arguments.current());
+        } else if (arguments.is(u"--csv")) {
             options.csv = true;
-        } else if (argument == u"--help" || argument == u"-h") {
+        } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
             options.help = true;
-        } else if (is(u"--since"_s)) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--since"_s);
+        } else if (arguments.takes(u"--since")) {
+            const std::optional<QString> value = arguments.value();
             options.since = value ? QDate::fromString(*value, u"yyyy-MM-dd") : QDate();
             if (!value)
                 fail(ProtocolTexts::MissingValue, u"--since"_s);
             else if (!options.since.isValid())
                 fail(ProtocolTexts::BadSince, *value);
-        } else if (is(u"--lang"_s)) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--lang"_s);
+        } else if (arguments.takes(u"--lang")) {
+            const std::optional<QString> value = arguments.value();
             if (!value)
                 fail(ProtocolTexts::MissingValue, u"--lang"_s);
             else if (*value == u"en")
@@ -73,7 +67,7 @@ Options parseOptions(const QStringList &arguments)
             else if (*value != u"ru")
                 fail(ProtocolTexts::BadLanguage, *value);
         } else {
-            fail(ProtocolTexts::UnknownOption, argument);
+            fail(ProtocolTexts::UnknownOption, arguments.current());
         }
     }
     if (error)

@@ -7,14 +7,15 @@
 namespace ProtocolTexts {
 
 inline constexpr ToolText Usage{
-    u"использование: talmir-protocol [ФАЙЛ...] [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|en]\n",
-    u"usage: talmir-protocol [FILE...] [--csv] [--since YYYY-MM-DD] [--lang ru|en]\n"};
+    u"использование: talmir-protocol [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|en] [--] [ФАЙЛ...]\n",
+    u"usage: talmir-protocol [--csv] [--since YYYY-MM-DD] [--lang ru|en] [--] [FILE...]\n"};
 inline constexpr ToolText Help{
     u"Показывает записи файлов протокола, по строке на пройденный тест; без ФАЙЛА читает протокол "
     u"программы %1.\n"
     u"  --csv         CSV в UTF-8 для электронной таблицы\n"
     u"  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД)\n"
     u"  --lang ru|en  язык заголовков и сообщений\n"
+    u"  --            конец параметров: всё, что после него, — файлы, даже «-rf.txt»\n"
     u"Код выхода: 0 — прочитаны все записи, 1 — часть пропущена, 2 — ни один файл не прочитан, "
     u"64 — неверный вызов.\n",
     u"Prints the records of protocol files, one row per finished test; without FILE it reads the "
@@ -22,6 +23,7 @@ inline constexpr ToolText Help{
     u"  --csv         CSV in UTF-8 for a spreadsheet\n"
     u"  --since DATE  only the records from that date on (YYYY-MM-DD)\n"
     u"  --lang ru|en  language of the headers and messages\n"
+    u"  --            ends the options: every argument after it is a file, even \"-rf.txt\"\n"
     u"Exit status: 0 all records read, 1 some were skipped, 2 no file could be read, 64 bad usage.\n"};
 inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n"};
 inline constexpr ToolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n"};
