@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,21 +49,51 @@ template <typename Call> auto retryOnSignal(Call call)
     return result;
 }
 
-// Whether the file is empty or ends with CR LF; nothing when the file cannot be read. Read under
-// the lock, so no other writer is midway.
-std::optional<bool> endsCleanly(int fd)
+// Whether a file of `size` bytes is empty or ends with CR LF; errno set when it cannot be read.
+// Read under the lock, so no other writer is midway.
+bool endsCleanly(int fd, off_t size, bool &clean)
 {
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
-        return std::nullopt;
-    if (status.st_size == 0)
+    if (size == 0) {
+        clean = true;
         return true;
+    }
     char tail[2] = {};
-    const off_t from = status.st_size >= 2 ? status.st_size - 2 : 0;
+    const off_t from = size >= 2 ? size - 2 : 0;
     const ssize_t got = retryOnSignal([&] { return ::pread(fd, tail, sizeof tail, from); });
     if (got < 0)
-        return std::nullopt;
-    return got == 2 && tail[0] == '\r' && tail[1] == '\n';
+        return false;
+    clean = got == 2 && tail[0] == '\r' && tail[1] == '\n';
+    return true;
+}
+
+// Writes all of `bytes`, going on after a short write: only the call that cannot write at all
+// tells why (a full disk, the file-size limit). errno is set when it returns false.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            retryOnSignal([&] { return ::write(fd, bytes.constData() + done, bytes.size() - done); });
+        if (written < 0)
+            return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// Cuts the file back to `size` when a failed append left part of a record behind, so that the next
+// record does not follow a fragment. Called under the lock. Only a file that grew is cut: a device
+// such as /dev/full cannot be truncated and has nothing to undo. errno is set when it returns false.
+bool undoAppend(int fd, off_t size)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_size == size)
+        return true;
+    return retryOnSignal([&] { return ::ftruncate(fd, size); }) == 0;
 }
 
 } // namespace
@@ -72,28 +101,31 @@ std::optional<bool> endsCleanly(int fd)
 AppendResult appendExclusively(const QString &path, const QByteArray &record)
 {
     // Read access is needed to look at the tail; O_APPEND puts every write at the end of the file
-    // as it is at that moment, whoever else writes to it.
+    // as it is at that moment, whoever else writes to it. The records name pupils, so a new file
+    // is for its owner only; an existing one keeps its modes.
     Descriptor file(retryOnSignal([&] {
-        return ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        return ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     }));
     if (file.get() < 0)
         return failure(errno);
     if (retryOnSignal([&] { return ::flock(file.get(), LOCK_EX); }) != 0)
         return failure(errno);
 
-    const std::optional<bool> clean = endsCleanly(file.get());
-    if (!clean)
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
         return failure(errno);
-    const QByteArray bytes = *clean ? record : QByteArrayLiteral("\r\n") + record;
+    bool clean = false;
+    if (!endsCleanly(file.get(), status.st_size, clean))
+        return failure(errno);
+    const QByteArray bytes = clean ? record : QByteArrayLiteral("\r\n") + record;
 
-    const ssize_t written =
-        retryOnSignal([&] { return ::write(file.get(), bytes.constData(), bytes.size()); });
-    if (written < 0)
-        return failure(errno);
-    if (written != bytes.size())
-        return {false, QStringLiteral("only %1 of %2 bytes written").arg(written).arg(bytes.size())};
-    if (::fdatasync(file.get()) != 0)
-        return failure(errno);
+    if (!writeAll(file.get(), bytes) || ::fdatasync(file.get()) != 0) {
+        AppendResult result = failure(errno);
+        if (!undoAppend(file.get(), status.st_size))
+            result.reason +=
+                QStringLiteral("; the part written could not be removed: ") + qt_error_string(errno);
+        return result;
+    }
     if (file.close() != 0)
         return failure(errno);
     return {true, {}};

@@ -1,5 +1,6 @@
 // Appending a whole record under a lock: the torn-tail repair, failures reported with the system's
-// reason, and several processes appending at once without interleaving or losing a record.
+// reason, a record cut off by the file-size limit taken out again, the modes of a new file, and
+// several processes appending at once without interleaving or losing a record.
 
 #include "ExclusiveAppend.h"
 
@@ -8,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 class TestExclusiveAppend : public QObject
@@ -19,6 +23,8 @@ private slots:
     void tailBeforeTheRecord_data();
     void tailBeforeTheRecord();
     void failureNamesTheReason();
+    void recordCutOffByTheSizeLimitIsTakenOut();
+    void newFileIsPrivateExistingKeepsItsModes();
     void concurrentWritersNeverInterleave();
 };
 
@@ -81,6 +87,58 @@ void TestExclusiveAppend::failureNamesTheReason()
     const AppendResult full = appendExclusively(QStringLiteral("/dev/full"), "rec\r\n");
     QVERIFY(!full.written);
     QCOMPARE(full.reason, qt_error_string(ENOSPC));
+}
+
+// The helper appends record 0 (about 120 bytes) and then record 1 (about 6000 bytes) to a file
+// that may grow by 1000 bytes: the second one is written in part before the limit stops it.
+void TestExclusiveAppend::recordCutOffByTheSizeLimitIsTakenOut()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Protokol.txt"));
+    const QByteArray before = "torn tail";
+    writeFile(path, before);
+
+    QProcess appender;
+    const rlim_t limit = before.size() + 1000;
+    appender.setChildProcessModifier([limit] {
+        // As the programs do at start: a write past the limit fails instead of killing the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
+    appender.start(QStringLiteral(PROTOCOL_APPENDER), {path, QStringLiteral("0"), QStringLiteral("2")});
+    QVERIFY(appender.waitForFinished(60000));
+    QCOMPARE(appender.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(appender.exitCode(), 1);
+
+    QByteArray expected = before + "\r\n";
+    expected += "begin 0 0\r\n" + QByteArray(100, 'a') + "\r\nend 0 0\r\n";
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(QString::fromLocal8Bit(appender.readAllStandardError()).trimmed(), qt_error_string(EFBIG));
+}
+
+void TestExclusiveAppend::newFileIsPrivateExistingKeepsItsModes()
+{
+    const QTemporaryDir dir;
+    const QString created = dir.filePath(QStringLiteral("new.txt"));
+    const QString existing = dir.filePath(QStringLiteral("old.txt"));
+    writeFile(existing, "old\r\n");
+    QVERIFY(::chmod(QFile::encodeName(existing).constData(), 0664) == 0);
+    const mode_t umaskBefore = ::umask(0); // so that only the program decides the modes
+    const bool written =
+        appendExclusively(created, "rec\r\n").written && appendExclusively(existing, "rec\r\n").written;
+    ::umask(umaskBefore);
+    QVERIFY(written);
+
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return QString::number(status.st_mode & 07777, 8);
+    };
+    QCOMPARE(modeOf(created), QStringLiteral("600"));
+    QCOMPARE(modeOf(existing), QStringLiteral("664"));
 }
 
 // Counts the records that parse whole, in order, from `bytes`; fails on anything else.
