@@ -30,7 +30,7 @@ public:
 
     // "Удалите пробелы в конце текста данных", shown modally; returns after OK.
     virtual void showTrailerWarning() = 0;
-    // The protocol record could not be written to `path` for `reason`; shown modally in the
-    // interface language.
+    // The protocol record could not be written for `reason`; `path` is the protocol file, or the
+    // folder for it that could not be made. Shown modally in the interface language.
     virtual void showProtocolFailure(const QString &path, const QString &reason) = 0;
 };

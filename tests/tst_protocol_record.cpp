@@ -16,6 +16,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestProtocolRecord : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private slots:
     void recordBytes();
     void emptyPupilTextsKeepTheirZones();
     void protokolAppendsRecordAfterRecord();
+    void protokolMakesWhatItCreatesPrivate();
     void protokolReportsAFailureAndGoesOn_data();
     void protokolReportsAFailureAndGoesOn();
 };
@@ -219,25 +222,57 @@ void TestProtocolRecord::protokolAppendsRecordAfterRecord()
     QVERIFY(second.controls.protocolFailures.isEmpty());
 }
 
+void TestProtocolRecord::protokolMakesWhatItCreatesPrivate()
+{
+    const ScratchHome home;
+    const QString data = home.path() + QStringLiteral("/talmir");
+    QVERIFY(QDir().mkdir(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const mode_t umaskBefore = ::umask(0); // so that only the program decides the modes
+    FinishedTest test(0);
+    test.engine.Protokol();
+    ::umask(umaskBefore);
+    QVERIFY(test.controls.protocolFailures.isEmpty());
+
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return QString::number(status.st_mode & 07777, 8);
+    };
+    QCOMPARE(modeOf(data), QStringLiteral("755")); // there before: kept
+    QCOMPARE(modeOf(data + QStringLiteral("/drive_c")), QStringLiteral("700"));
+    QCOMPARE(modeOf(data + QStringLiteral("/drive_c/Protokol.txt")), QStringLiteral("600"));
+}
+
 void TestProtocolRecord::protokolReportsAFailureAndGoesOn_data()
 {
     QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("shownPath"); // below drive C:
     QTest::addColumn<QString>("reason");
-    QTest::newRow("drive folder cannot be made")
-        << QStringLiteral("drive is a file") << qt_error_string(ENOTDIR);
+    QTest::newRow("drive folder is a file")
+        << QStringLiteral("drive is a file") << QString() << qt_error_string(ENOTDIR);
+    QTest::newRow("drive folder is a link to nowhere: it cannot be made")
+        << QStringLiteral("drive is a dangling link") << QString() << qt_error_string(EEXIST);
     QTest::newRow("protocol path is a folder")
-        << QStringLiteral("file is a folder") << qt_error_string(EISDIR);
-    QTest::newRow("disk full") << QStringLiteral("disk full") << qt_error_string(ENOSPC);
+        << QStringLiteral("file is a folder") << QStringLiteral("/Protokol.txt") << qt_error_string(EISDIR);
+    QTest::newRow("disk full") << QStringLiteral("disk full") << QStringLiteral("/Protokol.txt")
+                               << qt_error_string(ENOSPC);
 }
 
 void TestProtocolRecord::protokolReportsAFailureAndGoesOn()
 {
     QFETCH(QString, setUp);
+    QFETCH(QString, shownPath);
     QFETCH(QString, reason);
     const ScratchHome home;
     const QString drive = WindowsPaths::driveC();
     if (setUp == u"drive is a file") {
         home.write(QStringLiteral("talmir/drive_c"), "not a folder");
+    } else if (setUp == u"drive is a dangling link") {
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/talmir")));
+        QVERIFY(QFile::link(home.path() + QStringLiteral("/nowhere/drive_c"), drive));
     } else if (setUp == u"file is a folder") {
         QVERIFY(QDir().mkpath(drive + QStringLiteral("/Protokol.txt")));
     } else {
@@ -246,7 +281,7 @@ void TestProtocolRecord::protokolReportsAFailureAndGoesOn()
     }
     FinishedTest test(0);
     test.engine.Protokol();
-    QCOMPARE(test.controls.protocolFailures, QStringList{drive + QStringLiteral("/Protokol.txt|") + reason});
+    QCOMPARE(test.controls.protocolFailures, QStringList{drive + shownPath + u'|' + reason});
 }
 
 QTEST_GUILESS_MAIN(TestProtocolRecord)
