@@ -1,17 +1,24 @@
 #pragma once
 
+#include "OrdinaryFile.h"
 #include "RuntimeError.h"
 
 #include <QString>
 
-// The test file could not be opened or read (no path chosen, missing, a folder, unreadable).
+// The test file could not be opened or read (no path chosen, missing, unreadable), or it was
+// refused unread (not an ordinary file, larger than a test can be).
 class FileOpenError : public RuntimeError
 {
 public:
-    explicit FileOpenError(const QString &reason) : RuntimeError(reason.toStdString()), m_reason(reason) {}
+    FileOpenError(OrdinaryFile::Failure failure, const QString &reason)
+        : RuntimeError(reason.toStdString()), m_failure(failure), m_reason(reason)
+    {
+    }
+    OrdinaryFile::Failure failure() const { return m_failure; }
     const QString &reason() const { return m_reason; }
 
 private:
+    OrdinaryFile::Failure m_failure;
     QString m_reason;
 };
 

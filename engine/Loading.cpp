@@ -2,28 +2,25 @@
 
 #include "LoadErrors.h"
 #include "NumericValue.h"
+#include "OrdinaryFile.h"
 #include "TestFileText.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
-// The file is read whole in one pass; a file the program cannot read is an error like a
-// missing one.
+// The file is read whole in one pass. Only an ordinary file no larger than a test can be is read:
+// a FIFO, a device or a huge file is an error like a missing one, found before anything is read.
 QByteArray readTestFileBytes(const QString &fileName)
 {
     if (fileName.isEmpty())
-        throw FileOpenError(QStringLiteral("no file chosen"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileOpenError(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileOpenError(file.errorString());
-    return bytes;
+        throw FileOpenError(OrdinaryFile::Failure::CannotOpen, QStringLiteral("no file chosen"));
+    OrdinaryFileContents contents = readOrdinaryFile(fileName, MaxTestFileBytes);
+    if (!contents.ok())
+        throw FileOpenError(contents.failure, contents.reason);
+    return std::move(contents.bytes);
 }
 
 // A trailer value: the first two characters of line `lineNo` (slot 0 reads as the empty text).

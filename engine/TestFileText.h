@@ -4,6 +4,13 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
+
+// The largest test file that is read. Far above any real test (99 questions take a few dozen
+// kilobytes; 32767 lines of 255 characters are about 8 MB, twice that in UTF-8), and a larger file
+// is refused before it is read, so a stray huge file can neither exhaust the memory nor stall the
+// window.
+inline constexpr qint64 MaxTestFileBytes = 16 * 1024 * 1024;
 
 // The lines of a test file, decoded from its bytes.
 //

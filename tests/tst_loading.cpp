@@ -3,7 +3,9 @@
 
 #include "FakeControls.h"
 #include "FakeServices.h"
+#include "NamedPipe.h"
 #include "TestEngine.h"
+#include "TestFileText.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(Edition)
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -73,6 +77,7 @@ private slots:
     void successfulLoadHidesOptionsShufflesAndDisablesOpen();
     void failedLoad_data();
     void failedLoad();
+    void fifoFailsWithoutWaitingForAWriter();
     void tooShortFileLeavesItsLinesInTheStore();
     void hundredQuestionsWithTrailerFailInsideTheShuffle();
     void everyLoadStartsFromAnEmptyStore();
@@ -230,6 +235,12 @@ void TestLoading::failedLoad_data()
                                  << false;
     QTest::newRow("32768 lines: overflow")
         << untimed << std::optional(QByteArray("5\r").repeated(32768)) << "t.txt" << false;
+    // Refused unread: an endless device, and a file larger than any test can be.
+    QTest::newRow("device /dev/zero") << timed << std::optional<QByteArray>() << "/dev/zero" << false;
+    QStringList hugeQuestion = withTrailer(1, untimed);
+    hugeQuestion[1] = QString(MaxTestFileBytes, u'Q'); // a sound test but for its size
+    QTest::newRow("sound test over the size ceiling")
+        << untimed << std::optional(testFileBytes(hugeQuestion)) << "t.txt" << false;
     QTest::newRow("binary bytes") << timed << std::optional(QByteArray("\x00\xFF\x98\x1A\r", 5)) << "t.txt"
                                   << false;
 }
@@ -242,8 +253,9 @@ void TestLoading::failedLoad()
     QFETCH(bool, warned);
 
     Loader loader(edition);
-    const QString fullPath = bytes ? m_home->write(path, *bytes)
-                                   : (path.isEmpty() ? QString() : QDir(m_home->path()).filePath(path));
+    const QString fullPath = bytes
+                                 ? m_home->write(path, *bytes)
+                                 : (path.isEmpty() ? QString() : QDir(m_home->path()).absoluteFilePath(path));
     loader.engine.loadTestFile(fullPath);
 
     const TestState &s = loader.state();
@@ -255,6 +267,17 @@ void TestLoading::failedLoad()
     QCOMPARE(s.CorrectCount.text(), "0");
     QCOMPARE(s.Position.text(), "0");
     QCOMPARE(s.CurrentStart.text(), "0");
+}
+
+void TestLoading::fifoFailsWithoutWaitingForAWriter()
+{
+    const NamedPipe pipe;
+    QVERIFY(pipe.made());
+    Loader loader(Edition::Timed);
+    QVERIFY(pipe.returnsWithin(5s, [&] { loader.engine.loadTestFile(pipe.path()); }));
+    QVERIFY(!loader.state().TestLoaded);
+    QVERIFY(loader.controls.openEnabled);
+    QCOMPARE(loader.state().Lines.slotCount(), 0); // nothing was read
 }
 
 void TestLoading::tooShortFileLeavesItsLinesInTheStore()

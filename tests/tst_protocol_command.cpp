@@ -2,6 +2,7 @@
 // status that tells a script whether everything was read.
 
 #include "FakeServices.h"
+#include "NamedPipe.h"
 #include "ProtocolCommand.h"
 #include "ProtocolRecord.h"
 #include "PupilRecord.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -75,6 +77,7 @@ private slots:
     void speaksRussianUnlessAskedForEnglish_data();
     void speaksRussianUnlessAskedForEnglish();
     void helpGoesToStandardOutput();
+    void refusesFifoWithoutWaitingForAWriter();
 };
 
 void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
@@ -98,6 +101,11 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
         << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"12-22-2026"_s;
     QTest::newRow("language that is not offered")
         << QStringList{u"--lang"_s, u"kk"_s, u"good"_s} << int(BadUsage) << -1 << u"kk"_s;
+    QTest::newRow("endless device, then a sound file")
+        << QStringList{u"/dev/zero"_s, u"good"_s} << int(SomeSkipped) << 2
+        << u"/dev/zero: cannot read: not an ordinary file but a pipe, a device or a folder"_s;
+    QTest::newRow("a folder") << QStringList{u"/"_s} << int(NothingRead) << -1
+                              << u"/: cannot read: not an ordinary file"_s;
     QTest::newRow("a file named like an option, after --")
         << QStringList{u"--"_s, u"--csv"_s} << int(NothingRead) << -1 << u"--csv: "_s;
 }
@@ -115,11 +123,11 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead()
     home.write(u"good"_s, first + second);
     home.write(u"damaged"_s, first + second.left(second.size() / 2));
     for (QString &argument : arguments) {
-        if (!argument.startsWith(u'-'))
+        if (!argument.startsWith(u'-') && !argument.startsWith(u'/'))
             argument = home.path() + u'/' + argument;
     }
 
-    const Run result = run(arguments);
+    const Run result = run(QStringList{u"--lang=en"_s} + arguments);
 
     QCOMPARE(int(result.status), status);
     if (rows >= 0)
@@ -229,6 +237,17 @@ void TestProtocolCommand::helpGoesToStandardOutput()
     QVERIFY(result.err.isEmpty());
     QVERIFY2(result.out.startsWith(u"usage: talmir-protocol"_s), qPrintable(result.out));
     QVERIFY2(result.out.contains(home.path() + u"/talmir/drive_c/Protokol.txt"_s), qPrintable(result.out));
+}
+
+void TestProtocolCommand::refusesFifoWithoutWaitingForAWriter()
+{
+    const NamedPipe pipe(u"Protokol.txt"_s);
+    QVERIFY(pipe.made());
+    Run result;
+    QVERIFY(pipe.returnsWithin(5s, [&] { result = run({u"--lang=en"_s, pipe.path()}); }));
+    QCOMPARE(result.status, NothingRead);
+    QCOMPARE(result.err,
+             pipe.path() + u": cannot read: not an ordinary file but a pipe, a device or a folder\n"_s);
 }
 
 QTEST_GUILESS_MAIN(TestProtocolCommand)

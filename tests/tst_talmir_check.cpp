@@ -2,6 +2,8 @@
 
 #include "CheckReport.h"
 #include "FileCheck.h"
+#include "NamedPipe.h"
+#include "TestFileText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,6 +69,8 @@ private slots:
     void jsonObjectPerFile();
     void exitStatus_data();
     void exitStatus();
+    void refusesWhatIsNotATestFile_data();
+    void refusesWhatIsNotATestFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -270,6 +274,43 @@ void TestTalmirCheck::exitStatus()
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
+}
+
+void TestTalmirCheck::refusesWhatIsNotATestFile_data()
+{
+    QTest::addColumn<QString>("path"); // "FIFO" and "LARGE" stand for such files
+    QTest::addColumn<QString>("reason");
+    const QString notOrdinary =
+        "the file cannot be opened: not an ordinary file but a pipe, a device or a folder";
+    QTest::newRow("FIFO named like a test") << "FIFO" << notOrdinary;
+    QTest::newRow("endless device") << "/dev/zero" << notOrdinary;
+    QTest::newRow("folder") << "/" << notOrdinary;
+    QTest::newRow("larger than any test")
+        << "LARGE"
+        << "the file is larger than 16 MB, more than any test takes, and the program will not read it";
+}
+
+// Each is refused unread, with its reason, and the checker goes on to the next file.
+void TestTalmirCheck::refusesWhatIsNotATestFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const NamedPipe pipe;
+    QVERIFY(pipe.made());
+    if (path == u"FIFO")
+        path = pipe.path();
+    else if (path == u"LARGE")
+        path = write("large.txt", QByteArray(MaxTestFileBytes + 1, '1'));
+    const QString good = write("good.txt", codePage(twoQuestions(TimedTrailer)));
+
+    QProcess process;
+    process.start(TALMIR_CHECK, {"--lang", "en", path, good});
+    QVERIFY2(process.waitForFinished(10000), "talmir-check waits on the file");
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(path + " (timed): does not load\n"), qPrintable(out));
+    QVERIFY2(out.contains("  error: " + reason), qPrintable(out));
+    QVERIFY2(out.contains(good + " (timed): loads\n"), qPrintable(out));
+    QCOMPARE(process.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTalmirCheck)

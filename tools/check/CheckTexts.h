@@ -7,6 +7,9 @@ namespace CheckTexts {
 
 // Why a file does not load.
 inline constexpr ToolText CannotOpen{u"файл не открывается: %1", u"the file cannot be opened: %1"};
+inline constexpr ToolText TooLarge{
+    u"файл больше %1 МБ: столько не займёт ни один тест, и программа не станет его читать",
+    u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
 inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
 inline constexpr ToolText TooFewLines{u"в файле %1 строк(и): этого не хватает даже на пороги оценок",
                                       u"the file has %1 line(s): not even enough for the grade thresholds"};
@@ -58,6 +61,8 @@ inline constexpr ToolText Utf8{u"файл в кодировке UTF-8, а не W
                                u"the file is in UTF-8, not Windows-1251; the program understands that"};
 
 // The report.
+inline constexpr ToolText OutOfMemory{u"%1: не хватает памяти для проверки\n",
+                                      u"%1: out of memory while checking\n"};
 inline constexpr ToolText Loads{u"загружается", u"loads"};
 inline constexpr ToolText DoesNotLoad{u"не загружается", u"does not load"};
 inline constexpr ToolText TimedEdition{u"с таймером", u"timed"};

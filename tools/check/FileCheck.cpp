@@ -5,11 +5,10 @@
 #include "MidnightClock.h"
 #include "NumericValue.h"
 #include "RandomSource.h"
+#include "ReadFailureText.h"
 #include "RecordingControls.h"
 #include "TestEngine.h"
 #include "TestFileText.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -150,7 +149,10 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
     try {
         std::rethrow_exception(failure);
     } catch (const FileOpenError &error) {
-        return CheckTexts::CannotOpen.in(language).arg(error.reason());
+        if (error.failure() == OrdinaryFile::Failure::TooLarge)
+            return CheckTexts::TooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
+        return CheckTexts::CannotOpen.in(language).arg(
+            readFailureText(error.failure(), error.reason(), MaxTestFileBytes, language));
     } catch (const OverflowError &) {
         return CheckTexts::TooManyLines.in(language);
     } catch (const RefusedTestError &error) {
@@ -170,10 +172,10 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
 // The line-end and encoding mends that the loader applied, as notes.
 void addDecodingNotes(FileCheck &report, ToolLanguage language)
 {
-    QFile file(report.file);
-    if (!file.open(QIODevice::ReadOnly))
+    const OrdinaryFileContents contents = readOrdinaryFile(report.file, MaxTestFileBytes);
+    if (!contents.ok())
         return;
-    const TestFileText text = decodeTestFile(file.readAll(), std::numeric_limits<qint16>::max() + 1);
+    const TestFileText text = decodeTestFile(contents.bytes, std::numeric_limits<qint16>::max() + 1);
     if (text.endsLinesAtLineFeed && text.lines.size() > 1)
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::LineFeedsOnly.in(language)});
     if (text.decodedAsUtf8)

@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "FileCheck.h"
+#include "TerminalText.h"
 #include "ToolArguments.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -94,10 +96,15 @@ int main(int argc, char *argv[])
 
     int status = 0;
     for (const QString &file : options->files) {
-        const FileCheck check = checkTestFile(file, options->edition, options->language);
-        print(stdout,
-              options->json ? reportJson(check) + '\n' : reportText(check, options->language).toUtf8());
-        status = std::max(status, check.exitStatus());
+        try {
+            const FileCheck check = checkTestFile(file, options->edition, options->language);
+            print(stdout,
+                  options->json ? reportJson(check) + '\n' : reportText(check, options->language).toUtf8());
+            status = std::max(status, check.exitStatus());
+        } catch (const std::bad_alloc &) {
+            print(stderr, CheckTexts::OutOfMemory.in(options->language).arg(terminalText(file)).toUtf8());
+            status = 2;
+        }
     }
     return status;
 }

@@ -1,16 +1,19 @@
 #include "ProtocolCommand.h"
 
 #include "CsvTable.h"
+#include "OrdinaryFile.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
 #include "ProtocolTexts.h"
+#include "ReadFailureText.h"
 #include "TerminalTable.h"
 #include "ToolArguments.h"
 #include "WindowsPaths.h"
 
 #include <QDate>
-#include <QFile>
 
+#include <limits>
+#include <new>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,24 +84,10 @@ QString damageText(const ProtocolDamage &damage, ToolLanguage language)
     return text.contains(u"%1") ? text.arg(damage.detail) : text;
 }
 
-} // namespace
-
-ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+// The rows of every file in `options`, printed to `out`; what could not be read, to `err`.
+ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
 {
-    Options options = parseOptions(arguments);
     const ToolLanguage language = options.language;
-    if (!options.error.isEmpty()) {
-        write(err, options.error + ProtocolTexts::Usage.in(language));
-        return BadUsage;
-    }
-    if (options.help) {
-        write(out, ProtocolTexts::Usage.in(language) +
-                       ProtocolTexts::Help.in(language).arg(WindowsPaths::toLocal(ProgramProtocolFile)));
-        return AllRecordsRead;
-    }
-    if (options.files.isEmpty())
-        options.files.append(WindowsPaths::toLocal(ProgramProtocolFile));
-
     // With several files each row says which file its line number counts in.
     const bool severalFiles = options.files.size() > 1;
     QStringList header = protocolColumnNames(language);
@@ -109,14 +98,15 @@ ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QI
     int filesRead = 0;
     bool skipped = false;
     for (const QString &path : options.files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            write(err, ProtocolTexts::CannotRead.in(language).arg(path, file.errorString()));
+        const OrdinaryFileContents file = readOrdinaryFile(path, std::numeric_limits<qsizetype>::max() - 1);
+        if (!file.ok()) {
+            write(err, ProtocolTexts::CannotRead.in(language).arg(
+                           path, readFailureText(file.failure, file.reason, 0, language)));
             skipped = true;
             continue;
         }
         ++filesRead;
-        const ProtocolFileContent content = readProtocolFile(file.readAll());
+        const ProtocolFileContent content = readProtocolFile(file.bytes);
         for (const ProtocolDamage &damage : content.damages) {
             write(err, ProtocolTexts::Skipped.in(language)
                            .arg(path)
@@ -141,4 +131,29 @@ ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QI
     else
         write(out, terminalTable(header, rows));
     return skipped ? SomeSkipped : AllRecordsRead;
+}
+
+} // namespace
+
+ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+{
+    Options options = parseOptions(arguments);
+    const ToolLanguage language = options.language;
+    if (!options.error.isEmpty()) {
+        write(err, options.error + ProtocolTexts::Usage.in(language));
+        return BadUsage;
+    }
+    if (options.help) {
+        write(out, ProtocolTexts::Usage.in(language) +
+                       ProtocolTexts::Help.in(language).arg(WindowsPaths::toLocal(ProgramProtocolFile)));
+        return AllRecordsRead;
+    }
+    if (options.files.isEmpty())
+        options.files.append(WindowsPaths::toLocal(ProgramProtocolFile));
+    try {
+        return printRecords(options, out, err);
+    } catch (const std::bad_alloc &) {
+        write(err, ProtocolTexts::OutOfMemory.in(language));
+        return NothingRead;
+    }
 }
