@@ -1,5 +1,7 @@
 #include "TestEngine.h"
 
+#include "TestFileFormat.h"
+
 void TestEngine::Otsenka()
 {
     Ochistka();
@@ -26,9 +28,9 @@ void TestEngine::Otsenka()
 
 void TestEngine::Ochistka()
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < TestFileFormat::OptionCount; ++i)
         m_controls.setOptionVisible(i, false);
     m_controls.setQuestionText({});
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < TestFileFormat::OptionCount; ++i)
         m_controls.setAnswerText(i, {});
 }

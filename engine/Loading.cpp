@@ -3,10 +3,10 @@
 #include "LoadErrors.h"
 #include "NumericValue.h"
 #include "OrdinaryFile.h"
+#include "TestFileFormat.h"
 #include "TestFileText.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -23,10 +23,11 @@ QByteArray readTestFileBytes(const QString &fileName)
     return std::move(contents.bytes);
 }
 
-// A trailer value: the first two characters of line `lineNo` (slot 0 reads as the empty text).
+// A trailer value: the first characters of line `lineNo` (slot 0 reads as the empty text).
 double trailerValue(const LineTable &lines, int lineNo)
 {
-    return numericValue(QStringView(lines[lineNo]).left(2)); // the copy lives to the end of the call
+    // The copy lives to the end of the call.
+    return numericValue(QStringView(lines[lineNo]).left(TestFileFormat::TrailerValueWidth));
 }
 
 } // namespace
@@ -48,14 +49,16 @@ void TestEngine::loadTestFile(const QString &fileName)
 void TestEngine::loadTestFileOrThrow(const QString &fileName)
 {
     TestState &s = m_state;
+    m_fileMends = {};
     s.CorrectCount = 0;
     s.CurrentStart = 0;
     s.Position = 0;
     s.TestFileNo = 1; // no other file is open while a test loads
 
     // One line more than a line count can hold is enough to know that the load must fail.
-    constexpr int maxLineCount = std::numeric_limits<qint16>::max();
+    constexpr int maxLineCount = TestFileFormat::MaxLineCount;
     const TestFileText text = decodeTestFile(readTestFileBytes(fileName), maxLineCount + 1);
+    m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed, .decodedAsUtf8 = text.decodedAsUtf8};
 
     // Every load starts from an empty store, so a second file never lands behind a failed one.
     s.Lines.clear();
@@ -70,10 +73,9 @@ void TestEngine::loadTestFileOrThrow(const QString &fileName)
     if (s.LineCounter > maxLineCount)
         throw OverflowError();
     s.LineCount = static_cast<qint16>(s.LineCounter.value());
-    s.QuestionCount = std::floor(s.LineCount / 7.0);
+    s.QuestionCount = std::floor(s.LineCount / double(TestFileFormat::LinesPerQuestion));
 
-    const int trailerLines = m_edition == Edition::Timed ? 4 : 3;
-    const int first = s.LineCount - trailerLines + 1;
+    const int first = s.LineCount - TestFileFormat::trailerLength(m_edition) + 1;
     s.Threshold3 = trailerValue(s.Lines, first);
     s.Threshold4 = trailerValue(s.Lines, first + 1);
     s.Threshold5 = trailerValue(s.Lines, first + 2);
@@ -86,12 +88,12 @@ void TestEngine::loadTestFileOrThrow(const QString &fileName)
     if (s.Threshold5 == 0)
         m_controls.showTrailerWarning();
 
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < TestFileFormat::OptionCount; ++i)
         m_controls.setOptionVisible(i, false);
     Comm();
     // A file of 100 records and no trailer passes the shuffle, but its last Next press would need
     // an order slot past the table's end.
-    if (s.QuestionCount >= SlotTable<qint16>::LastSlot)
+    if (s.QuestionCount > TestFileFormat::MaxQuestionCount)
         throw RefusedTestError(RefusedTestError::Reason::HundredQuestions);
     m_controls.setOpenEnabled(false);
 }

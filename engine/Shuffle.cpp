@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "RandomSource.h"
+#include "TestFileFormat.h"
 
 #include <cmath>
 
@@ -10,10 +11,10 @@ void TestEngine::Comm()
     TestState &s = m_state;
     m_random.seed(static_cast<float>(m_clock.secondsSinceMidnight()));
 
-    // One start line for every seventh line: the records' key lines and, last, the trailer's
-    // first line, which is never drawn.
+    // One start line for every record's length of lines: the records' key lines and, last, the
+    // trailer's first line, which is never drawn.
     int k = 1;
-    for (int i = 1; i <= s.LineCount; i += 7) {
+    for (int i = 1; i <= s.LineCount; i += TestFileFormat::LinesPerQuestion) {
         s.QuestionStart[k] = i;
         ++k;
     }

@@ -1,14 +1,7 @@
 #include "TestEngine.h"
 
 #include "NumericValue.h"
-
-namespace {
-
-constexpr int OptionCount = 5;
-// An answer line of exactly this one letter means the question has no such answer.
-constexpr QStringView NoAnswer = u"н";
-
-} // namespace
+#include "TestFileFormat.h"
 
 void TestEngine::pressNext()
 {
@@ -48,7 +41,7 @@ void TestEngine::pressNext()
 
 void TestEngine::Vosst()
 {
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < TestFileFormat::OptionCount; ++i) {
         m_state.OptionIndex = i;
         m_controls.setOptionVisible(i, true);
         if (m_controls.isOptionSelected(i)) {
@@ -60,13 +53,14 @@ void TestEngine::Vosst()
         }
         m_controls.deselectOption(i);
     }
-    m_state.OptionIndex = OptionCount;
+    m_state.OptionIndex = TestFileFormat::OptionCount;
 }
 
 void TestEngine::oshibka()
 {
-    for (int j = 1; j <= 6; ++j) {
-        const bool chosen = j == m_state.OptionIndex + 2;
+    // The question line, then the answers with the chosen one starred.
+    for (int j = TestFileFormat::QuestionOffset; j < TestFileFormat::LinesPerQuestion; ++j) {
+        const bool chosen = j == TestFileFormat::FirstAnswerOffset + m_state.OptionIndex;
         m_controls.appendWrongAnswerLine((chosen ? QStringLiteral("* ") : QStringLiteral("   ")) +
                                          m_state.Lines[m_state.CurrentStart + j]);
     }
@@ -75,13 +69,14 @@ void TestEngine::oshibka()
 void TestEngine::Vopros()
 {
     const int s = m_state.CurrentStart;
-    m_controls.setQuestionText(m_state.Lines[s + 1]);
-    for (int i = 0; i < 3; ++i)
-        m_controls.setAnswerText(i, m_state.Lines[s + 2 + i]);
-    // D and E may be missing from a question; A, B and C were just shown by Vosst.
-    for (int i = 3; i < OptionCount; ++i) {
-        const QString &answer = m_state.Lines[s + 2 + i];
-        const bool present = answer != NoAnswer;
+    m_controls.setQuestionText(m_state.Lines[s + TestFileFormat::QuestionOffset]);
+    for (int i = 0; i < TestFileFormat::FirstOmissibleOption; ++i)
+        m_controls.setAnswerText(i, m_state.Lines[s + TestFileFormat::FirstAnswerOffset + i]);
+    // D and E may be missing from a question (an answer line of exactly the mark); A, B and C were
+    // just shown by Vosst.
+    for (int i = TestFileFormat::FirstOmissibleOption; i < TestFileFormat::OptionCount; ++i) {
+        const QString &answer = m_state.Lines[s + TestFileFormat::FirstAnswerOffset + i];
+        const bool present = answer != TestFileFormat::NoAnswerMark;
         m_controls.setAnswerVisible(i, present);
         m_controls.setOptionVisible(i, present);
         m_controls.setAnswerText(i, answer);

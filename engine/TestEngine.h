@@ -8,6 +8,13 @@
 class Clock;
 class RandomSource;
 
+// The line-end and encoding mends a load applied to its file (see TestFileText.h).
+struct TestFileMends
+{
+    bool endsLinesAtLineFeed = false;
+    bool decodedAsUtf8 = false;
+};
+
 // The test engine: the procedures that the main window's handlers call. They keep the program's
 // own names and, like them, take no parameters beyond what the handler hands over: they read and
 // write the state and set the controls.
@@ -33,6 +40,8 @@ public:
     // RuntimeError; see LoadErrors.h), for tools that must say why a file does not load.
     // Leaves TestFileName alone.
     void loadTestFileOrThrow(const QString &fileName);
+    // What the last load mended, known once its file was decoded, also when the load then failed.
+    const TestFileMends &fileMends() const { return m_fileMends; }
 
     // The Next button.
     void pressNext();
@@ -52,6 +61,7 @@ public:
 private:
     Edition m_edition;
     TestState m_state;
+    TestFileMends m_fileMends;
     PupilRecord &m_pupil;
     TestControls &m_controls;
     const Clock &m_clock;

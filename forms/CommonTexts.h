@@ -20,9 +20,6 @@ inline constexpr QStringView MenuInstallFont = u"Орнату";
 inline constexpr QStringView MenuHelp = u"?";
 inline constexpr QStringView MenuAbout = u"БАFДАРЛАМА";
 
-// Option letters: А, В and С are Cyrillic, D and E Latin.
-inline constexpr QStringView OptionLetters[5] = {u"А", u"В", u"С", u"D", u"E"};
-
 // The class-letter caption of the registration window and the OK buttons read the same in both
 // languages.
 inline constexpr QStringView LetterLabel = u"Литер";

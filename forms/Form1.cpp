@@ -39,11 +39,13 @@ struct AnswerRow
 
 constexpr int OptionLeft = 1440;
 constexpr int LabelLeft = 2040;
-const AnswerRow AnswerRows[5] = {
-    {1440, 7005, QColor(0x80, 0x40, 0x00), false}, {2160, 6975, QColor(0x80, 0x00, 0x00), false},
-    {2880, 6975, QColor(0x80, 0x00, 0x00), false}, {3600, 7095, QColor(0x80, 0x00, 0x00), true},
+const std::array<AnswerRow, TestFileFormat::OptionCount> AnswerRows{{
+    {1440, 7005, QColor(0x80, 0x40, 0x00), false},
+    {2160, 6975, QColor(0x80, 0x00, 0x00), false},
+    {2880, 6975, QColor(0x80, 0x00, 0x00), false},
+    {3600, 7095, QColor(0x80, 0x00, 0x00), true},
     {4320, 7095, QColor(0x80, 0x00, 0x00), true},
-};
+}};
 
 QPushButton *graphicalButton(QWidget *parent, const char *name, QStringView caption, const QRect &place,
                              const QFont &font)
@@ -145,9 +147,9 @@ void Form1::createControls()
 
     m_optionGroup = new QButtonGroup(this);
     m_optionGroup->setExclusive(true);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < TestFileFormat::OptionCount; ++i) {
         const AnswerRow &row = AnswerRows[i];
-        auto *option = new QPushButton(CommonTexts::OptionLetters[i].toString(), client);
+        auto *option = new QPushButton(TestFileFormat::AnswerLetters[i].toString(), client);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(Twips::rect(OptionLeft, row.optionTop, 375, 375));
         option->setFont(Widgets::font(SansSerif, 8.25, true));

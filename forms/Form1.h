@@ -21,6 +21,7 @@
 #include "Services.h"
 #include "TestControls.h"
 #include "TestEngine.h"
+#include "TestFileFormat.h"
 
 #include <QMainWindow>
 
@@ -55,18 +56,18 @@ public:
     bool hasResultat() const { return m_resultat != nullptr; }
 
     // Controls, under the names the handlers use.
-    QLabel *Label2 = nullptr;               // heading "question"
-    QLabel *Label3 = nullptr;               // position of the question on screen
-    QPlainTextEdit *Text1 = nullptr;        // question text
-    std::array<QPushButton *, 5> Option1{}; // answer buttons А, В, С, D, E
-    std::array<QLabel *, 5> Label1{};       // answer texts
-    QPushButton *Command1 = nullptr;        // Next
-    QPushButton *Command2 = nullptr;        // Finish
-    QPushButton *Command3 = nullptr;        // Registration
-    QLabel *Image1 = nullptr;               // timed edition: picture at the lower left
-    QLabel *Picture1 = nullptr;             // untimed edition: picture at the lower left
-    QLabel *Label4 = nullptr;               // timed edition: minutes left
-    QTimer *Timer2 = nullptr;               // timed edition: one-second countdown timer
+    QLabel *Label2 = nullptr;                                         // heading "question"
+    QLabel *Label3 = nullptr;                                         // position of the question on screen
+    QPlainTextEdit *Text1 = nullptr;                                  // question text
+    std::array<QPushButton *, TestFileFormat::OptionCount> Option1{}; // answer buttons А, В, С, D, E
+    std::array<QLabel *, TestFileFormat::OptionCount> Label1{};       // answer texts
+    QPushButton *Command1 = nullptr;                                  // Next
+    QPushButton *Command2 = nullptr;                                  // Finish
+    QPushButton *Command3 = nullptr;                                  // Registration
+    QLabel *Image1 = nullptr;   // timed edition: picture at the lower left
+    QLabel *Picture1 = nullptr; // untimed edition: picture at the lower left
+    QLabel *Label4 = nullptr;   // timed edition: minutes left
+    QTimer *Timer2 = nullptr;   // timed edition: one-second countdown timer
 
     QMenu *mnuFile = nullptr;
     QAction *mnuOpen = nullptr;

@@ -8,6 +8,7 @@
 #include "ReadFailureText.h"
 #include "RecordingControls.h"
 #include "TestEngine.h"
+#include "TestFileFormat.h"
 #include "TestFileText.h"
 
 #include <algorithm>
@@ -18,9 +19,7 @@
 namespace {
 
 using Severity = CheckProblem::Severity;
-
-constexpr std::array<char16_t, 5> AnswerLetters{u'А', u'В', u'С', u'D', u'E'};
-const QString NoAnswerMark = QStringLiteral("н");
+using namespace TestFileFormat;
 
 QString numberText(double value)
 {
@@ -44,23 +43,25 @@ public:
 
     void inspectRecords()
     {
-        const int storedRecords = static_cast<int>(m_state.Lines.slotCount() - 1) / 7;
+        const int storedRecords = static_cast<int>(m_state.Lines.slotCount() - 1) / LinesPerQuestion;
         const int records = std::min(static_cast<int>(m_state.QuestionCount.value()), storedRecords);
         for (int k = 1; k <= records; ++k)
-            inspectRecord(7 * (k - 1) + 1);
+            inspectRecord(LinesPerQuestion * (k - 1) + 1);
     }
 
     void inspectTrailer(Edition edition)
     {
         if (!m_state.Threshold5.isSet())
             return; // the load ended before the trailer was read
-        const int length = edition == Edition::Timed ? 4 : 3;
+        const int length = trailerLength(edition);
         const int first = m_state.LineCount - length + 1;
-        const std::array<double, 3> thresholds{m_state.Threshold3, m_state.Threshold4, m_state.Threshold5};
+        const std::array<double, ThresholdCount> thresholds{m_state.Threshold3, m_state.Threshold4,
+                                                            m_state.Threshold5};
 
         for (int i = 0; i < length; ++i)
-            inspectTrailerLineLength(first + i, i < 3 ? thresholds[i] : m_state.MinutesLeft.value());
-        for (int i = 0; i < 3; ++i) {
+            inspectTrailerLineLength(first + i,
+                                     i < ThresholdCount ? thresholds[i] : m_state.MinutesLeft.value());
+        for (int i = 0; i < ThresholdCount; ++i) {
             if (thresholds[i] < 0 || thresholds[i] > 99)
                 add(lineOrNone(first + i), Severity::Warning,
                     text(CheckTexts::ThresholdOutOfRange).arg(numberText(thresholds[i])));
@@ -86,22 +87,25 @@ private:
     {
         const QString &key = m_state.Lines[keyLine];
         const double value = numericValue(key);
-        if (value != std::floor(value) || value < 1 || value > 5)
+        if (value != std::floor(value) || value < 1 || value > OptionCount) {
             add(keyLine, Severity::Warning, text(CheckTexts::KeyNotOneToFive).arg(key, numberText(value)));
-        else if (value >= 4 && m_state.Lines[keyLine + 1 + static_cast<int>(value)] == NoAnswerMark)
-            add(keyLine, Severity::Warning,
-                text(CheckTexts::KeyPointsAtMissingAnswer)
-                    .arg(numberText(value))
-                    .arg(QChar(AnswerLetters[static_cast<int>(value) - 1])));
+        } else {
+            const int keyed = static_cast<int>(value) - 1;
+            if (keyed >= FirstOmissibleOption &&
+                m_state.Lines[keyLine + FirstAnswerOffset + keyed] == NoAnswerMark)
+                add(keyLine, Severity::Warning,
+                    text(CheckTexts::KeyPointsAtMissingAnswer).arg(numberText(value), AnswerLetters[keyed]));
+        }
 
-        if (m_state.Lines[keyLine + 1].trimmed().isEmpty())
-            add(keyLine + 1, Severity::Warning, text(CheckTexts::EmptyQuestion));
-        for (int answer = 0; answer < 5; ++answer) {
-            const int line = keyLine + 2 + answer;
+        if (m_state.Lines[keyLine + QuestionOffset].trimmed().isEmpty())
+            add(keyLine + QuestionOffset, Severity::Warning, text(CheckTexts::EmptyQuestion));
+        for (int answer = 0; answer < OptionCount; ++answer) {
+            const int line = keyLine + FirstAnswerOffset + answer;
             const QString &answerText = m_state.Lines[line];
             if (answerText.trimmed().isEmpty())
-                add(line, Severity::Warning, text(CheckTexts::EmptyAnswer).arg(QChar(AnswerLetters[answer])));
-            else if (answer >= 3 && answerText != NoAnswerMark && looksLikeNoAnswerMark(answerText))
+                add(line, Severity::Warning, text(CheckTexts::EmptyAnswer).arg(AnswerLetters[answer]));
+            else if (answer >= FirstOmissibleOption && answerText != NoAnswerMark &&
+                     looksLikeNoAnswerMark(answerText))
                 add(line, Severity::Warning, text(CheckTexts::NoAnswerVariant).arg(answerText));
         }
     }
@@ -116,11 +120,12 @@ private:
     // Only the first two characters of a trailer line count, so "100" reads as 10.
     void inspectTrailerLineLength(int line, double value)
     {
-        if (line < 1 || m_state.Lines[line].size() <= 2)
+        if (line < 1 || m_state.Lines[line].size() <= TrailerValueWidth)
             return;
         const QString &whole = m_state.Lines[line];
         add(line, Severity::Warning,
-            text(CheckTexts::TrailerLineTooLong).arg(whole, whole.left(2), numberText(value)));
+            text(CheckTexts::TrailerLineTooLong)
+                .arg(whole, whole.left(TrailerValueWidth), numberText(value)));
     }
 
     // Lines past the trailer push it down: empty lines at the end, or records and trailer that
@@ -128,7 +133,7 @@ private:
     void inspectTrailerPlace(int length)
     {
         const int lineCount = m_state.LineCount;
-        const int wholeRecordLines = 7 * static_cast<int>(m_state.QuestionCount.value());
+        const int wholeRecordLines = LinesPerQuestion * static_cast<int>(m_state.QuestionCount.value());
         const int rest = lineCount - wholeRecordLines;
         if (rest == length)
             return; // an empty last line is then the trailer's own, and reads as 0
@@ -161,7 +166,7 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
         return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
     } catch (const IndexError &) {
         // Either the trailer lies before line 0, or the question-start table ran out of slots.
-        if (state.QuestionCount >= SlotTable<qint16>::LastSlot)
+        if (state.QuestionCount > MaxQuestionCount)
             return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
         return CheckTexts::TooFewLines.in(language).arg(state.LineCount);
     } catch (const std::exception &error) {
@@ -170,15 +175,12 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
 }
 
 // The line-end and encoding mends that the loader applied, as notes.
-void addDecodingNotes(FileCheck &report, ToolLanguage language)
+void addDecodingNotes(FileCheck &report, const TestEngine &engine, ToolLanguage language)
 {
-    const OrdinaryFileContents contents = readOrdinaryFile(report.file, MaxTestFileBytes);
-    if (!contents.ok())
-        return;
-    const TestFileText text = decodeTestFile(contents.bytes, std::numeric_limits<qint16>::max() + 1);
-    if (text.endsLinesAtLineFeed && text.lines.size() > 1)
+    const TestFileMends &mends = engine.fileMends();
+    if (mends.endsLinesAtLineFeed && engine.state().LineCounter > 1)
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::LineFeedsOnly.in(language)});
-    if (text.decodedAsUtf8)
+    if (mends.decodedAsUtf8)
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::Utf8.in(language)});
 }
 
@@ -235,7 +237,7 @@ FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage langu
         inspector.add(std::nullopt, Severity::Error, failureReason(failure, state, language));
     inspector.inspectRecords();
     inspector.inspectTrailer(edition);
-    addDecodingNotes(report, language);
+    addDecodingNotes(report, engine, language);
     // In the order of the file: what concerns the whole file first, the notes last.
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const CheckProblem &a, const CheckProblem &b) { return sortKey(a) < sortKey(b); });

@@ -7,6 +7,7 @@
 #include "RandomSource.h"
 #include "RecordingControls.h"
 #include "TestEngine.h"
+#include "TestFileFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,13 +39,14 @@ void writeScratch(const std::uint8_t *data, std::size_t size)
 void checkOrder(const TestState &state)
 {
     const int questions = static_cast<int>(state.QuestionCount.value());
-    if (questions < 1 || questions > 99)
+    if (questions < 1 || questions > TestFileFormat::MaxQuestionCount)
         std::abort();
     std::vector<bool> seen(static_cast<std::size_t>(questions), false);
     for (int i = 1; i <= questions; ++i) {
         const int start = state.Order[i];
-        const int question = (start - 1) / 7;
-        if (start < 1 || (start - 1) % 7 != 0 || question >= questions || seen[question])
+        const int question = (start - 1) / TestFileFormat::LinesPerQuestion;
+        if (start < 1 || (start - 1) % TestFileFormat::LinesPerQuestion != 0 || question >= questions ||
+            seen[question])
             std::abort();
         seen[question] = true;
     }
