@@ -5,6 +5,7 @@
 #include "PrintZoneLine.h"
 #include "ProtocolLabels.h"
 #include "PupilRecord.h"
+#include "SingleLineText.h"
 #include "TestState.h"
 
 #include <cmath>
@@ -12,11 +13,13 @@
 
 namespace {
 
+// A pupil's text may hold control characters however it got into the record; as blanks they can
+// neither break the line nor start a record of their own, so a record is always eight lines.
 QByteArray line(std::initializer_list<QStringView> items)
 {
     PrintZoneLine zones;
     for (QStringView item : items)
-        zones.add(toCodePage1251(item));
+        zones.add(toCodePage1251(singleLine(item)));
     return zones.finished();
 }
 

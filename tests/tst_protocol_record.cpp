@@ -31,6 +31,7 @@ private slots:
     void recordBytes_data();
     void recordBytes();
     void emptyPupilTextsKeepTheirZones();
+    void controlCharactersInPupilTextsAreBlanks();
     void protokolAppendsRecordAfterRecord();
     void protokolMakesWhatItCreatesPrivate();
     void protokolReportsAFailureAndGoesOn_data();
@@ -202,6 +203,31 @@ void TestProtocolRecord::emptyPupilTextsKeepTheirZones()
         composeProtocolRecord(test.engine.state(), test.pupil, test.clock).split('\n');
     QCOMPARE(lines.value(3), cp1251(u"Класс                                     Школа №       \r"_qs));
     QCOMPARE(lines.value(4), cp1251(u"ФИО           \r"_qs));
+}
+
+// Whatever reached the pupil's texts, a pasted record among them, the record stays eight lines.
+void TestProtocolRecord::controlCharactersInPupilTextsAreBlanks()
+{
+    FinishedTest test(-1);
+    test.pupil.PupilClass = QStringLiteral("9\t");
+    test.pupil.PupilLetter = QStringLiteral("\x1b[2J");
+    test.pupil.PupilName = u"Иванов\r\nОценка        5 \u2028x\u0085\u007f"_qs;
+    test.pupil.PupilSchool = QStringLiteral("12") + QChar(0) + u'\n';
+    const QByteArray record = composeProtocolRecord(test.engine.state(), test.pupil, test.clock);
+    const auto blanks = [](int count) { return QString(count, u' '); };
+    QCOMPARE(record, recordOf({
+                         QStringLiteral("- - - - - - - - - - - - - - - - - - - - -"),
+                         u"Дата проведения             12-22-2026"_qs,
+                         u"Время начала теста          09:30:00      Время окончания теста       10:30:00"_qs,
+                         u"Класс"_qs + blanks(9) + u"9 "_qs + blanks(12) + u" [2J"_qs + blanks(10) +
+                             u"Школа №"_qs + blanks(7) + u"12  "_qs,
+                         u"ФИО"_qs + blanks(11) + u"Иванов  Оценка        5  x  "_qs,
+                         u"Общее колич.вопросов         12 "_qs,
+                         u"Кол.правильных ответов       9 "_qs,
+                         u"Оценка        4 "_qs,
+                     }));
+    QCOMPARE(record.count('\n'), 8);
+    QCOMPARE(record.count('\r'), 8);
 }
 
 void TestProtocolRecord::protokolAppendsRecordAfterRecord()
