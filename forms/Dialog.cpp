@@ -3,6 +3,7 @@
 #include "CommonTexts.h"
 #include "KazakhPlacement.h"
 #include "KazakhTexts.h"
+#include "SingleLineValidator.h"
 #include "SystemColors.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -13,9 +14,12 @@
 
 namespace {
 
+// A registration text goes into one line of the protocol record: the box never holds a line break.
 QLineEdit *textBox(QWidget *parent, const QString &name, const QRect &place)
 {
-    return Widgets::placed(new QLineEdit(parent), name, place);
+    auto *box = Widgets::placed(new QLineEdit(parent), name, place);
+    box->setValidator(new SingleLineValidator(box));
+    return box;
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "WindowFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +32,8 @@ private slots:
     void okStoresTextsAsTypedAndHandsBack_data();
     void okStoresTextsAsTypedAndHandsBack();
     void okWithEveryBoxEmpty();
+    void pastedTextStaysOnOneLine_data();
+    void pastedTextStaysOnOneLine();
     void enterEscAndCloseDoNotDismiss();
     void tabOrder();
     void textBoxesAreNamedAfterTheirCaptions();
@@ -151,6 +157,55 @@ void TestRegistration::okWithEveryBoxEmpty()
     QVERIFY(m_w->pupil.PupilSchool.isEmpty());
     QVERIFY(m_w->form->Command1->isVisible());
     QVERIFY(!m_w->form->Command3->isEnabled());
+}
+
+void TestRegistration::pastedTextStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    // The forgery that a pasted line break allowed: a record of the pupil's own after the name.
+    const QString forged = u"Иванов\r\n- - - - - - - - - - - - - - - - - - - - -\r\nОценка        5 "_qs;
+    QTest::newRow("forged record pasted: one line, every CR and LF a blank")
+        << "paste" << forged << u"Иванов  - - - - - - - - - - - - - - - - - - - - -  Оценка        5 "_qs;
+    QTest::newRow("forged record dropped")
+        << "drop" << forged << u"Иванов  - - - - - - - - - - - - - - - - - - - - -  Оценка        5 "_qs;
+    QTest::newRow("LF alone") << "paste" << u"9\nА"_qs << u"9 А"_qs;
+    QTest::newRow("tab") << "paste" << u"\t12\t"_qs << u" 12 "_qs;
+    QTest::newRow("terminal escape") << "paste" << u"\x1b[2JА"_qs << u" [2JА"_qs;
+    QTest::newRow("NUL") << "paste" << u"a"_qs + QChar(0) + u"b"_qs << u"a b"_qs;
+    QTest::newRow("line and paragraph separators") << "paste" << u"a\u2028b\u2029c"_qs << u"a b c"_qs;
+    QTest::newRow("NEL and DEL") << "paste" << u"a\u0085b\u007f"_qs << u"a b "_qs;
+    QTest::newRow("blanks and letters stand, untrimmed") << "paste" << u"  Әлиев  "_qs << u"  Әлиев  "_qs;
+}
+
+// Each box gets the text the same way; OK then stores what the boxes show.
+void TestRegistration::pastedTextStaysOnOneLine()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    Dialog &dialog = openDialog();
+    for (QLineEdit *box : {dialog.Text1[0], dialog.Text1[1], dialog.Text2, dialog.Text3}) {
+        if (how == u"paste") {
+            QApplication::clipboard()->setText(text);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+        }
+        QCOMPARE(box->text(), stored);
+    }
+    QVERIFY(dialog.OKButton->isEnabled());
+    dialog.OKButton->click();
+    const PupilRecord &pupil = m_w->pupil;
+    QCOMPARE(QStringList({pupil.PupilClass, pupil.PupilLetter, pupil.PupilName, pupil.PupilSchool}),
+             QStringList(4, stored));
 }
 
 void TestRegistration::enterEscAndCloseDoNotDismiss()
