@@ -228,6 +228,25 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
         << "notes\r\n" + good << QList<int>{2} << QList<int>{1} << QList<K>{K::TextOutsideRecords};
     row("text after a complete record") << good + "notes\r\nmore notes\r\n" + good << QList<int>{1, 11}
                                         << QList<int>{9} << QList<K>{K::TextOutsideRecords};
+    // What a line break pasted into the name box once wrote: the pupil's name line, then a
+    // record's end with 12 of 12 and a 5, then a record's start that files the real result under
+    // another name. The writer's own lines end with CR LF, the pasted ones with a bare LF.
+    const QList<QByteArray> invented =
+        zonedRecord({.russianMode = -1, .correct = 12, .grade = u"5 "_s}).split('\n');
+    QByteArray pasted = lines[4].chopped(1) + '\n';
+    for (const int line : {5, 6, 7, 0, 1, 2, 3})
+        pasted += invented[line].chopped(1) + '\n';
+    pasted += lines[4] + '\n';
+    row("records forged through the name box")
+        << lines.mid(0, 4).join('\n') + '\n' + pasted + lines.mid(5).join('\n') << QList<int>{}
+        << QList<int>{5, 9} << QList<K>{K::ControlCharacter, K::ControlCharacter};
+    row("tab in the name") << record(5, cp(u"ФИО\tИванов"_s)) << QList<int>{} << QList<int>{5}
+                           << QList<K>{K::ControlCharacter};
+    row("escape sequence in the school number")
+        << record(4, cp(u"Класс         10            А             Школа №       \x1b[2J45"_s)) + good
+        << QList<int>{9} << QList<int>{4} << QList<K>{K::ControlCharacter};
+    row("tab after the grade") << record(8, cp(u"Оценка        4 \t"_s)) << QList<int>{} << QList<int>{8}
+                               << QList<K>{K::ControlCharacter};
     row("separator line damaged") << good + cp(u"- - - - -"_s) + "\n" + good.mid(good.indexOf('\n') + 1)
                                   << QList<int>{1} << QList<int>{9} << QList<K>{K::TextOutsideRecords};
 }

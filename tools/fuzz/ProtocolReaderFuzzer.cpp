@@ -1,12 +1,14 @@
 // libFuzzer target: any bytes as a protocol file, read as talmir-protocol reads it. Every entry it
-// keeps is a sound record, every damage points into the file, and the rows turn into CSV and a
-// table; it never crashes and never hangs.
+// keeps is a sound record with no control character in its texts, every damage points into the
+// file, and the rows turn into CSV and a table; it never crashes and never hangs.
 
 #include "CsvTable.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
+#include "SingleLineText.h"
 #include "TerminalTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -20,6 +22,11 @@ void checkEntry(const ProtocolEntry &entry, int previousFirstLine)
         std::abort();
     if (entry.firstLine <= previousFirstLine)
         std::abort();
+    // The program writes none into a record, so a text that holds one was never its own.
+    for (const QString *text : {&entry.pupilClass, &entry.pupilLetter, &entry.school, &entry.name}) {
+        if (std::any_of(text->begin(), text->end(), breaksSingleLine))
+            std::abort();
+    }
 }
 
 } // namespace

@@ -31,7 +31,8 @@ enum class DamageKind
     NotATime,        // detail: the text found
     NotACount,       // detail: the text found
     MoreCorrectThanQuestions,
-    NotAGrade, // detail: the text found
+    NotAGrade,        // detail: the text found
+    ControlCharacter, // detail: its code, as U+000A; the program never writes one into a record
     TextOutsideRecords,
 };
 

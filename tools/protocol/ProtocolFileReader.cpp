@@ -15,11 +15,20 @@ QStringList linesOf(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1251");
     QStringList lines = QString(decoder(bytes)).split(u'\n');
-    if (lines.last().isEmpty())
+    const bool endsWithLineEnd = lines.last().isEmpty();
+    if (endsWithLineEnd)
         lines.removeLast(); // the line end of the last line opens no new line
-    for (QString &line : lines) {
+    // The program ends every line with CR LF. In a file whose first line ends so, a line ended by
+    // a bare LF is not its own (a line break pasted into a pupil's name once made such lines): the
+    // line keeps that LF, for the record reader to refuse. A file that has only LF line ends, as
+    // an editor may convert it, is read line by line.
+    const bool crLfFile = !lines.isEmpty() && lines.first().endsWith(u'\r');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString &line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
+        else if (crLfFile && (i + 1 < lines.size() || endsWithLineEnd))
+            line += u'\n';
     }
     return lines;
 }

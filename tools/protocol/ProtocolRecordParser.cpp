@@ -1,7 +1,9 @@
 #include "ProtocolRecordParser.h"
 
 #include "ProtocolLabels.h"
+#include "SingleLineText.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -74,8 +76,23 @@ const ProtocolLabels &labelsOf(const QString &dateLine)
     throw Damage{1, DamageKind::UnknownLanguage, {}};
 }
 
+// The program writes a pupil's control characters as blanks, so one in any line of a record means
+// that the program did not write the record as it stands: a line break pasted into a pupil's name
+// could once add records of the pupil's own.
+void refuseControlCharacters(const QStringList &lines)
+{
+    for (int offset = 0; offset < lines.size(); ++offset) {
+        const QString &line = lines[offset];
+        const auto found = std::find_if(line.begin(), line.end(), breaksSingleLine);
+        if (found != line.end())
+            throw Damage{offset, DamageKind::ControlCharacter,
+                         QStringLiteral("U+%1").arg(int(found->unicode()), 4, 16, QChar(u'0')).toUpper()};
+    }
+}
+
 ProtocolEntry parse(const QStringList &lines)
 {
+    refuseControlCharacters(lines);
     if (lines.size() < ProtocolRecordLines)
         throw Damage{0, DamageKind::CutShort, QString::number(lines.size())};
 

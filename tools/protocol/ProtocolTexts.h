@@ -66,6 +66,9 @@ inline ToolText damage(DamageKind kind)
         return {u"правильных ответов больше, чем вопросов", u"more correct answers than questions"};
     case DamageKind::NotAGrade:
         return {u"«%1» — не оценка от 2 до 5", u"\"%1\" is not a grade from 2 to 5"};
+    case DamageKind::ControlCharacter:
+        return {u"управляющий символ %1 — программа таких не пишет: запись подделана?",
+                u"control character %1, which the program never writes: a forged record?"};
     case DamageKind::TextOutsideRecords:
         break;
     }
