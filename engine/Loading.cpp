@@ -6,6 +6,8 @@
 #include "TestFileFormat.h"
 #include "TestFileText.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <utility>
 
@@ -57,8 +59,11 @@ void TestEngine::loadTestFileOrThrow(const QString &fileName)
 
     // One line more than a line count can hold is enough to know that the load must fail.
     constexpr int maxLineCount = TestFileFormat::MaxLineCount;
-    const TestFileText text = decodeTestFile(readTestFileBytes(fileName), maxLineCount + 1);
+    QByteArray bytes = readTestFileBytes(fileName);
+    const TestFileText text = decodeTestFile(bytes, maxLineCount + 1);
     m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed, .decodedAsUtf8 = text.decodedAsUtf8};
+    s.FileBytes = std::move(bytes);
+    s.FileName = QFileInfo(fileName).fileName();
 
     // Every load starts from an empty store, so a second file never lands behind a failed one.
     s.Lines.clear();
@@ -79,8 +84,10 @@ void TestEngine::loadTestFileOrThrow(const QString &fileName)
     s.Threshold3 = trailerValue(s.Lines, first);
     s.Threshold4 = trailerValue(s.Lines, first + 1);
     s.Threshold5 = trailerValue(s.Lines, first + 2);
-    if (m_edition == Edition::Timed)
+    if (m_edition == Edition::Timed) {
         s.MinutesLeft = trailerValue(s.Lines, first + 3);
+        s.TimeLimit = s.MinutesLeft;
+    }
 
     if (s.QuestionCount == 0)
         throw RefusedTestError(RefusedTestError::Reason::NoQuestion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The texts that several windows share for the one pupil of a run: registration data, the time the
@@ -14,4 +15,5 @@ struct PupilRecord
     QString StartTime;    // "hh:mm:ss" when the main window loaded
     QString TestFileName; // path chosen in the Open dialog, only while a load runs
     QString Grade;        // "2 ", "3 ", "4 " or "5 "; empty until graded
+    QDateTime Started{};  // the moment of StartTime with its date, for the results log
 };

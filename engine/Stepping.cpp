@@ -32,6 +32,7 @@ void TestEngine::pressNext()
     if (pastLast || (timed && m_state.MinutesLeft == 0)) {
         Otsenka();
         Protokol();
+        appendResultsLog();
         if (timed)
             m_controls.setTimerEnabled(false);
     } else {
@@ -45,6 +46,8 @@ void TestEngine::Vosst()
         m_state.OptionIndex = i;
         m_controls.setOptionVisible(i, true);
         if (m_controls.isOptionSelected(i)) {
+            if (m_state.Position >= 1 && m_state.Position <= m_state.QuestionCount)
+                m_state.Chosen[m_state.Position] = qint16(i + 1);
             // Exact numeric comparison: a key outside 1 to 5 or with a fraction matches no option.
             if (i == m_state.CorrectAnswer - 1)
                 m_state.CorrectCount = m_state.CorrectCount + 1;

@@ -33,4 +33,6 @@ public:
     // The protocol record could not be written for `reason`; `path` is the protocol file, or the
     // folder for it that could not be made. Shown modally in the interface language.
     virtual void showProtocolFailure(const QString &path, const QString &reason) = 0;
+    // The same for the results log, or the copy of the test stored beside it.
+    virtual void showResultsLogFailure(const QString &path, const QString &reason) = 0;
 };

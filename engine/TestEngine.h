@@ -20,7 +20,8 @@ struct TestFileMends
 // write the state and set the controls.
 //
 //   mnuOpen  -> loadTestFile -> Comm -> Prm
-//   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol
+//   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol;
+//                              appendResultsLog
 //   Timer2   -> tick
 class TestEngine
 {
@@ -57,6 +58,9 @@ public:
     void Otsenka();  // grades the finished test
     void Ochistka(); // clears the question area
     void Protokol(); // appends the record of the finished test to the protocol file
+    // Appends the line of the finished test to this computer's results log and stores the test
+    // beside it; a failure is shown and the test goes on to its results.
+    void appendResultsLog();
 
 private:
     Edition m_edition;

@@ -4,6 +4,7 @@
 #include "Settable.h"
 #include "SlotTable.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -90,4 +91,10 @@ struct TestState
     // True once a load has succeeded. Next stays unusable until then, so no press can reach an
     // empty or half-loaded state.
     bool TestLoaded = false;
+
+    // What the results log needs beyond the above, kept by the loader and by Vosst.
+    QByteArray FileBytes;       // the test file as the loader read it
+    QString FileName;           // its name without the folder
+    Settable<double> TimeLimit; // timed edition: the minutes the trailer gives
+    SlotTable<qint16> Chosen;   // slot i: option chosen at position i, 1 (А) to 5 (E); 0 for none
 };

@@ -257,6 +257,7 @@ void Form1::Form1_Load()
         state.SecondCount = 0;
     }
     m_pupil.StartTime = m_services.clock.timeOfDayText();
+    m_pupil.Started = m_services.clock.currentDateTime();
     Label2->hide();
     Command3->hide();
     Command1->hide();
@@ -410,7 +411,17 @@ void Form1::showTrailerWarning()
 
 void Form1::showProtocolFailure(const QString &path, const QString &reason)
 {
-    const QStringView notWritten = m_engine.state().RussianMode == -1 ? RussianTexts::ProtocolNotWritten
-                                                                      : KazakhTexts::ProtocolNotWritten;
+    showWriteFailure(KazakhTexts::ProtocolNotWritten, RussianTexts::ProtocolNotWritten, path, reason);
+}
+
+void Form1::showResultsLogFailure(const QString &path, const QString &reason)
+{
+    showWriteFailure(KazakhTexts::ResultsLogNotWritten, RussianTexts::ResultsLogNotWritten, path, reason);
+}
+
+void Form1::showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
+                             const QString &reason)
+{
+    const QStringView notWritten = m_engine.state().RussianMode == -1 ? russian : kazakh;
     m_services.messages.show(this, notWritten.toString() + u'\n' + path + QStringLiteral(": ") + reason);
 }

@@ -100,6 +100,7 @@ public:
     void setGradeText(const QString &grade) override;
     void showTrailerWarning() override;
     void showProtocolFailure(const QString &path, const QString &reason) override;
+    void showResultsLogFailure(const QString &path, const QString &reason) override;
 
     // The registration dialog's OK has stored the pupil's data.
     void registrationConfirmed();
@@ -130,6 +131,10 @@ private:
     void createMenus();
     void setTabOrder();
     void connectHandlers();
+    // A file could not be written: the short text in the interface language, then the path and
+    // the system's reason.
+    void showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
+                          const QString &reason);
 
     Services m_services;
     PupilRecord &m_pupil;

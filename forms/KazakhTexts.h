@@ -36,6 +36,8 @@ inline constexpr QStringView FontMissing = u"Ќазаќ шрифті жоќ";
 
 // The protocol record could not be written; the path and the system's reason follow on a new line.
 inline constexpr QStringView ProtocolNotWritten = u"Хаттама жазылмады";
+// The same for the results log.
+inline constexpr QStringView ResultsLogNotWritten = u"Нєтижелер журналы жазылмады";
 
 // Names that a screen reader speaks, in real Unicode Kazakh letters.
 inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";

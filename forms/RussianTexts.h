@@ -27,6 +27,7 @@ inline constexpr QStringView GradeLabel = u"Оценка";
 inline constexpr QStringView WrongAnswersFrame = u"Допущены ошибки в следующих вопросах";
 
 inline constexpr QStringView ProtocolNotWritten = u"Протокол не записан";
+inline constexpr QStringView ResultsLogNotWritten = u"Журнал результатов не записан";
 
 inline constexpr QStringView QuestionBoxName = u"Текст вопроса";
 

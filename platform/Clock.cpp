@@ -15,6 +15,11 @@ double Clock::secondsSinceMidnight() const
     return currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
+QDateTime Clock::currentDateTime() const
+{
+    return QDateTime(currentDate(), currentTime());
+}
+
 QDate SystemClock::currentDate() const
 {
     return QDate::currentDate();
@@ -23,4 +28,9 @@ QDate SystemClock::currentDate() const
 QTime SystemClock::currentTime() const
 {
     return QTime::currentTime();
+}
+
+QDateTime SystemClock::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,20 +50,20 @@ template <typename Call> auto retryOnSignal(Call call)
     return result;
 }
 
-// Whether a file of `size` bytes is empty or ends with CR LF; errno set when it cannot be read.
-// Read under the lock, so no other writer is midway.
-bool endsCleanly(int fd, off_t size, bool &clean)
+// Whether a file of `size` bytes is empty or ends with `lineEnd`; errno set when it cannot be
+// read. Read under the lock, so no other writer is midway.
+bool endsCleanly(int fd, off_t size, const QByteArray &lineEnd, bool &clean)
 {
     if (size == 0) {
         clean = true;
         return true;
     }
-    char tail[2] = {};
-    const off_t from = size >= 2 ? size - 2 : 0;
-    const ssize_t got = retryOnSignal([&] { return ::pread(fd, tail, sizeof tail, from); });
+    QByteArray tail(lineEnd.size(), '\0');
+    const off_t from = std::max<off_t>(size - tail.size(), 0);
+    const ssize_t got = retryOnSignal([&] { return ::pread(fd, tail.data(), tail.size(), from); });
     if (got < 0)
         return false;
-    clean = got == 2 && tail[0] == '\r' && tail[1] == '\n';
+    clean = got == tail.size() && tail == lineEnd;
     return true;
 }
 
@@ -98,13 +99,13 @@ bool undoAppend(int fd, off_t size)
 
 } // namespace
 
-AppendResult appendExclusively(const QString &path, const QByteArray &record)
+AppendResult appendExclusively(const QString &path, const QByteArray &record, const AppendOptions &options)
 {
     // Read access is needed to look at the tail; O_APPEND puts every write at the end of the file
-    // as it is at that moment, whoever else writes to it. The records name pupils, so a new file
-    // is for its owner only; an existing one keeps its modes.
+    // as it is at that moment, whoever else writes to it. An existing file keeps its modes.
     Descriptor file(retryOnSignal([&] {
-        return ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        return ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC,
+                      options.createMode);
     }));
     if (file.get() < 0)
         return failure(errno);
@@ -115,9 +116,9 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record)
     if (::fstat(file.get(), &status) != 0)
         return failure(errno);
     bool clean = false;
-    if (!endsCleanly(file.get(), status.st_size, clean))
+    if (!endsCleanly(file.get(), status.st_size, options.lineEnd, clean))
         return failure(errno);
-    const QByteArray bytes = clean ? record : QByteArrayLiteral("\r\n") + record;
+    const QByteArray bytes = clean ? record : options.lineEnd + record;
 
     if (!writeAll(file.get(), bytes) || ::fdatasync(file.get()) != 0) {
         AppendResult result = failure(errno);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 // Appends a whole record to a shared file so that programs finishing at the same moment never
 // interleave and a crash never glues two records together: written under an exclusive lock and
 // flushed to the disk before the call returns. A record that cannot be written whole is taken out
@@ -13,7 +15,14 @@ struct AppendResult
     QString reason; // the system's reason when the record was not written
 };
 
-// Creates the file when missing (not its folder), readable and writable by its owner only. When the file's
-// last bytes are not CR LF, a record torn by a crash or a power cut ends there, so a CR LF goes before
-// `record`.
-AppendResult appendExclusively(const QString &path, const QByteArray &record);
+struct AppendOptions
+{
+    QByteArray lineEnd = QByteArrayLiteral("\r\n"); // what every record ends with
+    mode_t createMode = 0600;                       // of a file that is created, less the umask
+};
+
+// Creates the file when missing (not its folder), by default readable and writable by its owner
+// only: the records name pupils. When the file's last bytes are not the line end, a record torn by a crash or
+// a power cut ends there, so a line end goes before `record`.
+AppendResult appendExclusively(const QString &path, const QByteArray &record,
+                               const AppendOptions &options = {});

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/types.h>
 
 // The folder that could not be made and the system's reason.
 struct FolderFailure
@@ -15,3 +16,7 @@ struct FolderFailure
 // folder holds pupils' names and grades); folders that exist keep their modes. Nothing when the
 // whole path stands as folders afterwards.
 std::optional<FolderFailure> makePrivateFolders(const QString &path);
+
+// The same with `mode` (less the umask) for the folders it makes: a folder shared by the computers
+// of a lab must be readable by the teacher's account.
+std::optional<FolderFailure> makeFolders(const QString &path, mode_t mode);

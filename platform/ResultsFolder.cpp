@@ -55,6 +55,11 @@ QString folder()
     const QString configured = configuredFolder();
     if (!configured.isEmpty())
         return configured;
+    return defaultFolder();
+}
+
+QString defaultFolder()
+{
     return WindowsPaths::dataHome() + QStringLiteral("/talmir/results");
 }
 

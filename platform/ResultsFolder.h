@@ -18,6 +18,9 @@ QString configFile();
 //   $XDG_DATA_HOME/talmir/results.
 QString folder();
 
+// The last of those: the results folder in the program's own data folder.
+QString defaultFolder();
+
 // This computer's name as the system reports it.
 QString hostName();
 

@@ -29,7 +29,8 @@ public:
     QStringList wrongAnswerLines;
     QString gradeText;
     int trailerWarnings = 0;
-    QStringList protocolFailures; // "path|reason"
+    QStringList protocolFailures;   // "path|reason"
+    QStringList resultsLogFailures; // "path|reason"
     int questionTextWrites = 0;
 
     // Chooses option `index`, as a click would.
@@ -65,5 +66,9 @@ public:
     void showProtocolFailure(const QString &path, const QString &reason) override
     {
         protocolFailures.append(path + u'|' + reason);
+    }
+    void showResultsLogFailure(const QString &path, const QString &reason) override
+    {
+        resultsLogFailures.append(path + u'|' + reason);
     }
 };

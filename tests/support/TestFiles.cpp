@@ -6,17 +6,29 @@
 #include <QStringEncoder>
 
 ScratchHome::ScratchHome()
-    : m_previous(qgetenv("XDG_DATA_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
 {
-    qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
+    replaceVariable("XDG_DATA_HOME", m_dir.path());
+    replaceVariable("XDG_CONFIG_HOME", m_dir.path() + QStringLiteral("/config"));
+    replaceVariable("TALMIR_RESULTS_DIR", QString());
 }
 
 ScratchHome::~ScratchHome()
 {
-    if (m_hadPrevious)
-        qputenv("XDG_DATA_HOME", m_previous);
+    for (const SavedVariable &saved : std::as_const(m_saved)) {
+        if (saved.wasSet)
+            qputenv(saved.name, saved.value);
+        else
+            qunsetenv(saved.name);
+    }
+}
+
+void ScratchHome::replaceVariable(const char *name, const QString &value)
+{
+    m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    if (value.isNull())
+        qunsetenv(name);
     else
-        qunsetenv("XDG_DATA_HOME");
+        qputenv(name, QFile::encodeName(value));
 }
 
 QString ScratchHome::write(const QString &relativePath, const QByteArray &bytes) const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 // A scratch folder that stands in for the user's data folder ($XDG_DATA_HOME) while it lives, so
-// drive C: and the font folder of a test never touch the real ones.
+// drive C:, the font folder and the results folder of a test never touch the real ones. Its
+// "config" folder stands in for $XDG_CONFIG_HOME, and TALMIR_RESULTS_DIR is unset meanwhile.
 class ScratchHome
 {
 public:
@@ -17,9 +19,17 @@ public:
     QString write(const QString &relativePath, const QByteArray &bytes) const;
 
 private:
+    struct SavedVariable
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    // Sets `name` to `value` (unsets it when null) until the scratch folder goes.
+    void replaceVariable(const char *name, const QString &value);
+
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_hadPrevious;
+    QList<SavedVariable> m_saved;
 };
 
 // The bytes of a test file: `lines` in code page 1251, each ended by CR LF.

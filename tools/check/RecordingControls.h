@@ -28,4 +28,5 @@ public:
     void setGradeText(const QString &) override {}
     void showTrailerWarning() override { trailerWarningShown = true; }
     void showProtocolFailure(const QString &, const QString &) override {}
+    void showResultsLogFailure(const QString &, const QString &) override {}
 };
