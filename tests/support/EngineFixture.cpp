@@ -26,8 +26,10 @@ void EngineFixture::load(const QList<QuestionLines> &questions, const QList<int>
     state.Threshold3 = 50;
     state.Threshold4 = 70;
     state.Threshold5 = 85;
-    if (engine.edition() == Edition::Timed)
+    if (engine.edition() == Edition::Timed) {
         state.MinutesLeft = 10;
+        state.TimeLimit = 10;
+    }
     for (int i = 0; i < order.size(); ++i)
         state.Order[i + 1] = qint16((order[i] - 1) * 7 + 1);
     state.Position = 0;

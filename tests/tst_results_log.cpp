@@ -1,0 +1,450 @@
+// The results log line of a finished test: its keys, what it says of the test, the pupil and the
+// times, each question's right and chosen option in the order shown (read as the judging reads
+// the key), a finish by time; and whole tests through the real windows: the line and the stored
+// copy, a pupil typing capital Kazakh letters, a finish by time, an unwritable results folder.
+
+#include "Dialog.h"
+#include "EngineFixture.h"
+#include "Resultat.h"
+#include "ResultsFolder.h"
+#include "ResultsLogLine.h"
+#include "TestFiles.h"
+#include "Typing.h"
+#include "WindowFixture.h"
+#include "WindowsPaths.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Edition)
+
+class TestResultsLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void lineOfAFinishedTest();
+    void answersInTheOrderShown_data();
+    void answersInTheOrderShown();
+    void keyReadAsTheJudgingReadsIt_data();
+    void keyReadAsTheJudgingReadsIt();
+    void timeWithItsOffset_data();
+    void timeWithItsOffset();
+
+    void wholeTestThroughTheWindows();
+    void finishByTimeThroughTheWindows();
+    void unwritableFolderIsReportedAndTheTestGoesOn_data();
+    void unwritableFolderIsReportedAndTheTestGoesOn();
+};
+
+namespace {
+
+// Sets the local time zone of the process (a POSIX TZ rule, so no zone data is needed).
+void setTimeZone(const char *rule)
+{
+    qputenv("TZ", rule);
+    ::tzset();
+}
+
+QString logPath()
+{
+    return ResultsFolder::defaultFolder() + u'/' + ResultsFolder::logFileName(ResultsFolder::hostName());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines of the log in the scratch data folder, each parsed.
+QList<QJsonObject> logLines()
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray &line : readFile(logPath()).split('\n')) {
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
+}
+
+QJsonArray jsonArray(const char *text)
+{
+    return QJsonDocument::fromJson(text).array();
+}
+
+QStringList sortedKeys(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+// The questions of the engine tests: "Qn" with answers "Qn-A" .. "Qn-E" and these keys.
+QList<QuestionLines> questionsWithKeys(const QStringList &keys)
+{
+    QList<QuestionLines> questions;
+    for (int n = 1; n <= keys.size(); ++n)
+        questions.append(plainQuestion(n, keys[n - 1]));
+    return questions;
+}
+
+} // namespace
+
+void TestResultsLog::initTestCase()
+{
+    setTimeZone("<+05>-5");
+}
+
+void TestResultsLog::lineOfAFinishedTest()
+{
+    const ScratchHome home;
+    EngineFixture test(Edition::Untimed);
+    test.load(questionsWithKeys({u"1"_s, u"2"_s}), {2, 1});
+    TestState &state = test.engine.state();
+    state.FileBytes = "the bytes the loader read";
+    state.FileName = u"Алгебра 9.txt"_s;
+    state.RussianMode = -1;
+    test.pupil = {u"9"_s,
+                  u"Ә"_s,
+                  u"ӘЙГЕРІМ ҚҰРМАНҒАЛИ"_s,
+                  u"№12"_s,
+                  u"09:30:00"_s,
+                  {},
+                  {},
+                  QDateTime(QDate(2026, 12, 22), QTime(9, 30, 0))};
+    test.answer(-1);
+    test.answer(1);
+    test.clock.time = QTime(10, 5, 7);
+    test.answer(3);
+
+    QCOMPARE(test.controls.resultsLogFailures, QStringList());
+    const QList<QJsonObject> lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject line = lines.first();
+    QCOMPARE(sortedKeys(line), (QStringList{u"answers"_s, u"by_time"_s, u"correct"_s, u"edition"_s,
+                                            u"finished"_s, u"grade"_s, u"host"_s, u"language"_s, u"percent"_s,
+                                            u"pupil"_s, u"started"_s, u"test"_s, u"v"_s}));
+    QCOMPARE(line[u"v"].toInteger(-1), 1);
+    QCOMPARE(line[u"edition"], u"untimed"_s);
+    QCOMPARE(line[u"language"], u"ru"_s);
+    QCOMPARE(line[u"host"], ResultsFolder::hostName());
+    QCOMPARE(
+        line[u"test"].toObject(),
+        (QJsonObject{
+            {u"name"_s, u"Алгебра 9.txt"_s},
+            {u"sha256"_s, QString::fromLatin1(
+                              QCryptographicHash::hash(state.FileBytes, QCryptographicHash::Sha256).toHex())},
+            {u"questions"_s, 2},
+            {u"thresholds"_s, QJsonArray{50, 70, 85}},
+            {u"minutes"_s, QJsonValue::Null}}));
+    // Real Unicode: the capital letters that the code page protocol cannot hold stay as typed.
+    QCOMPARE(line[u"pupil"].toObject(), (QJsonObject{{u"class"_s, u"9"_s},
+                                                     {u"letter"_s, u"Ә"_s},
+                                                     {u"name"_s, u"ӘЙГЕРІМ ҚҰРМАНҒАЛИ"_s},
+                                                     {u"school"_s, u"№12"_s}}));
+    QCOMPARE(line[u"started"], u"2026-12-22T09:30:00+05:00"_s);
+    QCOMPARE(line[u"finished"], u"2026-12-22T10:05:07+05:00"_s);
+    QCOMPARE(line[u"by_time"], false);
+    QCOMPARE(line[u"correct"].toInteger(-1), 1);
+    QCOMPARE(line[u"percent"].toDouble(), 50.0);
+    QCOMPARE(line[u"grade"].toInteger(-1), 3);
+    for (const QJsonValue &answer : line[u"answers"].toArray())
+        QCOMPARE(sortedKeys(answer.toObject()), (QStringList{u"chosen"_s, u"correct"_s, u"q"_s, u"right"_s}));
+    // The log file ends with its line's LF, and the test is stored under its hash.
+    QVERIFY(readFile(logPath()).endsWith("}\n"));
+    QCOMPARE(readFile(ResultsFolder::defaultFolder() + u"/tests/"_s + line[u"test"][u"sha256"].toString() +
+                      u".txt"_s),
+             state.FileBytes);
+}
+
+// `choices` are the options chosen at each press after the first (-1: the press that ends the test
+// by time comes with nothing more to choose). `zeroAfter`: the countdown reaches 0 after that
+// many answers.
+void TestResultsLog::answersInTheOrderShown_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<int>("zeroAfter");
+    QTest::addColumn<QJsonObject>("expected");
+
+    QTest::newRow("untimed: shuffled, right and wrong")
+        << Edition::Untimed << QList<int>{3, 1, 2} << QList<int>{2, 0, 4} << -1
+        << QJsonObject{{u"answers"_s, jsonArray(R"([{"q":3,"right":"C","chosen":"C","correct":true},
+                                                   {"q":1,"right":"A","chosen":"A","correct":true},
+                                                   {"q":2,"right":"B","chosen":"E","correct":false}])")},
+                       {u"by_time"_s, false},
+                       {u"correct"_s, 2}};
+    QTest::newRow("timed, finished by time: the rest never reached")
+        << Edition::Timed << QList<int>{2, 3, 1} << QList<int>{1, 0} << 1
+        << QJsonObject{{u"answers"_s, jsonArray(R"([{"q":2,"right":"B","chosen":"B","correct":true},
+                                                   {"q":3,"right":"C","chosen":"A","correct":false},
+                                                   {"q":1,"right":"A","chosen":null,"correct":false}])")},
+                       {u"by_time"_s, true},
+                       {u"correct"_s, 1}};
+    QTest::newRow("timed, last answer given at 0 minutes")
+        << Edition::Timed << QList<int>{1, 2, 3} << QList<int>{0, 1, 2} << 2
+        << QJsonObject{{u"answers"_s, jsonArray(R"([{"q":1,"right":"A","chosen":"A","correct":true},
+                                                   {"q":2,"right":"B","chosen":"B","correct":true},
+                                                   {"q":3,"right":"C","chosen":"C","correct":true}])")},
+                       {u"by_time"_s, true},
+                       {u"correct"_s, 3}};
+    QTest::newRow("timed, in time") << Edition::Timed << QList<int>{1, 2, 3} << QList<int>{0, 1, 2} << -1
+                                    << QJsonObject{{u"by_time"_s, false}, {u"correct"_s, 3}};
+}
+
+void TestResultsLog::answersInTheOrderShown()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QList<int>, order);
+    QFETCH(QList<int>, choices);
+    QFETCH(int, zeroAfter);
+    QFETCH(QJsonObject, expected);
+    const ScratchHome home;
+    EngineFixture test(edition);
+    test.load(questionsWithKeys({u"1"_s, u"2"_s, u"3"_s}), order);
+    test.answer(-1);
+    for (int i = 0; i < choices.size(); ++i) {
+        if (i == zeroAfter)
+            test.engine.state().MinutesLeft = 0;
+        test.answer(choices[i]);
+    }
+    QVERIFY(test.controls.finishVisible);
+
+    const QList<QJsonObject> lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(lines.first()[it.key()], it.value());
+    QCOMPARE(lines.first()[u"test"][u"minutes"],
+             edition == Edition::Timed ? QJsonValue(10) : QJsonValue(QJsonValue::Null));
+}
+
+void TestResultsLog::keyReadAsTheJudgingReadsIt_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("right");
+    QTest::newRow("1 is A") << u"1"_s << QJsonValue(u"A"_s);
+    QTest::newRow("blanks around 5 is E") << u" 5 "_s << QJsonValue(u"E"_s);
+    QTest::newRow("a number followed by text") << u"3 (C)"_s << QJsonValue(u"C"_s);
+    QTest::newRow("hexadecimal 2 is B") << u"&H2"_s << QJsonValue(u"B"_s);
+    QTest::newRow("fraction: no option") << u"2.5"_s << QJsonValue();
+    QTest::newRow("0: no option") << u"0"_s << QJsonValue();
+    QTest::newRow("6: no option") << u"6"_s << QJsonValue();
+    QTest::newRow("negative: no option") << u"-1"_s << QJsonValue();
+    QTest::newRow("no number: no option") << u"B"_s << QJsonValue();
+}
+
+// Whatever the key, "correct" in the log agrees with the count the grade was made from.
+void TestResultsLog::keyReadAsTheJudgingReadsIt()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, right);
+    const ScratchHome home;
+    EngineFixture test;
+    test.load(questionsWithKeys({key}), {1});
+    test.answer(-1);
+    const int chosen = right.isNull() ? 0 : right.toString().front().unicode() - u'A';
+    test.answer(chosen);
+
+    const QJsonObject answer = logLines().value(0)[u"answers"][0].toObject();
+    QCOMPARE(answer[u"right"], right);
+    QCOMPARE(answer[u"chosen"], QString(QChar(u'A' + chosen)));
+    QCOMPARE(answer[u"correct"].toBool(), test.engine.state().CorrectCount == 1);
+    QCOMPARE(answer[u"correct"].toBool(), !right.isNull());
+}
+
+void TestResultsLog::timeWithItsOffset_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("east of UTC") << QByteArray("<+05>-5") << u"2026-03-01T07:08:09+05:00"_s;
+    QTest::newRow("west, with minutes") << QByteArray("<-0330>3:30") << u"2026-03-01T07:08:09-03:30"_s;
+    QTest::newRow("UTC written as +00:00") << QByteArray("UTC0") << u"2026-03-01T07:08:09+00:00"_s;
+}
+
+void TestResultsLog::timeWithItsOffset()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, expected);
+    setTimeZone(zone.constData());
+    const QString text = isoDateTimeWithOffset(QDateTime(QDate(2026, 3, 1), QTime(7, 8, 9)));
+    setTimeZone("<+05>-5");
+    QCOMPARE(text, expected);
+}
+
+namespace {
+
+// A pupil's run through the real windows: Kazakh chosen, a test of `questions` questions with
+// keys 1, 2, 3, ... opened, registered with a name in capital Kazakh letters.
+struct WindowRun
+{
+    WindowFixture window;
+    QString testPath;
+    QByteArray testBytes;
+
+    WindowRun(Edition edition, int questions, bool russian = false) : window(edition)
+    {
+        Form1 &form = *window.form;
+        (russian ? form.mnuRus : form.mnuKaz)->trigger();
+        QStringList lines = testFileLines(questions, {u"50"_s, u"70"_s, u"85"_s});
+        if (edition == Edition::Timed)
+            lines << u"1"_s;
+        for (int q = 0; q < questions; ++q)
+            lines[q * 7] = QString::number(q % 5 + 1);
+        testBytes = testFileBytes(lines);
+        testPath = window.home.write(u"tests/Физика 8.txt"_s, testBytes);
+        window.fakes.openDialog.queue << testPath;
+        form.mnuOpen->trigger();
+
+        form.Command3->click();
+        Dialog &dialog = form.dialog();
+        typeText(dialog.Text1[0], u"8"_s);
+        typeText(dialog.Text1[1], u"Ғ"_s);
+        typeText(dialog.Text2, u"ӨМІРЗАҚ ҮМІТ ҢҰРЛАНҚЫЗЫ"_s);
+        typeText(dialog.Text3, u"7"_s);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    }
+
+    // The number of the question on screen, from its text "Qn".
+    int questionOnScreen() const { return window.form->Text1->toPlainText().mid(1).toInt(); }
+
+    // Chooses option `index` for the question on screen and presses Next.
+    void answer(int index)
+    {
+        QTest::mouseClick(window.form->Option1[index], Qt::LeftButton);
+        QTest::mouseClick(window.form->Command1, Qt::LeftButton);
+    }
+
+    QByteArray protocol() const { return readFile(WindowsPaths::driveC() + u"/Protokol.txt"_s); }
+};
+
+} // namespace
+
+void TestResultsLog::wholeTestThroughTheWindows()
+{
+    WindowRun run(Edition::Untimed, 4);
+    // The pupil answers question n with option (n - 1) mod 3 (A, B or C): right but for question 4.
+    QList<int> shown;
+    for (int press = 0; press < 4; ++press) {
+        shown << run.questionOnScreen();
+        run.answer((shown.last() - 1) % 3);
+    }
+    // Whatever happens to the file after it was opened, the log stores what the pupil was given.
+    run.window.home.write(u"tests/Физика 8.txt"_s, "changed after the test was opened");
+    run.window.fakes.clock.time = QTime(10, 0, 0);
+    QVERIFY(run.window.form->Command2->isVisible());
+
+    const QList<QJsonObject> lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject line = lines.first();
+    QCOMPARE(line[u"language"], u"kk"_s);
+    QCOMPARE(line[u"pupil"].toObject(), (QJsonObject{{u"class"_s, u"8"_s},
+                                                     {u"letter"_s, u"Ғ"_s},
+                                                     {u"name"_s, u"ӨМІРЗАҚ ҮМІТ ҢҰРЛАНҚЫЗЫ"_s},
+                                                     {u"school"_s, u"7"_s}}));
+    QCOMPARE(line[u"test"][u"name"], u"Физика 8.txt"_s);
+    QJsonArray expected;
+    for (int q : shown) {
+        const QString right(QChar(u'A' + (q - 1) % 5));
+        const QString chosen(QChar(u'A' + (q - 1) % 3));
+        expected.append(QJsonObject{
+            {u"q"_s, q}, {u"right"_s, right}, {u"chosen"_s, chosen}, {u"correct"_s, right == chosen}});
+    }
+    QCOMPARE(line[u"answers"].toArray(), expected);
+    QCOMPARE(line[u"correct"].toInteger(-1), 3);
+    QCOMPARE(line[u"started"], u"2026-12-22T09:30:00+05:00"_s);
+
+    const QString hash = line[u"test"][u"sha256"].toString();
+    QCOMPARE(hash, QString::fromLatin1(
+                       QCryptographicHash::hash(run.testBytes, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(readFile(ResultsFolder::defaultFolder() + u"/tests/"_s + hash + u".txt"_s), run.testBytes);
+}
+
+void TestResultsLog::finishByTimeThroughTheWindows()
+{
+    WindowRun run(Edition::Timed, 5);
+    run.answer(0);
+    // The one minute runs out; the next press finishes with three questions never reached.
+    for (int tick = 0; tick < 60; ++tick)
+        QMetaObject::invokeMethod(run.window.form->Timer2, "timeout");
+    const int second = run.questionOnScreen();
+    run.answer(1);
+    QVERIFY(run.window.form->Command2->isVisible());
+
+    const QJsonObject line = logLines().value(0);
+    QCOMPARE(line[u"by_time"], true);
+    QCOMPARE(line[u"test"][u"minutes"], 1);
+    const QJsonArray answers = line[u"answers"].toArray();
+    QCOMPARE(answers.size(), 5);
+    QCOMPARE(answers[0][u"chosen"], u"A"_s);
+    QCOMPARE(answers[1][u"q"], second);
+    QCOMPARE(answers[1][u"chosen"], u"B"_s);
+    QList<int> all;
+    for (const QJsonValue &answer : answers) {
+        all << answer[u"q"].toInt();
+        if (all.size() > 2) {
+            QCOMPARE(answer[u"chosen"], QJsonValue());
+            QCOMPARE(answer[u"correct"], false);
+        }
+    }
+    std::sort(all.begin(), all.end());
+    QCOMPARE(all, (QList<int>{1, 2, 3, 4, 5}));
+}
+
+void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Kazakh") << false << u"Нєтижелер журналы жазылмады"_s;
+    QTest::newRow("Russian") << true << u"Журнал результатов не записан"_s;
+}
+
+void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
+{
+    QFETCH(bool, russian);
+    QFETCH(QString, message);
+    // The same test by the same pupil where the log can be written: its protocol is the reference.
+    QByteArray protocolWithLog;
+    {
+        WindowRun run(Edition::Untimed, 1, russian);
+        run.answer(0);
+        protocolWithLog = run.protocol();
+        QCOMPARE(logLines().size(), 1);
+    }
+
+    WindowRun run(Edition::Untimed, 1, russian);
+    const QString folder = run.window.home.write(u"lab/results"_s, "a file where the folder should be");
+    qputenv("TALMIR_RESULTS_DIR", QFile::encodeName(folder)); // ScratchHome puts it back
+    run.answer(0);
+
+    // (The Kazakh interface may first have said that its font is missing.)
+    QCOMPARE(run.window.fakes.messages.shown.filter(message),
+             QStringList{message + u'\n' + folder + u'/' +
+                         ResultsFolder::logFileName(ResultsFolder::hostName()) + u": "_s +
+                         qt_error_string(ENOTDIR)});
+    QCOMPARE(run.protocol(), protocolWithLog);
+    QVERIFY(run.window.form->Command2->isVisible());
+    QTest::mouseClick(run.window.form->Command2, Qt::LeftButton);
+    QVERIFY(run.window.form->resultat().isVisible());
+    QCOMPARE(run.window.form->resultat().Label10->text(), u"5 "_s);
+}
+
+QTEST_MAIN(TestResultsLog)
+#include "tst_results_log.moc"
