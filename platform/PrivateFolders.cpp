@@ -30,8 +30,14 @@ bool makeFolder(const QString &folder, mode_t mode)
         return false;
     if (::mkdir(name.constData(), mode) == 0)
         return true;
-    // Another computer of the lab may have made it in the meantime.
-    return errno == EEXIST && isFolder(name);
+    if (errno != EEXIST)
+        return false;
+    // Another computer of the lab may have made it in the meantime; otherwise the name is taken
+    // (by a link to nowhere, for one).
+    if (isFolder(name))
+        return true;
+    errno = EEXIST;
+    return false;
 }
 
 } // namespace

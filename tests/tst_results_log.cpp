@@ -436,9 +436,7 @@ void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
 
     // (The Kazakh interface may first have said that its font is missing.)
     QCOMPARE(run.window.fakes.messages.shown.filter(message),
-             QStringList{message + u'\n' + folder + u'/' +
-                         ResultsFolder::logFileName(ResultsFolder::hostName()) + u": "_s +
-                         qt_error_string(ENOTDIR)});
+             QStringList{message + u'\n' + folder + u": "_s + qt_error_string(ENOTDIR)});
     QCOMPARE(run.protocol(), protocolWithLog);
     QVERIFY(run.window.form->Command2->isVisible());
     QTest::mouseClick(run.window.form->Command2, Qt::LeftButton);

@@ -132,15 +132,17 @@ void TestResultsStore::failureNamesTheFileAndTheReason_data()
     const QString copy = u"@/lab/results/tests/"_s + Hash + u".txt"_s;
     const QString notFolder = qt_error_string(ENOTDIR);
     QTest::newRow("results folder is a file")
-        << u"file:@/lab/results"_s << log << notFolder << false << false;
+        << u"file:@/lab/results"_s << u"@/lab/results"_s << notFolder << false << false;
     QTest::newRow("a folder above it is a file")
-        << u"file:@/lab"_s << log << notFolder + u" (@/lab)"_s << false << false;
+        << u"file:@/lab"_s << u"@/lab"_s << notFolder << false << false;
     QTest::newRow("log name taken by a folder")
         << u"folder:@/lab/results/pc.jsonl"_s << log << qt_error_string(EISDIR) << false << true;
     QTest::newRow("disk full under the log")
         << u"full:@/lab/results/pc.jsonl"_s << log << qt_error_string(ENOSPC) << false << true;
     QTest::newRow("tests folder is a file: the line still goes in")
-        << u"file:@/lab/results/tests"_s << copy << notFolder << true << false;
+        << u"file:@/lab/results/tests"_s << u"@/lab/results/tests"_s << notFolder << true << false;
+    QTest::newRow("copy's name taken by a folder: the line still goes in")
+        << u"folder:"_s + copy << copy << qt_error_string(EISDIR) << true << false;
 }
 
 void TestResultsStore::failureNamesTheFileAndTheReason()
