@@ -1,0 +1,170 @@
+// Reading a line of the results log: a whole line into a run, and every way a line can be
+// unfit, each named with the place where it went wrong.
+
+#include "LogLineReader.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(LogLineFault::Kind)
+
+namespace {
+
+// A line as the programs write it, for a test of two questions.
+const QByteArray GoodLine =
+    R"({"v":1,"edition":"timed","language":"kk","host":"lab-07",)"
+    R"("test":{"name":"talmir2005_Тарих.txt","sha256":"0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef",)"
+    R"("questions":2,"thresholds":[50,70,85],"minutes":10},)"
+    R"("pupil":{"class":"9","letter":"Ә","name":"\u04d8сем \"Қ\" Нұрланқызы","school":"12"},)"
+    R"("started":"2026-12-22T09:30:00+05:00","finished":"2026-12-23T00:10:05.250+05:00","by_time":true,)"
+    R"("correct":1,"percent":50,"grade":3,)"
+    R"("answers":[{"q":2,"right":"C","chosen":null,"correct":false},)"
+    R"({"q":1,"right":null,"chosen":"E","correct":true}]})"_ba;
+
+QByteArray edited(const QByteArray &from, const QByteArray &to)
+{
+    QByteArray line = GoodLine;
+    if (!line.contains(from))
+        qFatal("the good line holds no \"%s\"", from.constData());
+    return line.replace(from, to);
+}
+
+} // namespace
+
+class TestLogLineReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAWholeLine();
+    void keysItDoesNotKnowAreLeftAlone();
+    void unfitLinesSayWhereAndWhy_data();
+    void unfitLinesSayWhereAndWhy();
+    void theReaderIsReusedAfterAFault();
+};
+
+void TestLogLineReader::readsAWholeLine()
+{
+    LogLineReader reader;
+    LoggedRun run;
+    const std::optional<LogLineFault> fault = reader.read(GoodLine, run);
+    QVERIFY2(!fault, fault ? qPrintable(fault->key) : "");
+    QCOMPARE(run.sha256, "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_ba);
+    QCOMPARE(run.testName, u"talmir2005_Тарих.txt"_s);
+    QCOMPARE(run.questions, 2);
+    QCOMPARE(run.pupilLetter, u"Ә"_s);
+    QCOMPARE(run.pupilName, u"Әсем \"Қ\" Нұрланқызы"_s);
+    QCOMPARE(run.pupilSchool, u"12"_s);
+    // The date of the finishing computer's own clock, whatever its offset.
+    QCOMPARE(run.finishedDate, QDate(2026, 12, 23));
+    QCOMPARE(run.grade, 3);
+    QCOMPARE(run.percent, 50.0);
+    QCOMPARE(run.answers.size(), 2u);
+    QCOMPARE(run.answers[0].question, 2);
+    QCOMPARE(run.answers[0].right, 'C');
+    QCOMPARE(run.answers[0].chosen, 0);
+    QVERIFY(!run.answers[0].correct);
+    QCOMPARE(run.answers[1].right, 0);
+    QCOMPARE(run.answers[1].chosen, 'E');
+    QVERIFY(run.answers[1].correct);
+}
+
+void TestLogLineReader::keysItDoesNotKnowAreLeftAlone()
+{
+    LogLineReader reader;
+    LoggedRun run;
+    QVERIFY(!reader.read(edited(R"("v":1,)", R"("v":1,"room":{"n":[1,2]},)"), run));
+    QVERIFY(!reader.read(edited(R"(+05:00","by_time")", R"(Z","by_time")"), run));
+    QVERIFY(!reader.read(edited(R"(:10},)", R"(:null},)"), run));
+}
+
+void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<LogLineFault::Kind>("kind");
+    QTest::addColumn<QString>("key");
+    using F = LogLineFault;
+
+    QTest::newRow("torn") << GoodLine.left(GoodLine.size() / 2) << F::NotJson << QString();
+    QTest::newRow("text after the object") << GoodLine + " x" << F::NotJson << QString();
+    QTest::newRow("junk") << "Ж\x01\xff"_ba << F::NotJson << QString();
+    QTest::newRow("not UTF-8") << edited("Тарих", "\xD0\xA2\xD0") << F::NotJson << QString();
+    QTest::newRow("overlong UTF-8") << edited("Тарих", "\xC0\xAF") << F::NotJson << QString();
+    QTest::newRow("lone surrogate") << edited(R"(\u04d8)", R"(\ud800)") << F::NotJson << QString();
+    QTest::newRow("control character in a string") << edited("lab-07", "lab\t07") << F::NotJson << QString();
+    QTest::newRow("number too big") << edited(R"("percent":50)", R"("percent":1e999)") << F::NotJson
+                                    << QString();
+    QTest::newRow("leading zero") << edited(R"("grade":3)", R"("grade":03)") << F::NotJson << QString();
+    QTest::newRow("nested too deep") << edited(R"("v":1,)", R"("v":1,"x":)" + QByteArray(40, '[') +
+                                                                QByteArray(40, ']') + ",")
+                                     << F::NotJson << QString();
+    QTest::newRow("an array") << "[1,2]"_ba << F::NotAnObject << QString();
+    QTest::newRow("no grade") << edited(R"("grade":3,)", "") << F::MissingKey << u"grade"_s;
+    QTest::newRow("no hash")
+        << edited(R"("sha256":"0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef",)", "")
+        << F::MissingKey << u"test.sha256"_s;
+    QTest::newRow("no chosen") << edited(R"("chosen":null,)", "") << F::MissingKey << u"answers[0].chosen"_s;
+    QTest::newRow("v twice") << edited(R"("v":1,)", R"("v":1,"v":1,)") << F::DuplicateKey << u"v"_s;
+    QTest::newRow("version 2") << edited(R"("v":1,)", R"("v":2,)") << F::BadVersion << u"v"_s;
+    QTest::newRow("version as text") << edited(R"("v":1,)", R"("v":"1",)") << F::BadVersion << u"v"_s;
+    QTest::newRow("unknown edition") << edited(R"("timed")", R"("fast")") << F::BadValue << u"edition"_s;
+    QTest::newRow("hash too short") << edited("0123456789ABCDEF0123", "0123") << F::BadValue
+                                    << u"test.sha256"_s;
+    QTest::newRow("hash not hex") << edited("0123456789ABCDEF0123", "0123456789ABCDEF012g") << F::BadValue
+                                  << u"test.sha256"_s;
+    QTest::newRow("no questions") << edited(R"("questions":2)", R"("questions":0)") << F::BadValue
+                                  << u"test.questions"_s;
+    QTest::newRow("two thresholds") << edited("[50,70,85]", "[50,70]") << F::BadValue << u"test.thresholds"_s;
+    QTest::newRow("name not text") << edited(R"("name":"\u04d8)", R"("name":7,"x":"\u04d8)") << F::BadValue
+                                   << u"pupil.name"_s;
+    QTest::newRow("no such day") << edited("2026-12-23T", "2026-02-30T") << F::BadValue << u"finished"_s;
+    QTest::newRow("time without seconds") << edited("T09:30:00+", "T09:30+") << F::BadValue << u"started"_s;
+    QTest::newRow("more correct than questions")
+        << edited(R"("correct":1,)", R"("correct":3,)") << F::BadValue << u"correct"_s;
+    QTest::newRow("percent above 100")
+        << edited(R"("percent":50)", R"("percent":100.5)") << F::BadValue << u"percent"_s;
+    QTest::newRow("grade 6") << edited(R"("grade":3)", R"("grade":6)") << F::BadValue << u"grade"_s;
+    QTest::newRow("grade 3.5") << edited(R"("grade":3)", R"("grade":3.5)") << F::BadValue << u"grade"_s;
+    QTest::newRow("answer F") << edited(R"("chosen":"E")", R"("chosen":"F")") << F::BadValue
+                              << u"answers[1].chosen"_s;
+    QTest::newRow("answer in Cyrillic")
+        << edited(R"("right":"C")", R"("right":"С")") << F::BadValue << u"answers[0].right"_s;
+    QTest::newRow("answer not an object")
+        << edited(R"({"q":1,"right":null,"chosen":"E","correct":true})", "1") << F::BadValue
+        << u"answers[1]"_s;
+    QTest::newRow("a question twice")
+        << edited(R"("q":1)", R"("q":2)") << F::AnswerMissing << u"answers[1].q"_s;
+    QTest::newRow("a question beyond the test")
+        << edited(R"("q":1)", R"("q":3)") << F::AnswerMissing << u"answers[1].q"_s;
+    QTest::newRow("an answer short") << edited(R"(,{"q":1,"right":null,"chosen":"E","correct":true})", "")
+                                     << F::AnswerMissing << u"answers"_s;
+    QTest::newRow("longer than any line")
+        << edited("lab-07", QByteArray(LogLineReader::MaxLineBytes, 'x')) << F::TooLong << QString();
+}
+
+void TestLogLineReader::unfitLinesSayWhereAndWhy()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(LogLineFault::Kind, kind);
+    QFETCH(QString, key);
+    LogLineReader reader;
+    LoggedRun run;
+    const std::optional<LogLineFault> fault = reader.read(line, run);
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, kind);
+    QCOMPARE(fault->key, key);
+}
+
+void TestLogLineReader::theReaderIsReusedAfterAFault()
+{
+    LogLineReader reader;
+    LoggedRun run;
+    QVERIFY(reader.read(edited(R"("q":1)", R"("q":2)"), run));
+    QVERIFY(!reader.read(GoodLine, run));
+    QCOMPARE(run.answers.size(), 2u);
+    QCOMPARE(run.answers[1].question, 1);
+}
+
+QTEST_GUILESS_MAIN(TestLogLineReader)
+#include "tst_log_line_reader.moc"

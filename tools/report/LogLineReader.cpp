@@ -1,0 +1,284 @@
+#include "LogLineReader.h"
+
+#include <QTime>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Node = JsonLine::Node;
+using Type = JsonLine::Type;
+
+// Where in the line a key sits: the top level, an object below it, or one of the answers.
+struct Place
+{
+    const char *object = nullptr;
+    int index = -1;
+
+    QString path(QByteArrayView key) const
+    {
+        QString path;
+        if (object)
+            path = QString::fromLatin1(object);
+        if (index >= 0)
+            path += u'[' + QString::number(index) + u']';
+        if (object)
+            path += u'.';
+        return path + QString::fromLatin1(key);
+    }
+};
+
+std::optional<LogLineFault> fault(LogLineFault::Kind kind, const Place &place, QByteArrayView key)
+{
+    return LogLineFault{kind, place.path(key)};
+}
+
+// The members of `object` by the names in `keys`: each found exactly once, or the fault.
+template <std::size_t N>
+std::optional<LogLineFault> members(const JsonLine &json, const Node &object, const Place &place,
+                                    const std::array<QByteArrayView, N> &keys,
+                                    std::array<const Node *, N> &found)
+{
+    found.fill(nullptr);
+    // The programs write the keys in the order of `keys`, so the search starts after the last one.
+    std::size_t expected = 0;
+    for (int at = object.first; at >= 0;) {
+        const Node &member = json.node(at);
+        for (std::size_t tried = 0; tried < N; ++tried) {
+            const std::size_t k = (expected + tried) % N;
+            if (json.keyIs(member, keys[k])) {
+                if (found[k])
+                    return fault(LogLineFault::DuplicateKey, place, keys[k]);
+                found[k] = &member;
+                expected = k + 1;
+                break;
+            }
+        }
+        at = member.next;
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!found[k])
+            return fault(LogLineFault::MissingKey, place, keys[k]);
+    }
+    return std::nullopt;
+}
+
+bool isWhole(const Node &node, double low, double high)
+{
+    return node.type == Type::Number && node.number >= low && node.number <= high &&
+           node.number == std::floor(node.number);
+}
+
+bool isNumber(const Node &node, double low, double high)
+{
+    return node.type == Type::Number && node.number >= low && node.number <= high;
+}
+
+bool isOneOf(const JsonLine &json, const Node &node, std::initializer_list<QByteArrayView> words)
+{
+    if (node.type != Type::String || node.escaped)
+        return false;
+    for (QByteArrayView word : words) {
+        if (json.raw(node) == word)
+            return true;
+    }
+    return false;
+}
+
+// An answer letter "A" to "E" as 'A' to 'E', null as 0; false for anything else.
+bool answerLetter(const JsonLine &json, const Node &node, char &letter)
+{
+    if (node.type == Type::Null) {
+        letter = 0;
+        return true;
+    }
+    if (node.type != Type::String || node.escaped || node.length != 1)
+        return false;
+    letter = json.raw(node)[0];
+    return letter >= 'A' && letter <= 'E';
+}
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Two to four digits at `text[at]` as a number, or -1.
+int digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The date of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a second
+// and an optional offset ("Z" or "+HH:MM"); invalid when the text is anything else.
+QDate isoDate(QByteArrayView text)
+{
+    const auto is = [&](qsizetype at, char c) { return at < text.size() && text[at] == c; };
+    if (!is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':'))
+        return {};
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    qsizetype at = 19;
+    if (is(at, '.')) {
+        do
+            ++at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9');
+        if (at == 20)
+            return {};
+    }
+    if (at == text.size())
+        return date;
+    if (is(at, 'Z'))
+        return at + 1 == text.size() ? date : QDate();
+    if ((is(at, '+') || is(at, '-')) && at + 6 == text.size() && is(at + 3, ':') &&
+        QTime(digitsAt(text, at + 1, 2), digitsAt(text, at + 4, 2)).isValid())
+        return date;
+    return {};
+}
+
+} // namespace
+
+std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run)
+{
+    if (line.size() > MaxLineBytes)
+        return LogLineFault{LogLineFault::TooLong, {}};
+    if (!m_json.read(line))
+        return LogLineFault{LogLineFault::NotJson, {}};
+    const Node &root = m_json.root();
+    if (root.type != Type::Object)
+        return LogLineFault{LogLineFault::NotAnObject, {}};
+
+    const Place top;
+    static constexpr std::array<QByteArrayView, 13> topKeys{
+        "v",        "edition", "language", "host",    "test",  "pupil",  "started",
+        "finished", "by_time", "correct",  "percent", "grade", "answers"};
+    std::array<const Node *, 13> field{};
+    if (auto problem = members(m_json, root, top, topKeys, field))
+        return problem;
+    const auto [v, edition, language, host, test, pupil, started, finished, byTime, correct, percent, grade,
+                answers] = field;
+
+    if (v->type != Type::Number || v->number != 1)
+        return fault(LogLineFault::BadVersion, top, "v");
+    if (!isOneOf(m_json, *edition, {"timed", "untimed"}))
+        return fault(LogLineFault::BadValue, top, "edition");
+    if (!isOneOf(m_json, *language, {"kk", "ru"}))
+        return fault(LogLineFault::BadValue, top, "language");
+    if (host->type != Type::String)
+        return fault(LogLineFault::BadValue, top, "host");
+
+    if (test->type != Type::Object)
+        return fault(LogLineFault::BadValue, top, "test");
+    const Place inTest{"test"};
+    static constexpr std::array<QByteArrayView, 5> testKeys{"name", "sha256", "questions", "thresholds",
+                                                            "minutes"};
+    std::array<const Node *, 5> testField{};
+    if (auto problem = members(m_json, *test, inTest, testKeys, testField))
+        return problem;
+    const auto [name, sha256, questions, thresholds, minutes] = testField;
+    if (name->type != Type::String)
+        return fault(LogLineFault::BadValue, inTest, "name");
+    if (sha256->type != Type::String || sha256->escaped || sha256->length != 64)
+        return fault(LogLineFault::BadValue, inTest, "sha256");
+    const QByteArrayView hash = m_json.raw(*sha256);
+    for (char c : hash) {
+        if (!isHex(c))
+            return fault(LogLineFault::BadValue, inTest, "sha256");
+    }
+    if (!isWhole(*questions, 1, 99))
+        return fault(LogLineFault::BadValue, inTest, "questions");
+    bool threeNumbers = thresholds->type == Type::Array;
+    int thresholdCount = 0;
+    for (int at = threeNumbers ? thresholds->first : -1; at >= 0; at = m_json.node(at).next, ++thresholdCount)
+        threeNumbers = threeNumbers && m_json.node(at).type == Type::Number;
+    if (!threeNumbers || thresholdCount != 3)
+        return fault(LogLineFault::BadValue, inTest, "thresholds");
+    if (minutes->type != Type::Null && minutes->type != Type::Number)
+        return fault(LogLineFault::BadValue, inTest, "minutes");
+
+    if (pupil->type != Type::Object)
+        return fault(LogLineFault::BadValue, top, "pupil");
+    const Place inPupil{"pupil"};
+    static constexpr std::array<QByteArrayView, 4> pupilKeys{"class", "letter", "name", "school"};
+    std::array<const Node *, 4> pupilField{};
+    if (auto problem = members(m_json, *pupil, inPupil, pupilKeys, pupilField))
+        return problem;
+    for (std::size_t k = 0; k < pupilKeys.size(); ++k) {
+        if (pupilField[k]->type != Type::String)
+            return fault(LogLineFault::BadValue, inPupil, pupilKeys[k]);
+    }
+
+    if (started->type != Type::String || started->escaped || !isoDate(m_json.raw(*started)).isValid())
+        return fault(LogLineFault::BadValue, top, "started");
+    const QDate finishedDate =
+        finished->type == Type::String && !finished->escaped ? isoDate(m_json.raw(*finished)) : QDate();
+    if (!finishedDate.isValid())
+        return fault(LogLineFault::BadValue, top, "finished");
+    if (byTime->type != Type::True && byTime->type != Type::False)
+        return fault(LogLineFault::BadValue, top, "by_time");
+    const int questionCount = static_cast<int>(questions->number);
+    if (!isWhole(*correct, 0, questionCount))
+        return fault(LogLineFault::BadValue, top, "correct");
+    if (!isNumber(*percent, 0, 100))
+        return fault(LogLineFault::BadValue, top, "percent");
+    if (!isWhole(*grade, 2, 5))
+        return fault(LogLineFault::BadValue, top, "grade");
+
+    if (answers->type != Type::Array)
+        return fault(LogLineFault::BadValue, top, "answers");
+    static constexpr std::array<QByteArrayView, 4> answerKeys{"q", "right", "chosen", "correct"};
+    run.answers.clear();
+    std::array<bool, 100> seen{};
+    int index = 0;
+    for (int at = answers->first; at >= 0; at = m_json.node(at).next, ++index) {
+        const Node &answer = m_json.node(at);
+        const Place inAnswer{"answers", index};
+        if (answer.type != Type::Object)
+            return LogLineFault{LogLineFault::BadValue, QStringLiteral("answers[%1]").arg(index)};
+        std::array<const Node *, 4> answerField{};
+        if (auto problem = members(m_json, answer, inAnswer, answerKeys, answerField))
+            return problem;
+        const auto [q, right, chosen, answerCorrect] = answerField;
+        LoggedAnswer logged;
+        if (!isWhole(*q, 1, questionCount))
+            return fault(LogLineFault::AnswerMissing, inAnswer, "q");
+        logged.question = static_cast<int>(q->number);
+        if (seen[static_cast<std::size_t>(logged.question)])
+            return fault(LogLineFault::AnswerMissing, inAnswer, "q");
+        seen[static_cast<std::size_t>(logged.question)] = true;
+        if (!answerLetter(m_json, *right, logged.right))
+            return fault(LogLineFault::BadValue, inAnswer, "right");
+        if (!answerLetter(m_json, *chosen, logged.chosen))
+            return fault(LogLineFault::BadValue, inAnswer, "chosen");
+        if (answerCorrect->type != Type::True && answerCorrect->type != Type::False)
+            return fault(LogLineFault::BadValue, inAnswer, "correct");
+        logged.correct = answerCorrect->type == Type::True;
+        run.answers.push_back(logged);
+    }
+    if (index != questionCount)
+        return fault(LogLineFault::AnswerMissing, top, "answers");
+
+    run.sha256 = hash.toByteArray().toLower();
+    run.testName = m_json.text(*name);
+    run.questions = questionCount;
+    run.pupilClass = m_json.text(*pupilField[0]);
+    run.pupilLetter = m_json.text(*pupilField[1]);
+    run.pupilName = m_json.text(*pupilField[2]);
+    run.pupilSchool = m_json.text(*pupilField[3]);
+    run.finishedDate = finishedDate;
+    run.finished = m_json.text(*finished);
+    run.grade = static_cast<int>(grade->number);
+    run.percent = percent->number;
+    return std::nullopt;
+}

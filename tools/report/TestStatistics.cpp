@@ -1,0 +1,120 @@
+#include "TestStatistics.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Pearson's correlation from sums scaled by the number of runs (n·Σxy − Σx·Σy and the two
+// n·Σx² − (Σx)²); none when either side has no spread. The sums are whole numbers, so "no spread"
+// is found exactly.
+std::optional<double> correlation(qint64 covariance, qint64 varianceX, qint64 varianceY)
+{
+    if (varianceX <= 0 || varianceY <= 0)
+        return std::nullopt;
+    return static_cast<double>(covariance) /
+           (std::sqrt(static_cast<double>(varianceX)) * std::sqrt(static_cast<double>(varianceY)));
+}
+
+QStringList flagsOf(const ItemStatistics &item, qint64 runs, const std::array<bool, 5> &shown)
+{
+    QStringList flags;
+    if (item.facility < 0.3)
+        flags.append(QStringLiteral("hard"));
+    if (item.facility > 0.9)
+        flags.append(QStringLiteral("easy"));
+    if (item.discrimination && *item.discrimination < 0.2)
+        flags.append(QStringLiteral("weak"));
+    if (item.discrimination && *item.discrimination < 0)
+        flags.append(QStringLiteral("negative"));
+    // With a handful of runs an answer nobody chose says nothing about the answer.
+    if (runs >= 10) {
+        for (int option = 0; option < 5; ++option) {
+            if (shown[static_cast<std::size_t>(option)] && item.chosen[static_cast<std::size_t>(option)] == 0)
+                flags.append(QStringLiteral("unused:") + QChar(u'A' + option));
+        }
+    }
+    return flags;
+}
+
+} // namespace
+
+StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions)
+    : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions),
+      m_items(static_cast<std::size_t>(questions)), m_scores(static_cast<std::size_t>(questions))
+{
+}
+
+void StatisticsAccumulator::add(const LoggedRun &run)
+{
+    qint64 total = 0;
+    for (const LoggedAnswer &answer : run.answers) {
+        const auto index = static_cast<std::size_t>(answer.question - 1);
+        const char score = answer.correct && answer.right != 0 ? 1 : 0;
+        m_scores[index] = score;
+        total += score;
+        Item &item = m_items[index];
+        ++item.chosen[static_cast<std::size_t>(answer.chosen ? answer.chosen - 'A' : NothingChosen)];
+        if (!item.loggedRight)
+            item.loggedRight = answer.right;
+    }
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        if (m_scores[index]) {
+            ++m_items[index].correct;
+            m_items[index].correctTotalSum += total;
+        }
+    }
+    ++m_runs;
+    m_totalSum += total;
+    m_totalSquareSum += total * total;
+    m_percentSum += run.percent;
+    ++m_grades[static_cast<std::size_t>(run.grade - 2)];
+    m_runList.push_back({run.pupilName, run.pupilClass, run.pupilLetter, run.finished, run.grade});
+}
+
+TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *stored) const
+{
+    TestStatistics test;
+    test.sha256 = m_sha256;
+    test.name = m_name;
+    test.questions = m_questions;
+    test.runs = m_runs;
+    test.meanPercent = m_runs ? m_percentSum / static_cast<double>(m_runs) : 0;
+    test.grades = m_grades;
+    test.runList = m_runList;
+
+    const qint64 n = m_runs;
+    // n² times the population variance of the totals, and n² times the sum of p·q over questions.
+    const qint64 totalVariance = n * m_totalSquareSum - m_totalSum * m_totalSum;
+    qint64 itemVarianceSum = 0;
+    for (int index = 0; index < m_questions; ++index) {
+        const Item &item = m_items[static_cast<std::size_t>(index)];
+        const StoredQuestion *copy = stored && index < stored->size() ? &(*stored)[index] : nullptr;
+        ItemStatistics statistics;
+        statistics.question = index + 1;
+        statistics.right = copy ? copy->right : item.loggedRight;
+        if (copy)
+            statistics.text = copy->text;
+        statistics.facility = n ? static_cast<double>(item.correct) / static_cast<double>(n) : 0;
+        statistics.chosen = item.chosen;
+
+        // The item score x against the rest y = total − x; x is 0 or 1, so Σx² = Σx.
+        const qint64 sumX = item.correct;
+        const qint64 sumY = m_totalSum - sumX;
+        const qint64 sumXY = item.correctTotalSum - sumX;
+        const qint64 sumYY = m_totalSquareSum - 2 * item.correctTotalSum + sumX;
+        statistics.discrimination =
+            correlation(n * sumXY - sumX * sumY, n * sumX - sumX * sumX, n * sumYY - sumY * sumY);
+        itemVarianceSum += sumX * (n - sumX);
+
+        static constexpr std::array<bool, 5> alwaysShown{true, true, true, false, false};
+        statistics.flags = flagsOf(statistics, n, copy ? copy->shown : alwaysShown);
+        test.items.append(std::move(statistics));
+    }
+    if (n >= 2 && m_questions >= 2 && totalVariance > 0) {
+        const double k = m_questions;
+        test.kr20 =
+            k / (k - 1) * (1 - static_cast<double>(itemVarianceSum) / static_cast<double>(totalVariance));
+    }
+    return test;
+}
