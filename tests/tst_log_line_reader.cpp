@@ -77,6 +77,10 @@ void TestLogLineReader::keysItDoesNotKnowAreLeftAlone()
     QVERIFY(!reader.read(edited(R"("v":1,)", R"("v":1,"room":{"n":[1,2]},)"), run));
     QVERIFY(!reader.read(edited(R"(+05:00","by_time")", R"(Z","by_time")"), run));
     QVERIFY(!reader.read(edited(R"(:10},)", R"(:null},)"), run));
+    // A time the program could not tell.
+    QVERIFY(!reader.read(edited(R"("2026-12-22T09:30:00+05:00")", "null"), run));
+    QVERIFY(!reader.read(edited(R"("2026-12-23T00:10:05.250+05:00")", "null"), run));
+    QVERIFY(!run.finishedDate.isValid());
 }
 
 void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
@@ -113,8 +117,8 @@ void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
                                     << u"test.sha256"_s;
     QTest::newRow("hash not hex") << edited("0123456789ABCDEF0123", "0123456789ABCDEF012g") << F::BadValue
                                   << u"test.sha256"_s;
-    QTest::newRow("no questions") << edited(R"("questions":2)", R"("questions":0)") << F::BadValue
-                                  << u"test.questions"_s;
+    QTest::newRow("100 questions") << edited(R"("questions":2)", R"("questions":100)") << F::BadValue
+                                   << u"test.questions"_s;
     QTest::newRow("two thresholds") << edited("[50,70,85]", "[50,70]") << F::BadValue << u"test.thresholds"_s;
     QTest::newRow("name not text") << edited(R"("name":"\u04d8)", R"("name":7,"x":"\u04d8)") << F::BadValue
                                    << u"pupil.name"_s;

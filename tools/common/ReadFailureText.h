@@ -9,9 +9,11 @@ inline QString readFailureText(OrdinaryFile::Failure failure, const QString &sys
                                ToolLanguage language)
 {
     constexpr ToolText NotOrdinary{u"это не обычный файл, а канал, устройство или папка",
-                                   u"not an ordinary file but a pipe, a device or a folder"};
+                                   u"not an ordinary file but a pipe, a device or a folder",
+                                   u"бұл кәдімгі файл емес: арна, құрылғы немесе бума"};
     constexpr ToolText TooLarge{u"файл больше %1 МБ, такой не читается",
-                                u"the file is larger than %1 MB, too large to be read"};
+                                u"the file is larger than %1 MB, too large to be read",
+                                u"файл %1 МБ-тан үлкен, мұндай файл оқылмайды"};
     switch (failure) {
     case OrdinaryFile::Failure::NotOrdinary:
         return NotOrdinary.in(language);

@@ -160,14 +160,15 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
         return LogLineFault{LogLineFault::NotAnObject, {}};
 
     const Place top;
+    // In the order the programs write them: by name.
     static constexpr std::array<QByteArrayView, 13> topKeys{
-        "v",        "edition", "language", "host",    "test",  "pupil",  "started",
-        "finished", "by_time", "correct",  "percent", "grade", "answers"};
+        "answers",  "by_time", "correct", "edition", "finished", "grade", "host",
+        "language", "percent", "pupil",   "started", "test",     "v"};
     std::array<const Node *, 13> field{};
     if (auto problem = members(m_json, root, top, topKeys, field))
         return problem;
-    const auto [v, edition, language, host, test, pupil, started, finished, byTime, correct, percent, grade,
-                answers] = field;
+    const auto [answers, byTime, correct, edition, finished, grade, host, language, percent, pupil, started,
+                test, v] = field;
 
     if (v->type != Type::Number || v->number != 1)
         return fault(LogLineFault::BadVersion, top, "v");
@@ -181,12 +182,12 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     if (test->type != Type::Object)
         return fault(LogLineFault::BadValue, top, "test");
     const Place inTest{"test"};
-    static constexpr std::array<QByteArrayView, 5> testKeys{"name", "sha256", "questions", "thresholds",
-                                                            "minutes"};
+    static constexpr std::array<QByteArrayView, 5> testKeys{"minutes", "name", "questions", "sha256",
+                                                            "thresholds"};
     std::array<const Node *, 5> testField{};
     if (auto problem = members(m_json, *test, inTest, testKeys, testField))
         return problem;
-    const auto [name, sha256, questions, thresholds, minutes] = testField;
+    const auto [minutes, name, questions, sha256, thresholds] = testField;
     if (name->type != Type::String)
         return fault(LogLineFault::BadValue, inTest, "name");
     if (sha256->type != Type::String || sha256->escaped || sha256->length != 64)
@@ -196,7 +197,7 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
         if (!isHex(c))
             return fault(LogLineFault::BadValue, inTest, "sha256");
     }
-    if (!isWhole(*questions, 1, 99))
+    if (!isWhole(*questions, 0, 99))
         return fault(LogLineFault::BadValue, inTest, "questions");
     bool threeNumbers = thresholds->type == Type::Array;
     int thresholdCount = 0;
@@ -219,11 +220,18 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
             return fault(LogLineFault::BadValue, inPupil, pupilKeys[k]);
     }
 
-    if (started->type != Type::String || started->escaped || !isoDate(m_json.raw(*started)).isValid())
+    // A time the program could not tell is logged as null.
+    const auto time = [&](const Node &node, QDate &date) {
+        if (node.type == Type::Null)
+            return true;
+        date = node.type == Type::String && !node.escaped ? isoDate(m_json.raw(node)) : QDate();
+        return date.isValid();
+    };
+    QDate startedDate;
+    QDate finishedDate;
+    if (!time(*started, startedDate))
         return fault(LogLineFault::BadValue, top, "started");
-    const QDate finishedDate =
-        finished->type == Type::String && !finished->escaped ? isoDate(m_json.raw(*finished)) : QDate();
-    if (!finishedDate.isValid())
+    if (!time(*finished, finishedDate))
         return fault(LogLineFault::BadValue, top, "finished");
     if (byTime->type != Type::True && byTime->type != Type::False)
         return fault(LogLineFault::BadValue, top, "by_time");
@@ -237,7 +245,7 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
 
     if (answers->type != Type::Array)
         return fault(LogLineFault::BadValue, top, "answers");
-    static constexpr std::array<QByteArrayView, 4> answerKeys{"q", "right", "chosen", "correct"};
+    static constexpr std::array<QByteArrayView, 4> answerKeys{"chosen", "correct", "q", "right"};
     run.answers.clear();
     std::array<bool, 100> seen{};
     int index = 0;
@@ -249,7 +257,7 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
         std::array<const Node *, 4> answerField{};
         if (auto problem = members(m_json, answer, inAnswer, answerKeys, answerField))
             return problem;
-        const auto [q, right, chosen, answerCorrect] = answerField;
+        const auto [chosen, answerCorrect, q, right] = answerField;
         LoggedAnswer logged;
         if (!isWhole(*q, 1, questionCount))
             return fault(LogLineFault::AnswerMissing, inAnswer, "q");
@@ -277,7 +285,7 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     run.pupilName = m_json.text(*pupilField[2]);
     run.pupilSchool = m_json.text(*pupilField[3]);
     run.finishedDate = finishedDate;
-    run.finished = m_json.text(*finished);
+    run.finished = finished->type == Type::Null ? QString() : m_json.text(*finished);
     run.grade = static_cast<int>(grade->number);
     run.percent = percent->number;
     return std::nullopt;

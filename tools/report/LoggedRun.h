@@ -26,8 +26,8 @@ struct LoggedRun
     QString pupilLetter;
     QString pupilName;
     QString pupilSchool;
-    QDate finishedDate; // the finishing computer's local date
-    QString finished;   // as logged
+    QDate finishedDate; // the finishing computer's local date; invalid when the log holds none
+    QString finished;   // as logged, empty for none
     int grade = 0;
     double percent = 0;
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question

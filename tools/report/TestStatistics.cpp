@@ -1,5 +1,6 @@
 #include "TestStatistics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -82,6 +83,8 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
     test.meanPercent = m_runs ? m_percentSum / static_cast<double>(m_runs) : 0;
     test.grades = m_grades;
     test.runList = m_runList;
+    std::stable_sort(test.runList.begin(), test.runList.end(),
+                     [](const RunSummary &a, const RunSummary &b) { return a.finished < b.finished; });
 
     const qint64 n = m_runs;
     // n² times the population variance of the totals, and n² times the sum of p·q over questions.

@@ -52,8 +52,8 @@ struct TestStatistics
     double meanPercent = 0;
     std::array<qint64, 4> grades{}; // how many got 2, 3, 4 and 5
     std::optional<double> kr20;
-    QList<ItemStatistics> items; // in file order
-    std::vector<RunSummary> runList;
+    QList<ItemStatistics> items;     // in file order
+    std::vector<RunSummary> runList; // by the time of the finish
 };
 
 // Collects the runs of one test in one pass: per question only the counts and the sum of the totals

@@ -1,17 +1,8 @@
 #include "TerminalTable.h"
 
+#include "TerminalText.h"
+
 #include <algorithm>
-
-namespace {
-
-QString printable(QString text)
-{
-    std::replace_if(
-        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u'?');
-    return text;
-}
-
-} // namespace
 
 QString terminalTable(const QStringList &header, const QList<QStringList> &rows)
 {
@@ -20,7 +11,7 @@ QString terminalTable(const QStringList &header, const QList<QStringList> &rows)
         table.append(row);
     for (QStringList &row : table) {
         for (QString &text : row)
-            text = printable(text);
+            text = terminalText(text);
     }
 
     QList<qsizetype> widths(header.size(), 0);

@@ -1,0 +1,316 @@
+// talmir-report as the teacher runs it: a lab's logs in one folder with the stored copies of the
+// tests, what goes to standard output and error, the filters, the files it writes and the exit
+// status that tells a script whether everything was read.
+
+#include "NamedPipe.h"
+#include "ReportCommand.h"
+#include "ResultsLogLines.h"
+#include "TestFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Three questions: the first in the display font's placement (Ќ for Қ, ќ for қ) with D and E
+// hidden, the second with E hidden, the third with a key that is no answer.
+const LoggedTest Geography{testFileBytes({u"2"_s,       u"Ќазаќстан астанасы?"_s,
+                                          u"Алматы"_s,  u"Астана"_s,
+                                          u"Шымкент"_s, u"н"_s,
+                                          u"н"_s,       u"1"_s,
+                                          u"2+2?"_s,    u"4"_s,
+                                          u"5"_s,       u"3"_s,
+                                          u"22"_s,      u"н"_s,
+                                          u"7"_s,       u"Без ключа"_s,
+                                          u"a"_s,       u"b"_s,
+                                          u"c"_s,       u"d"_s,
+                                          u"e"_s,       u"50"_s,
+                                          u"70"_s,      u"85"_s,
+                                          u"10"_s}),
+                           u"talmir2005_География.txt"_s, u"BA?"_s};
+
+struct Run
+{
+    ReportExit status;
+    QByteArray bytes; // standard output as written
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const ReportExit status = runReportCommand(QStringList{u"talmir-report"_s} + arguments, out, err);
+    return {status, out.data(), QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+}
+
+QJsonObject json(const QStringList &arguments)
+{
+    const Run report = run(arguments + QStringList{u"--json"_s});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(report.bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+QStringList keysOf(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+// A results folder of two computers: lab-01 with three runs of class 9А, lab-02 with one of 9Б
+// and one of 10А, then a junk line and a torn last line.
+class Lab
+{
+public:
+    Lab()
+    {
+        write(u"tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes);
+        write(u"lab-01.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s) +
+                                     resultsLogLine(Geography, {}, u"BB-"_s) +
+                                     resultsLogLine(Geography, {}, u"A-B"_s));
+        const QByteArray secondLine = resultsLogLine(
+            Geography, {u"10"_s, u"А"_s, u"Ерлан"_s, u"2026-12-24T09:00:00+06:00"_s}, u"BAC"_s);
+        write(u"lab-02.jsonl"_s,
+              resultsLogLine(Geography, {u"9"_s, u"Б"_s, u"Мария <b>"_s, u"2026-12-23T09:00:00+05:00"_s},
+                             u"CAA"_s) +
+                  secondLine + "junk\n" + secondLine.left(40));
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QDir(m_dir.path()).mkpath(QFileInfo(file(name)).path());
+        QFile out(file(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+class TestReportCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoComputersInOneFolder();
+    void exitStatusSaysWhatWasRead_data();
+    void exitStatusSaysWhatWasRead();
+    void filtersKeepTheRunsAsked_data();
+    void filtersKeepTheRunsAsked();
+    void readsTheConfiguredResultsFolderByDefault();
+    void aCopyThatDoesNotMatchItsHashIsPassedOver();
+    void csvAndPageFiles();
+    void aFileThatCannotBeWrittenIsReported();
+    void terminalTableIsSafeAndSpeaksTheChosenLanguage();
+};
+
+void TestReportCommand::twoComputersInOneFolder()
+{
+    const Lab lab;
+    const Run report = run({lab.path(), u"--json"_s});
+    QCOMPARE(report.status, SomeSkipped);
+    QVERIFY2(report.err.contains(u"lab-02.jsonl:3: пропущено: не JSON в UTF-8"_s), qPrintable(report.err));
+    QVERIFY(report.err.contains(u"lab-02.jsonl:4: пропущено"_s));
+
+    const QJsonObject object = QJsonDocument::fromJson(report.bytes).object();
+    QCOMPARE(keysOf(object), (QStringList{u"skipped"_s, u"tests"_s}));
+    const QJsonArray skipped = object[u"skipped"_s].toArray();
+    QCOMPARE(skipped.size(), 2);
+    QCOMPARE(keysOf(skipped[0].toObject()), (QStringList{u"file"_s, u"line"_s, u"reason"_s}));
+    QCOMPARE(skipped[0][u"file"_s].toString(), lab.file(u"lab-02.jsonl"_s));
+    QCOMPARE(skipped[0][u"line"_s].toInt(), 3);
+
+    const QJsonArray tests = object[u"tests"_s].toArray();
+    QCOMPARE(tests.size(), 1);
+    const QJsonObject test = tests[0].toObject();
+    QCOMPARE(keysOf(test), (QStringList{u"grades"_s, u"items"_s, u"kr20"_s, u"mean_percent"_s, u"name"_s,
+                                        u"questions"_s, u"runs"_s, u"sha256"_s}));
+    QCOMPARE(test[u"sha256"_s].toString(), Geography.sha256());
+    QCOMPARE(test[u"name"_s].toString(), Geography.name);
+    QCOMPARE(test[u"runs"_s].toInt(), 5);
+    QCOMPARE(test[u"questions"_s].toInt(), 3);
+    QCOMPARE(keysOf(test[u"grades"_s].toObject()), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+
+    const QJsonArray items = test[u"items"_s].toArray();
+    QCOMPARE(items.size(), 3);
+    const QJsonObject first = items[0].toObject();
+    QCOMPARE(keysOf(first), (QStringList{u"chosen"_s, u"discrimination"_s, u"facility"_s, u"flags"_s, u"q"_s,
+                                         u"right"_s, u"text"_s}));
+    // The stored copy gives the text, its placement characters shown as the Kazakh letters.
+    QCOMPARE(first[u"text"_s].toString(), u"Қазақстан астанасы?"_s);
+    QCOMPARE(first[u"right"_s].toString(), u"B"_s);
+    // B B A C B: three of five.
+    QCOMPARE(first[u"facility"_s].toDouble(), 0.6);
+    const QJsonObject chosen = first[u"chosen"_s].toObject();
+    QCOMPARE(keysOf(chosen), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"none"_s}));
+    QCOMPARE(chosen[u"B"_s].toInt(), 3);
+    QCOMPARE(chosen[u"C"_s].toInt(), 1);
+    // The third question's key is no answer: never correct, no right answer, no discrimination.
+    const QJsonObject third = items[2].toObject();
+    QVERIFY(third[u"right"_s].isNull());
+    QCOMPARE(third[u"facility"_s].toDouble(), 0.0);
+    QVERIFY(third[u"discrimination"_s].isNull());
+    QCOMPARE(third[u"flags"_s].toArray(), QJsonArray{u"hard"_s});
+    QCOMPARE(third[u"chosen"_s][u"none"_s].toInt(), 1);
+}
+
+void TestReportCommand::exitStatusSaysWhatWasRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // "LAB" stands for the lab's folder, "LOG" for its clean log.
+    QTest::newRow("a clean log") << QStringList{u"LOG"_s} << int(AllRead);
+    QTest::newRow("a folder with a junk line") << QStringList{u"LAB"_s} << int(SomeSkipped);
+    QTest::newRow("a clean log and a missing one")
+        << QStringList{u"LOG"_s, u"LAB/none.jsonl"_s} << int(SomeSkipped);
+    QTest::newRow("a missing log") << QStringList{u"LAB/none.jsonl"_s} << int(NothingRead);
+    QTest::newRow("a folder without logs") << QStringList{u"LAB/tests"_s} << int(NothingRead);
+    QTest::newRow("an unknown option") << QStringList{u"LOG"_s, u"--pdf"_s} << int(BadUsage);
+    QTest::newRow("a date that is none") << QStringList{u"LOG"_s, u"--since=2026-02-30"_s} << int(BadUsage);
+    QTest::newRow("a language it does not speak") << QStringList{u"LOG"_s, u"--lang=de"_s} << int(BadUsage);
+    QTest::newRow("an option without its value") << QStringList{u"LOG"_s, u"--test"_s} << int(BadUsage);
+    QTest::newRow("a log named like an option after --")
+        << QStringList{u"--"_s, u"--json"_s} << int(NothingRead);
+}
+
+void TestReportCommand::exitStatusSaysWhatWasRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const Lab lab;
+    for (QString &argument : arguments) {
+        argument.replace(u"LOG"_s, lab.file(u"lab-01.jsonl"_s));
+        argument.replace(u"LAB"_s, lab.path());
+    }
+    const Run report = run(arguments);
+    QCOMPARE(int(report.status), status);
+    if (status == BadUsage)
+        QVERIFY(report.err.contains(u"использование: talmir-report"_s));
+}
+
+void TestReportCommand::filtersKeepTheRunsAsked_data()
+{
+    QTest::addColumn<QStringList>("filter");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("the test's file name") << QStringList{u"--test"_s, u"TALMIR2005_география.txt"_s} << 5;
+    QTest::newRow("the start of its hash")
+        << QStringList{u"--test"_s, Geography.sha256().left(6).toUpper()} << 5;
+    QTest::newRow("another test") << QStringList{u"--test"_s, u"talmir23_География.txt"_s} << 0;
+    QTest::newRow("class and letter") << QStringList{u"--class"_s, u"9А"_s} << 3;
+    QTest::newRow("class and letter, blank and small") << QStringList{u"--class=9 б"_s} << 1;
+    QTest::newRow("a whole year") << QStringList{u"--class"_s, u"9"_s} << 4;
+    QTest::newRow("from a date on") << QStringList{u"--since"_s, u"2026-12-23"_s} << 2;
+    QTest::newRow("class and date") << QStringList{u"--since=2026-12-23"_s, u"--class=10А"_s} << 1;
+}
+
+void TestReportCommand::filtersKeepTheRunsAsked()
+{
+    QFETCH(QStringList, filter);
+    QFETCH(int, runs);
+    const Lab lab;
+    const QJsonArray tests = json(QStringList{lab.path()} + filter)[u"tests"_s].toArray();
+    QCOMPARE(tests.isEmpty() ? 0 : tests[0][u"runs"_s].toInt(), runs);
+}
+
+void TestReportCommand::readsTheConfiguredResultsFolderByDefault()
+{
+    const Lab lab;
+    qputenv("TALMIR_RESULTS_DIR", QFile::encodeName(lab.path()));
+    const QJsonArray tests = json({})[u"tests"_s].toArray();
+    qunsetenv("TALMIR_RESULTS_DIR");
+    QCOMPARE(tests.size(), 1);
+    QCOMPARE(tests[0][u"runs"_s].toInt(), 5);
+}
+
+void TestReportCommand::aCopyThatDoesNotMatchItsHashIsPassedOver()
+{
+    const Lab lab;
+    lab.write(u"tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes + "2\r\n");
+    const QJsonObject first = json({lab.path()})[u"tests"_s][0][u"items"_s][0].toObject();
+    QVERIFY(first[u"text"_s].isNull());
+    // The right answer still comes from the log.
+    QCOMPARE(first[u"right"_s].toString(), u"B"_s);
+}
+
+void TestReportCommand::csvAndPageFiles()
+{
+    const Lab lab;
+    const QString csvPath = lab.file(u"report.csv"_s);
+    const QString htmlPath = lab.file(u"report.html"_s);
+    const Run report = run({lab.file(u"lab-02.jsonl"_s), u"--csv"_s, csvPath, u"--html"_s, htmlPath});
+    QCOMPARE(report.status, SomeSkipped);
+
+    QFile csvFile(csvPath);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QByteArray csv = csvFile.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> rows = csv.mid(3).split('\n');
+    QCOMPARE(rows.size(), 5); // the header, a row per question, and nothing after the last CR LF
+    QVERIFY(rows[1].contains(",1,Қазақстан астанасы?,B,"));
+
+    QFile htmlFile(htmlPath);
+    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(htmlFile.readAll());
+    QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
+    QCOMPARE(html.count(u"<rect class=\"bar\""_s), 3);
+    // The pupil's name is text on the page, never markup.
+    QVERIFY(html.contains(u"Мария &lt;b&gt;"_s));
+    QVERIFY(!html.contains(u"Мария <b>"_s));
+    for (const QString &fetching : {u"<script"_s, u"http"_s, u"url("_s, u"src="_s, u"href"_s, u"@import"_s})
+        QVERIFY2(!html.contains(fetching, Qt::CaseInsensitive), qPrintable(fetching));
+}
+
+void TestReportCommand::aFileThatCannotBeWrittenIsReported()
+{
+    const Lab lab;
+    const QString into = lab.file(u"no-such-folder/report.html"_s);
+    const Run report = run({lab.file(u"lab-01.jsonl"_s), u"--html"_s, into});
+    QCOMPARE(report.status, NothingRead);
+    QVERIFY2(report.err.startsWith(into + u": не записан: "_s), qPrintable(report.err));
+}
+
+void TestReportCommand::terminalTableIsSafeAndSpeaksTheChosenLanguage()
+{
+    const Lab lab;
+    LoggedTest forged = Geography;
+    forged.name = u"\x1b[2Jtest\x07.txt"_s;
+    lab.write(u"forged.jsonl"_s, resultsLogLine(forged, {}, u"BAA"_s));
+    const Run report = run({lab.file(u"forged.jsonl"_s), u"--lang"_s, u"kk"_s});
+    QCOMPARE(report.status, AllRead);
+    QVERIFY(report.out.contains(u"Тест ?[2Jtest?.txt"_s));
+    QVERIFY(std::none_of(report.out.cbegin(), report.out.cend(),
+                         [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; }));
+    QVERIFY2(report.out.contains(u"дұрыс үлесі"_s), qPrintable(report.out));
+    QVERIFY(report.out.contains(u"Қазақстан астанасы?"_s));
+
+    // A FIFO named as a log is refused at once instead of waited on.
+    const NamedPipe pipe(u"lab-09.jsonl"_s);
+    QVERIFY(pipe.made());
+    Run refused;
+    QVERIFY(pipe.returnsWithin(std::chrono::seconds(5), [&] { refused = run({pipe.path()}); }));
+    QCOMPARE(refused.status, NothingRead);
+}
+
+QTEST_GUILESS_MAIN(TestReportCommand)
+#include "tst_report_command.moc"

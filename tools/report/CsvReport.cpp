@@ -1,0 +1,44 @@
+#include "ReportOutputs.h"
+
+#include "CsvTable.h"
+#include "ReportTexts.h"
+#include "ReportWords.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language)
+{
+    using namespace ReportTexts;
+    const QStringList header{TestName.in(language),
+                             u"sha256"_s,
+                             Number.in(language),
+                             Question.in(language),
+                             Right.in(language),
+                             Facility.in(language),
+                             Discrimination.in(language),
+                             u"A"_s,
+                             u"B"_s,
+                             u"C"_s,
+                             u"D"_s,
+                             u"E"_s,
+                             Nothing.in(language),
+                             Flags.in(language)};
+    QList<QStringList> rows;
+    for (const TestStatistics &test : tests) {
+        for (const ItemStatistics &item : test.items) {
+            // Figures with a decimal point whatever the language, as a spreadsheet reads CSV numbers.
+            QStringList row{test.name,
+                            QString::fromLatin1(test.sha256),
+                            QString::number(item.question),
+                            item.text.value_or(QString()),
+                            item.right ? QString(QChar::fromLatin1(item.right)) : QString(),
+                            QString::number(item.facility, 'f', 4),
+                            item.discrimination ? QString::number(*item.discrimination, 'f', 4) : QString()};
+            for (qint64 count : item.chosen)
+                row.append(QString::number(count));
+            row.append(ReportWords::flags(item.flags, language));
+            rows.append(row);
+        }
+    }
+    return csvTable(header, rows);
+}

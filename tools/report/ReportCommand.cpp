@@ -1,0 +1,193 @@
+#include "ReportCommand.h"
+
+#include "ReadFailureText.h"
+#include "ReportOutputs.h"
+#include "ReportTexts.h"
+#include "ResultsCollection.h"
+#include "ResultsFolder.h"
+#include "TerminalText.h"
+#include "ToolArguments.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Options
+{
+    QStringList paths;
+    RunFilter filter;
+    bool json = false;
+    QString csvFile;
+    QString htmlFile;
+    bool help = false;
+    ToolLanguage language = ToolLanguage::Russian;
+    QString error; // the first usage error, in the chosen language
+};
+
+void write(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+
+Options parseOptions(const QStringList &commandLine)
+{
+    Options options;
+    // The language is known only at the end, so the first error is kept as a text to fill in then.
+    std::optional<std::pair<ToolText, QString>> error;
+    const auto fail = [&](ToolText text, const QString &detail) {
+        if (!error)
+            error = {text, detail};
+    };
+    ToolArguments arguments(commandLine);
+    const auto value = [&](const QString &name) {
+        std::optional<QString> text = arguments.value();
+        if (!text)
+            fail(ReportTexts::MissingValue, name);
+        return text.value_or(QString());
+    };
+    while (arguments.next()) {
+        if (arguments.isFile()) {
+            options.paths.append(arguments.current());
+        } else if (arguments.is(u"--json")) {
+            options.json = true;
+        } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
+            options.help = true;
+        } else if (arguments.takes(u"--test")) {
+            options.filter.test = value(u"--test"_s);
+        } else if (arguments.takes(u"--class")) {
+            options.filter.pupilClass = value(u"--class"_s);
+        } else if (arguments.takes(u"--csv")) {
+            options.csvFile = value(u"--csv"_s);
+        } else if (arguments.takes(u"--html")) {
+            options.htmlFile = value(u"--html"_s);
+        } else if (arguments.takes(u"--since")) {
+            const QString date = value(u"--since"_s);
+            options.filter.since = QDate::fromString(date, u"yyyy-MM-dd");
+            if (!date.isNull() && !options.filter.since.isValid())
+                fail(ReportTexts::BadSince, date);
+        } else if (arguments.takes(u"--lang")) {
+            const QString language = value(u"--lang"_s);
+            if (language == u"en")
+                options.language = ToolLanguage::English;
+            else if (language == u"kk")
+                options.language = ToolLanguage::Kazakh;
+            else if (language == u"ru")
+                options.language = ToolLanguage::Russian;
+            else if (!language.isNull())
+                fail(ReportTexts::BadLanguage, language);
+        } else {
+            fail(ReportTexts::UnknownOption, arguments.current());
+        }
+    }
+    if (error)
+        options.error = error->first.in(options.language).arg(terminalText(error->second));
+    return options;
+}
+
+// The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
+// in it and its "tests"; a file gives itself and the "tests" beside it. Paths that give no log are
+// reported to `err`.
+struct Sources
+{
+    QStringList logs;
+    QStringList testFolders;
+    bool somePathFailed = false;
+};
+
+Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &err)
+{
+    Sources sources;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        QDir folder = info.dir();
+        if (info.isDir()) {
+            folder = QDir(path);
+            const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
+            if (names.isEmpty()) {
+                write(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
+                sources.somePathFailed = true;
+                continue;
+            }
+            for (const QString &name : names)
+                sources.logs.append(folder.filePath(name));
+        } else {
+            sources.logs.append(path);
+        }
+        const QString tests = folder.filePath(u"tests"_s);
+        if (!sources.testFolders.contains(tests))
+            sources.testFolders.append(tests);
+    }
+    return sources;
+}
+
+// Writes `bytes` to `path` whole or not at all; false, said on `err`, when it cannot.
+bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage language, QIODevice &err)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    write(err,
+          ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(file.errorString())));
+    return false;
+}
+
+} // namespace
+
+ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+{
+    Options options = parseOptions(arguments);
+    const ToolLanguage language = options.language;
+    if (!options.error.isEmpty()) {
+        write(err, options.error + ReportTexts::Usage.in(language));
+        return BadUsage;
+    }
+    if (options.help) {
+        write(out, ReportTexts::Usage.in(language) +
+                       ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())));
+        return AllRead;
+    }
+    if (options.paths.isEmpty())
+        options.paths.append(ResultsFolder::folder());
+
+    const Sources sources = sourcesOf(options.paths, language, err);
+    ResultsCollection collection(options.filter);
+    int logsRead = 0;
+    bool someFailed = sources.somePathFailed;
+    for (const QString &log : sources.logs) {
+        const LogFileFailure failure = collection.readLog(log);
+        if (failure.failed()) {
+            // A log is read in pieces, so no size ceiling applies.
+            const QString reason = readFailureText(failure.failure, failure.reason, 0, language);
+            write(err, ReportTexts::CannotRead.in(language).arg(terminalText(log), terminalText(reason)));
+            someFailed = true;
+        } else {
+            ++logsRead;
+        }
+    }
+    for (const SkippedLine &line : collection.skipped()) {
+        write(err, ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
+                                                         terminalText(skippedReason(line.fault, language))));
+    }
+    if (logsRead == 0)
+        return NothingRead;
+
+    const QList<TestStatistics> tests = collection.statistics(sources.testFolders);
+    if (options.json)
+        out.write(jsonReport(tests, collection.skipped(), language));
+    else
+        write(out, terminalReport(tests, language));
+    bool written = true;
+    if (!options.csvFile.isEmpty())
+        written = writeFile(options.csvFile, csvReport(tests, language), language, err) && written;
+    if (!options.htmlFile.isEmpty())
+        written = writeFile(options.htmlFile, htmlReport(tests, language), language, err) && written;
+    if (!written)
+        return NothingRead;
+    return someFailed || !collection.skipped().isEmpty() ? SomeSkipped : AllRead;
+}

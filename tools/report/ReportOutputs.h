@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ResultsCollection.h"
+#include "TestStatistics.h"
+#include "ToolText.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The four forms of a report. Every text that came from a log or a test (names, questions) is made
+// safe for where it goes: control characters become "?" on a terminal, the page escapes its
+// markup, JSON and CSV quote as their formats do.
+
+// A compact table per test for a terminal.
+QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language);
+
+// One JSON object: {"tests": [...], "skipped": [...]}, the reasons in `language`.
+QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLine> &skipped,
+                      ToolLanguage language);
+
+// One row per question of every test, UTF-8 with a byte-order mark.
+QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language);
+
+// One self-contained page: inline style and inline SVG, no script and no address of anything.
+QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language);
+
+// A skipped line's reason in `language`.
+QString skippedReason(const LogLineFault &fault, ToolLanguage language);

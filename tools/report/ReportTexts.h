@@ -1,0 +1,140 @@
+#pragma once
+
+#include "LogLineReader.h"
+#include "ToolText.h"
+
+// Every text that talmir-report prints or puts on its page: Russian, English, Kazakh.
+namespace ReportTexts {
+
+inline constexpr ToolText Usage{
+    u"использование: talmir-report [ПУТЬ...] [--test ИМЯ-ИЛИ-ХЕШ] [--class ТЕКСТ] [--since ГГГГ-ММ-ДД] "
+    u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n",
+    u"usage: talmir-report [PATH...] [--test NAME-OR-HASH] [--class TEXT] [--since YYYY-MM-DD] "
+    u"[--json] [--csv FILE] [--html FILE] [--lang ru|kk|en]\n",
+    u"қолданылуы: talmir-report [ЖОЛ...] [--test АТЫ-НЕМЕСЕ-ХЕШ] [--class МӘТІН] [--since ЖЖЖЖ-АА-КК] "
+    u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n"};
+inline constexpr ToolText Help{
+    u"Разбор вопросов по журналам результатов: по каждому тесту — прохождения, оценки, KR-20, а по "
+    u"каждому вопросу — доля верных ответов, различение и выбранные ответы. ПУТЬ — файл журнала "
+    u"(*.jsonl) или папка с ними; без ПУТИ читается папка результатов %1.\n"
+    u"  --test ИМЯ    только тест с этим именем файла или началом хеша\n"
+    u"  --class ТЕКСТ только этот класс: «9А» — класс 9, литер А; «9» — все девятые\n"
+    u"  --since ДАТА  только тесты, законченные с этой даты (ГГГГ-ММ-ДД)\n"
+    u"  --json        всё одним объектом JSON\n"
+    u"  --csv ФАЙЛ    строка на вопрос, CSV в UTF-8 для электронной таблицы\n"
+    u"  --html ФАЙЛ   страница с диаграммами для браузера\n"
+    u"  --lang ru|kk|en  язык сообщений, таблицы и страницы\n"
+    u"Код выхода: 0 — всё прочитано, 1 — часть строк пропущена, 2 — ничего не прочитано, "
+    u"64 — неверный вызов.\n",
+    u"Item analysis from the results logs: per test the runs, the grades and KR-20; per question the "
+    u"facility, the discrimination and the answers chosen. PATH is a log file (*.jsonl) or a folder "
+    u"of them; without PATH the results folder %1 is read.\n"
+    u"  --test NAME   only the test of that file name or hash prefix\n"
+    u"  --class TEXT  only that class: \"9А\" is class 9, letter А; \"9\" every ninth class\n"
+    u"  --since DATE  only tests finished from that date on (YYYY-MM-DD)\n"
+    u"  --json        everything as one JSON object\n"
+    u"  --csv FILE    one row per question, CSV in UTF-8 for a spreadsheet\n"
+    u"  --html FILE   a page with charts for a browser\n"
+    u"  --lang ru|kk|en  language of the messages, the table and the page\n"
+    u"Exit status: 0 all read, 1 some lines were skipped, 2 nothing could be read, 64 bad usage.\n",
+    u"Нәтижелер журналы бойынша сұрақтарды талдау: әр тест үшін тапсыру саны, бағалар, KR-20, ал әр "
+    u"сұрақ үшін дұрыс жауап үлесі, айырымдылық және таңдалған жауаптар. ЖОЛ — журнал файлы (*.jsonl) "
+    u"немесе солар жатқан бума; ЖОЛ берілмесе, %1 нәтижелер бумасы оқылады.\n"
+    u"  --test АТЫ    тек осы файл атауы немесе хеш басы бар тест\n"
+    u"  --class МӘТІН тек осы сынып: «9А» — 9-сынып, А литері; «9» — барлық 9-сыныптар\n"
+    u"  --since КҮН   тек осы күннен бастап аяқталған тесттер (ЖЖЖЖ-АА-КК)\n"
+    u"  --json        бәрі бір JSON нысаны ретінде\n"
+    u"  --csv ФАЙЛ    әр сұраққа бір жол, электрондық кестеге арналған UTF-8 CSV\n"
+    u"  --html ФАЙЛ   браузерге арналған диаграммалары бар бет\n"
+    u"  --lang ru|kk|en  хабарлардың, кестенің және беттің тілі\n"
+    u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізілді, 2 — ештеңе оқылмады, "
+    u"64 — қате шақыру.\n"};
+
+inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n",
+                                        u"белгісіз параметр «%1»\n"};
+inline constexpr ToolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n",
+                                       u"%1 параметрінен кейін мән керек\n"};
+inline constexpr ToolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",
+                                   u"--since needs a date as YYYY-MM-DD, not \"%1\"\n",
+                                   u"--since: «%1» емес, ЖЖЖЖ-АА-КК түріндегі күн керек\n"};
+inline constexpr ToolText BadLanguage{u"--lang: ru, kk или en, а не «%1»\n",
+                                      u"--lang takes ru, kk or en, not \"%1\"\n",
+                                      u"--lang: «%1» емес, ru, kk немесе en\n"};
+inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n",
+                                     u"%1: оқылмайды: %2\n"};
+inline constexpr ToolText NoLogs{u"%1: нет ни одного журнала *.jsonl\n", u"%1: no *.jsonl log in it\n",
+                                 u"%1: ішінде бірде-бір *.jsonl журналы жоқ\n"};
+inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: not written: %2\n",
+                                      u"%1: жазылмады: %2\n"};
+inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
+                                  u"%1:%2: өткізілді: %3\n"};
+inline constexpr ToolText NoRuns{u"Ни одного пройденного теста.\n", u"No finished test.\n",
+                                 u"Бірде-бір тапсырылған тест жоқ.\n"};
+
+inline ToolText fault(LogLineFault::Kind kind)
+{
+    switch (kind) {
+    case LogLineFault::NotJson:
+        return {u"не JSON в UTF-8", u"not JSON in UTF-8", u"UTF-8 кодындағы JSON емес"};
+    case LogLineFault::NotAnObject:
+        return {u"не объект JSON", u"not a JSON object", u"JSON нысаны емес"};
+    case LogLineFault::MissingKey:
+        return {u"нет ключа «%1»", u"the key \"%1\" is missing", u"«%1» кілті жоқ"};
+    case LogLineFault::BadValue:
+        return {u"недопустимое значение «%1»", u"\"%1\" has a value it cannot have", u"«%1» мәні жарамсыз"};
+    case LogLineFault::DuplicateKey:
+        return {u"ключ «%1» дважды", u"the key \"%1\" appears twice", u"«%1» кілті екі рет бар"};
+    case LogLineFault::BadVersion:
+        return {u"неизвестная версия «%1»", u"unknown version \"%1\"", u"белгісіз «%1» нұсқасы"};
+    case LogLineFault::AnswerMissing:
+        return {u"ответы не по одному на каждый вопрос теста («%1»)",
+                u"the answers are not one per question of the test (\"%1\")",
+                u"жауаптар тесттің әр сұрағына біреуден емес («%1»)"};
+    case LogLineFault::OtherQuestionCount:
+        return {u"у того же теста в другой строке другое число вопросов («%1»)",
+                u"another line gives the same test another number of questions (\"%1\")",
+                u"басқа жолда сол тесттің сұрақ саны басқа («%1»)"};
+    case LogLineFault::TooLong:
+        break;
+    }
+    return {u"строка слишком длинная", u"the line is too long", u"жол тым ұзын"};
+}
+
+// The terminal table and the page.
+inline constexpr ToolText TestHeading{u"Тест %1", u"Test %1", u"Тест %1"};
+inline constexpr ToolText Runs{u"прохождений", u"runs", u"тапсыру саны"};
+inline constexpr ToolText MeanPercent{u"средний процент", u"mean percent", u"орташа пайыз"};
+inline constexpr ToolText Grades{u"оценки", u"grades", u"бағалар"};
+inline constexpr ToolText Kr20{u"KR-20", u"KR-20", u"KR-20"};
+inline constexpr ToolText NoValue{u"—", u"—", u"—"};
+inline constexpr ToolText NoCopy{u"(копии теста нет)", u"(no copy of the test)", u"(тест көшірмесі жоқ)"};
+inline constexpr ToolText Number{u"№", u"No.", u"№"};
+inline constexpr ToolText Right{u"верный", u"right", u"дұрыс"};
+inline constexpr ToolText Facility{u"доля верных", u"facility", u"дұрыс үлесі"};
+inline constexpr ToolText Discrimination{u"различение", u"discrimination", u"айырымдылық"};
+inline constexpr ToolText Nothing{u"нет ответа", u"none", u"жауапсыз"};
+inline constexpr ToolText Flags{u"отметки", u"flags", u"белгілер"};
+inline constexpr ToolText Question{u"вопрос", u"question", u"сұрақ"};
+inline constexpr ToolText TestName{u"тест", u"test", u"тест"};
+
+inline constexpr ToolText Hard{u"трудный", u"hard", u"қиын"};
+inline constexpr ToolText Easy{u"лёгкий", u"easy", u"оңай"};
+inline constexpr ToolText Weak{u"слабо различает", u"weak", u"нашар айырады"};
+inline constexpr ToolText Negative{u"различает наоборот: проверьте ключ", u"negative: check the key",
+                                   u"керісінше айырады: кілтті тексеріңіз"};
+inline constexpr ToolText Unused{u"%1 никто не выбрал", u"nobody chose %1", u"%1 ешкім таңдамады"};
+
+// The page alone.
+inline constexpr ToolText PageTitle{u"Разбор вопросов", u"Item analysis", u"Сұрақтарды талдау"};
+inline constexpr ToolText GradeChart{u"Оценки", u"Grades", u"Бағалар"};
+inline constexpr ToolText FacilityChart{u"Доля верных ответов по вопросам", u"Facility per question",
+                                        u"Сұрақтар бойынша дұрыс жауап үлесі"};
+inline constexpr ToolText ChoiceTable{u"Какие ответы выбирали", u"The answers chosen",
+                                      u"Қай жауаптар таңдалды"};
+inline constexpr ToolText RunList{u"Прохождения", u"Runs", u"Тапсырулар"};
+inline constexpr ToolText Pupil{u"ученик", u"pupil", u"оқушы"};
+inline constexpr ToolText PupilClass{u"класс", u"class", u"сынып"};
+inline constexpr ToolText Finished{u"окончание", u"finished", u"аяқталуы"};
+inline constexpr ToolText Grade{u"оценка", u"grade", u"баға"};
+
+} // namespace ReportTexts

@@ -1,0 +1,56 @@
+#include "ReportWords.h"
+
+#include "ReportTexts.h"
+
+namespace ReportWords {
+
+QString decimal(double value, int decimals, ToolLanguage language)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (language != ToolLanguage::English)
+        text.replace(u'.', u',');
+    return text;
+}
+
+QString decimal(const std::optional<double> &value, int decimals, ToolLanguage language)
+{
+    return value ? decimal(*value, decimals, language) : ReportTexts::NoValue.in(language);
+}
+
+QString letter(char answer, ToolLanguage language)
+{
+    return answer ? QString(QChar::fromLatin1(answer)) : ReportTexts::NoValue.in(language);
+}
+
+QString flag(const QString &code, ToolLanguage language)
+{
+    if (code == u"hard")
+        return ReportTexts::Hard.in(language);
+    if (code == u"easy")
+        return ReportTexts::Easy.in(language);
+    if (code == u"weak")
+        return ReportTexts::Weak.in(language);
+    if (code == u"negative")
+        return ReportTexts::Negative.in(language);
+    return ReportTexts::Unused.in(language).arg(code.section(u':', 1));
+}
+
+QString flags(const QStringList &codes, ToolLanguage language)
+{
+    QStringList words;
+    for (const QString &code : codes)
+        words.append(flag(code, language));
+    return words.join(u"; ");
+}
+
+QString shortHash(const QByteArray &sha256)
+{
+    return QString::fromLatin1(sha256.left(12));
+}
+
+QString dateAndTime(const QString &logged)
+{
+    return logged.left(16).replace(u'T', u' ');
+}
+
+} // namespace ReportWords

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestStatistics.h"
+#include "ToolText.h"
+
+#include <QString>
+
+#include <optional>
+
+// How the terminal table, the CSV and the page put the figures into words.
+namespace ReportWords {
+
+// `value` with `decimals` places; a decimal comma in Russian and Kazakh, a point in English.
+QString decimal(double value, int decimals, ToolLanguage language);
+// As decimal, or the dash when there is no value.
+QString decimal(const std::optional<double> &value, int decimals, ToolLanguage language);
+// A right answer's letter, or the dash when the key is unknown.
+QString letter(char answer, ToolLanguage language);
+// A flag ("hard", "unused:D", ...) for the teacher to read.
+QString flag(const QString &code, ToolLanguage language);
+QString flags(const QStringList &codes, ToolLanguage language);
+// The hash shortened to what tells tests apart at a glance.
+QString shortHash(const QByteArray &sha256);
+// A logged local time "2026-12-22T09:50:00+05:00" as "2026-12-22 09:50".
+QString dateAndTime(const QString &logged);
+
+} // namespace ReportWords

@@ -1,0 +1,71 @@
+#include "ReportOutputs.h"
+
+#include "ReportTexts.h"
+#include "ReportWords.h"
+#include "TerminalTable.h"
+#include "TerminalText.h"
+
+using namespace ReportWords;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A question's text cut to what a terminal line holds beside the figures.
+constexpr qsizetype QuestionWidth = 60;
+
+QString summary(const TestStatistics &test, ToolLanguage language)
+{
+    QStringList grades;
+    for (int grade = 2; grade <= 5; ++grade)
+        grades.append(
+            QStringLiteral("%1: %2").arg(grade).arg(test.grades[static_cast<std::size_t>(grade - 2)]));
+    using namespace ReportTexts;
+    return QStringLiteral("%1 %2 · %3 %4 · %5 %6 · %7 %8\n")
+        .arg(Runs.in(language), QString::number(test.runs), MeanPercent.in(language),
+             decimal(test.meanPercent, 1, language), Grades.in(language), grades.join(u", "),
+             Kr20.in(language), decimal(test.kr20, 2, language));
+}
+
+} // namespace
+
+QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language)
+{
+    using namespace ReportTexts;
+    if (tests.isEmpty())
+        return NoRuns.in(language);
+    const QStringList header{Number.in(language),
+                             Right.in(language),
+                             Facility.in(language),
+                             Discrimination.in(language),
+                             u"A"_s,
+                             u"B"_s,
+                             u"C"_s,
+                             u"D"_s,
+                             u"E"_s,
+                             Nothing.in(language),
+                             Flags.in(language),
+                             Question.in(language)};
+    QString out;
+    for (const TestStatistics &test : tests) {
+        if (!out.isEmpty())
+            out += u'\n';
+        out += terminalText(TestHeading.in(language).arg(test.name)) + u" ("_s + shortHash(test.sha256) +
+               u")\n"_s;
+        out += summary(test, language);
+        QList<QStringList> rows;
+        for (const ItemStatistics &item : test.items) {
+            QStringList row{QString::number(item.question), letter(item.right, language),
+                            decimal(item.facility, 2, language), decimal(item.discrimination, 2, language)};
+            for (qint64 count : item.chosen)
+                row.append(QString::number(count));
+            row.append(flags(item.flags, language));
+            QString text = item.text ? item.text->simplified() : NoCopy.in(language);
+            if (text.size() > QuestionWidth)
+                text = text.left(QuestionWidth - 1) + u'…';
+            row.append(text);
+            rows.append(row);
+        }
+        out += terminalTable(header, rows);
+    }
+    return out;
+}
