@@ -1,6 +1,7 @@
 #include "ProtocolCommand.h"
 
 #include "CsvTable.h"
+#include "FirstUsageError.h"
 #include "OrdinaryFile.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
@@ -40,12 +41,8 @@ void write(QIODevice &device, const QString &text)
 Options parseOptions(const QStringList &commandLine)
 {
     Options options;
-    // The language is known only at the end, so the first error is kept as a text to fill in then.
-    std::optional<std::pair<ToolText, QString>> error;
-    const auto fail = [&](ToolText text, const QString &detail) {
-        if (!error)
-            error = {text, detail};
-    };
+    FirstUsageError error;
+    const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
     while (arguments.next()) {
         if (arguments.isFile()) {
@@ -73,8 +70,7 @@ Options parseOptions(const QStringList &commandLine)
             fail(ProtocolTexts::UnknownOption, arguments.current());
         }
     }
-    if (error)
-        options.error = error->first.in(options.language).arg(error->second);
+    options.error = error.in(options.language);
     return options;
 }
 

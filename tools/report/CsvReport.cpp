@@ -9,20 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language)
 {
     using namespace ReportTexts;
-    const QStringList header{TestName.in(language),
-                             u"sha256"_s,
-                             Number.in(language),
-                             Question.in(language),
-                             Right.in(language),
-                             Facility.in(language),
-                             Discrimination.in(language),
-                             u"A"_s,
-                             u"B"_s,
-                             u"C"_s,
-                             u"D"_s,
-                             u"E"_s,
-                             Nothing.in(language),
-                             Flags.in(language)};
+    const QStringList header =
+        QStringList{TestName.in(language), u"sha256"_s, Number.in(language), Question.in(language)} +
+        ReportWords::itemColumns(language);
     QList<QStringList> rows;
     for (const TestStatistics &test : tests) {
         for (const ItemStatistics &item : test.items) {

@@ -1,5 +1,6 @@
 #include "ReportCommand.h"
 
+#include "FirstUsageError.h"
 #include "ReadFailureText.h"
 #include "ReportOutputs.h"
 #include "ReportTexts.h"
@@ -38,12 +39,8 @@ void write(QIODevice &device, const QString &text)
 Options parseOptions(const QStringList &commandLine)
 {
     Options options;
-    // The language is known only at the end, so the first error is kept as a text to fill in then.
-    std::optional<std::pair<ToolText, QString>> error;
-    const auto fail = [&](ToolText text, const QString &detail) {
-        if (!error)
-            error = {text, detail};
-    };
+    FirstUsageError error;
+    const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
     const auto value = [&](const QString &name) {
         std::optional<QString> text = arguments.value();
@@ -85,8 +82,7 @@ Options parseOptions(const QStringList &commandLine)
             fail(ReportTexts::UnknownOption, arguments.current());
         }
     }
-    if (error)
-        options.error = error->first.in(options.language).arg(terminalText(error->second));
+    options.error = error.in(options.language);
     return options;
 }
 

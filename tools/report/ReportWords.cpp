@@ -17,6 +17,14 @@ QString decimal(const std::optional<double> &value, int decimals, ToolLanguage l
     return value ? decimal(*value, decimals, language) : ReportTexts::NoValue.in(language);
 }
 
+QStringList itemColumns(ToolLanguage language)
+{
+    using namespace ReportTexts;
+    return {Right.in(language),   Facility.in(language), Discrimination.in(language), QStringLiteral("A"),
+            QStringLiteral("B"),  QStringLiteral("C"),   QStringLiteral("D"),         QStringLiteral("E"),
+            Nothing.in(language), Flags.in(language)};
+}
+
 QString letter(char answer, ToolLanguage language)
 {
     return answer ? QString(QChar::fromLatin1(answer)) : ReportTexts::NoValue.in(language);

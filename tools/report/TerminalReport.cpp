@@ -33,18 +33,8 @@ QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language
     using namespace ReportTexts;
     if (tests.isEmpty())
         return NoRuns.in(language);
-    const QStringList header{Number.in(language),
-                             Right.in(language),
-                             Facility.in(language),
-                             Discrimination.in(language),
-                             u"A"_s,
-                             u"B"_s,
-                             u"C"_s,
-                             u"D"_s,
-                             u"E"_s,
-                             Nothing.in(language),
-                             Flags.in(language),
-                             Question.in(language)};
+    const QStringList header =
+        QStringList{Number.in(language)} + itemColumns(language) + QStringList{Question.in(language)};
     QString out;
     for (const TestStatistics &test : tests) {
         if (!out.isEmpty())
