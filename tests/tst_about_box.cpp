@@ -1,9 +1,7 @@
 // The About box as the pupil meets it from the help menu: its captions in both editions and
 // languages, its layout, the ways it closes, and that each opening builds it afresh.
 
-#include "FakeServices.h"
-#include "Form1.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -36,38 +34,34 @@ private slots:
 private:
     frmAbout *openAbout(Form1 &form);
 
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
+    std::unique_ptr<WindowFixture> m_w;
 };
 
 void TestAboutBox::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
+    m_w = std::make_unique<WindowFixture>();
 }
 
 void TestAboutBox::cleanup()
 {
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
+    m_w.reset();
 }
 
 frmAbout *TestAboutBox::openAbout(Form1 &form)
 {
-    const int before = m_fakes->modal.count;
+    const int before = m_w->fakes.modal.count;
     form.mnuHelpAbout->trigger();
-    if (m_fakes->modal.count != before + 1)
+    if (m_w->fakes.modal.count != before + 1)
         qWarning("the box was not shown modally");
     const QList<frmAbout *> boxes = form.findChildren<frmAbout *>();
     if (boxes.size() != 1)
         return nullptr;
-    boxes.first()->activateWindow();
-    if (!QTest::qWaitForWindowActive(boxes.first()))
+    frmAbout *box = boxes.first();
+    box->activateWindow();
+    // The platform window may report active before the application has moved the focus there.
+    if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
         return nullptr;
-    return boxes.first();
+    return box;
 }
 
 void TestAboutBox::captions_data()
@@ -83,8 +77,7 @@ void TestAboutBox::captions()
 {
     QFETCH(Edition, edition);
     QFETCH(bool, russian);
-    Form1 form(edition, *m_pupil, m_fakes->services());
-    form.show();
+    Form1 &form = m_w->show(edition);
     if (russian)
         form.mnuRus->trigger();
     frmAbout *box = openAbout(form);
@@ -140,8 +133,7 @@ void TestAboutBox::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    Form1 form(Edition::Timed, *m_pupil, m_fakes->services());
-    form.show();
+    Form1 &form = m_w->show(Edition::Timed);
     frmAbout *box = openAbout(form);
     QVERIFY(box);
     // The client area, 5730 x 3555 twips, opens at 2340, 1935.
@@ -154,8 +146,7 @@ void TestAboutBox::layout()
 
 void TestAboutBox::iconAndSeparator()
 {
-    Form1 form(Edition::Untimed, *m_pupil, m_fakes->services());
-    form.show();
+    Form1 &form = m_w->show(Edition::Untimed);
     frmAbout *box = openAbout(form);
     QVERIFY(box);
     const QImage icon = box->picIcon->pixmap().toImage();
@@ -187,8 +178,7 @@ void TestAboutBox::closing_data()
 void TestAboutBox::closing()
 {
     QFETCH(QString, how);
-    Form1 form(Edition::Timed, *m_pupil, m_fakes->services());
-    form.show();
+    Form1 &form = m_w->show(Edition::Timed);
     QPointer<frmAbout> box = openAbout(form);
     QVERIFY(box);
     if (how == u"click")
@@ -212,23 +202,22 @@ void TestAboutBox::closing()
 
 void TestAboutBox::sysInfoButtonShowsTheMessageAndStaysOpen()
 {
-    Form1 form(Edition::Timed, *m_pupil, m_fakes->services());
-    form.show();
+    Form1 &form = m_w->show(Edition::Timed);
     QPointer<frmAbout> box = openAbout(form);
     QVERIFY(box);
     // Alt+S presses the button; the empty registry names no tool.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     // The button is drawn pressed for a moment before it acts.
-    QTRY_COMPARE(m_fakes->messages.shown,
+    QTRY_COMPARE(m_w->fakes.messages.shown,
                  QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
-    QVERIFY(m_fakes->processes.started.isEmpty());
+    QVERIFY(m_w->fakes.processes.started.isEmpty());
 
     // With a tool named, it starts, and the box stays open while it runs.
-    m_fakes->registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "/usr/bin/sysinfo-tool");
+    m_w->fakes.registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "/usr/bin/sysinfo-tool");
     QTest::mouseClick(box->cmdSysInfo, Qt::LeftButton);
-    QCOMPARE(m_fakes->processes.started.size(), 1);
-    QCOMPARE(m_fakes->processes.started.first().program, QStringLiteral("/usr/bin/sysinfo-tool"));
-    QCOMPARE(m_fakes->messages.shown.size(), 1);
+    QCOMPARE(m_w->fakes.processes.started.size(), 1);
+    QCOMPARE(m_w->fakes.processes.started.first().program, QStringLiteral("/usr/bin/sysinfo-tool"));
+    QCOMPARE(m_w->fakes.messages.shown.size(), 1);
     QTest::qWait(0);
     QVERIFY(box && box->isVisible());
     box->cmdOK->click();

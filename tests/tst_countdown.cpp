@@ -2,9 +2,7 @@
 // window's load, a load in the middle of a minute, the hold at 0 once a test has loaded, and the
 // finish by time that the hold guarantees.
 
-#include "FakeControls.h"
-#include "FakeServices.h"
-#include "TestEngine.h"
+#include "EngineFixture.h"
 #include "TestFiles.h"
 
 #include <QTest>
@@ -33,16 +31,11 @@ private:
 namespace {
 
 // An engine as the timed window holds it right after its Load: the timer on, no tick counted.
-struct Countdown
+struct Countdown : EngineFixture
 {
-    FakeControls controls;
-    FakeClock clock;
-    FakeRandom random;
-    PupilRecord pupil;
-    TestEngine engine;
     int ticks = 0;
 
-    explicit Countdown(Edition edition = Edition::Timed) : engine(edition, pupil, controls, clock, random)
+    explicit Countdown(Edition edition = Edition::Timed) : EngineFixture(edition)
     {
         if (edition == Edition::Timed) {
             controls.timerEnabled = true;
@@ -68,13 +61,6 @@ struct Countdown
         engine.loadTestFile(
             home.write(QStringLiteral("test.txt"), testFileBytes(testFileLines(questions, trailer))));
         QVERIFY(engine.state().TestLoaded);
-    }
-
-    void answer(int option)
-    {
-        if (option >= 0)
-            controls.choose(option);
-        engine.pressNext();
     }
 };
 

@@ -2,9 +2,7 @@
 // tick, a test finished by time, the box frozen afterwards, and ticks that go on behind a modal
 // window.
 
-#include "FakeServices.h"
-#include "Form1.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -27,35 +25,19 @@ private slots:
     void ticksGoOnBehindAModalWindow();
 
 private:
-    std::unique_ptr<Form1> makeForm(const Services &services);
     void tick(Form1 &form, int times);
 
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
+    std::unique_ptr<WindowFixture> m_w;
 };
 
 void TestForm1Countdown::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
+    m_w = std::make_unique<WindowFixture>();
 }
 
 void TestForm1Countdown::cleanup()
 {
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
-}
-
-std::unique_ptr<Form1> TestForm1Countdown::makeForm(const Services &services)
-{
-    auto form = std::make_unique<Form1>(Edition::Timed, *m_pupil, services);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("window not exposed");
-    return form;
+    m_w.reset();
 }
 
 // The timer's own signal, as a second passing would raise it.
@@ -67,7 +49,7 @@ void TestForm1Countdown::tick(Form1 &form, int times)
 
 void TestForm1Countdown::minutesBoxBeforeAnyTest()
 {
-    auto form = makeForm(m_fakes->services());
+    Form1 *form = &m_w->show(Edition::Timed);
     QVERIFY(form->Timer2->isActive());
     tick(*form, 59);
     QCOMPARE(form->Label4->text(), QString());
@@ -81,9 +63,9 @@ void TestForm1Countdown::minutesBoxBeforeAnyTest()
 // while, answers it and presses Next.
 void TestForm1Countdown::finishByTimeFreezesTheMinutes()
 {
-    auto form = makeForm(m_fakes->services());
+    Form1 *form = &m_w->show(Edition::Timed);
     tick(*form, 25);
-    m_fakes->openDialog.queue << m_home->write(
+    m_w->fakes.openDialog.queue << m_w->home.write(
         QStringLiteral("t.txt"),
         testFileBytes(testFileLines(
             3, {QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("85"), QStringLiteral("2")})));
@@ -107,7 +89,7 @@ void TestForm1Countdown::finishByTimeFreezesTheMinutes()
     QVERIFY(!form->Command1->isEnabled());
     QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
     QCOMPARE(form->engine().state().CorrectCount.value(), 2);
-    QCOMPARE(m_pupil->Grade, QStringLiteral("3 "));
+    QCOMPARE(m_w->pupil.Grade, QStringLiteral("3 "));
 
     // The timer is off for good: even a fast one would leave the minutes as they are.
     QVERIFY(!form->Timer2->isActive());
@@ -121,9 +103,10 @@ void TestForm1Countdown::finishByTimeFreezesTheMinutes()
 void TestForm1Countdown::ticksGoOnBehindAModalWindow()
 {
     BlockingModalShower blocking;
-    const Services fakes = m_fakes->services();
-    auto form = makeForm(Services{fakes.clock, fakes.random, fakes.messages, blocking, fakes.openDialog,
-                                  fakes.processes, fakes.endProgram, fakes.registry});
+    const Services fakes = m_w->fakes.services();
+    Form1 *form = &m_w->show(Edition::Timed,
+                             Services{fakes.clock, fakes.random, fakes.messages, blocking, fakes.openDialog,
+                                      fakes.processes, fakes.endProgram, fakes.registry});
     form->Timer2->setInterval(1);
     QPointer<frmAbout> shown;
     QTimer closer;

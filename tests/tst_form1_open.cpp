@@ -1,10 +1,8 @@
 // File -> Open in the main window: the dialog and its presets, a load that succeeds or fails,
 // the trailer warning, and Next after a registration made before the load.
 
-#include "FakeServices.h"
-#include "Form1.h"
 #include "SystemOpenFileDialog.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,31 +42,17 @@ private slots:
     void systemDialogCancelGivesNoPath();
 
 private:
-    std::unique_ptr<Form1> makeForm(Edition edition);
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
+    std::unique_ptr<WindowFixture> m_w;
 };
-
-std::unique_ptr<Form1> TestForm1Open::makeForm(Edition edition)
-{
-    auto form = std::make_unique<Form1>(edition, *m_pupil, m_fakes->services());
-    form->show();
-    return form;
-}
 
 void TestForm1Open::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
+    m_w = std::make_unique<WindowFixture>();
 }
 
 void TestForm1Open::cleanup()
 {
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
+    m_w.reset();
 }
 
 void TestForm1Open::openLoadsAndDisablesOpen_data()
@@ -87,18 +71,18 @@ void TestForm1Open::openLoadsAndDisablesOpen()
     QFETCH(QString, file);
     QFETCH(int, questions);
 
-    auto form = makeForm(edition);
-    m_fakes->openDialog.queue = {file};
+    Form1 *form = &m_w->show(edition);
+    m_w->fakes.openDialog.queue = {file};
     form->mnuOpen->trigger();
 
-    QCOMPARE(m_fakes->openDialog.openings, 1);
+    QCOMPARE(m_w->fakes.openDialog.openings, 1);
     QVERIFY(form->engine().state().TestLoaded);
     QCOMPARE(form->engine().state().QuestionCount.value(), double(questions));
     QVERIFY(!form->mnuOpen->isEnabled());
     for (QPushButton *option : form->Option1)
         QVERIFY(option->isHidden());
-    QVERIFY(m_fakes->messages.shown.isEmpty());
-    QVERIFY(m_pupil->TestFileName.isEmpty());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
+    QVERIFY(m_w->pupil.TestFileName.isEmpty());
 }
 
 void TestForm1Open::failedOpenIsSilentAndOpenStaysEnabled_data()
@@ -113,15 +97,15 @@ void TestForm1Open::failedOpenIsSilentAndOpenStaysEnabled_data()
 void TestForm1Open::failedOpenIsSilentAndOpenStaysEnabled()
 {
     QFETCH(QString, file);
-    m_home->write("short.txt", testFileBytes({"50"}));
-    auto form = makeForm(Edition::Timed);
-    m_fakes->openDialog.queue = {file.isEmpty() ? QString() : QDir(m_home->path()).filePath(file),
-                                 sample("talmir2005_География.txt")};
+    m_w->home.write("short.txt", testFileBytes({"50"}));
+    Form1 *form = &m_w->show(Edition::Timed);
+    m_w->fakes.openDialog.queue = {file.isEmpty() ? QString() : QDir(m_w->home.path()).filePath(file),
+                                   sample("talmir2005_География.txt")};
 
     form->mnuOpen->trigger();
     QVERIFY(form->mnuOpen->isEnabled());
     QVERIFY(!form->engine().state().TestLoaded);
-    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QVERIFY(m_w->fakes.messages.shown.isEmpty());
 
     // Open is still of use: the next choice loads.
     form->mnuOpen->trigger();
@@ -132,22 +116,23 @@ void TestForm1Open::failedOpenIsSilentAndOpenStaysEnabled()
 
 void TestForm1Open::trailerWarningGoesThroughTheMessageBox()
 {
-    auto form = makeForm(Edition::Untimed);
-    m_fakes->openDialog.queue = {m_home->write("t.txt", testFileBytes(testFileLines(2, {"50", "70", "0 "})))};
+    Form1 *form = &m_w->show(Edition::Untimed);
+    m_w->fakes.openDialog.queue = {
+        m_w->home.write("t.txt", testFileBytes(testFileLines(2, {"50", "70", "0 "})))};
     form->mnuOpen->trigger();
-    QCOMPARE(m_fakes->messages.shown, QStringList{QStringLiteral("Удалите пробелы в конце текста данных")});
+    QCOMPARE(m_w->fakes.messages.shown, QStringList{QStringLiteral("Удалите пробелы в конце текста данных")});
     QVERIFY(form->engine().state().TestLoaded);
     QVERIFY(!form->mnuOpen->isEnabled());
 }
 
 void TestForm1Open::loadAfterRegistrationEnablesNext()
 {
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     form->registrationConfirmed();
     QVERIFY(!form->Command1->isHidden());
     QVERIFY(!form->Command1->isEnabled());
 
-    m_fakes->openDialog.queue = {QString(), sample("talmir2005_Қазақ_тілі.txt")};
+    m_w->fakes.openDialog.queue = {QString(), sample("talmir2005_Қазақ_тілі.txt")};
     form->mnuOpen->trigger(); // cancelled: Next stays unusable
     QVERIFY(!form->Command1->isEnabled());
     form->mnuOpen->trigger();
@@ -156,8 +141,8 @@ void TestForm1Open::loadAfterRegistrationEnablesNext()
 
 void TestForm1Open::loadBeforeRegistrationLeavesNextHidden()
 {
-    auto form = makeForm(Edition::Timed);
-    m_fakes->openDialog.queue = {sample("talmir2005_География.txt")};
+    Form1 *form = &m_w->show(Edition::Timed);
+    m_w->fakes.openDialog.queue = {sample("talmir2005_География.txt")};
     form->mnuOpen->trigger();
     QVERIFY(form->engine().state().TestLoaded);
     QVERIFY(form->Command1->isHidden());
@@ -167,7 +152,7 @@ void TestForm1Open::loadBeforeRegistrationLeavesNextHidden()
 // opens in the current folder, and it returns the full path of the file chosen.
 void TestForm1Open::systemDialogPresets()
 {
-    const QString file = m_home->write("folder/test.txt", testFileBytes({"1"}));
+    const QString file = m_w->home.write("folder/test.txt", testFileBytes({"1"}));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QFileInfo(file).path());
 

@@ -1,9 +1,7 @@
 // The main window as it opens, in both editions: which controls show, their places, fonts and
 // colours, the menus, the timer, and the few handlers that belong to the window itself.
 
-#include "FakeServices.h"
-#include "Form1.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,33 +39,17 @@ private slots:
     void startTimeIsTakenAtLoad();
 
 private:
-    std::unique_ptr<ScratchHome> m_home;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<PupilRecord> m_pupil;
-    std::unique_ptr<Form1> makeForm(Edition edition);
+    std::unique_ptr<WindowFixture> m_w;
 };
-
-std::unique_ptr<Form1> TestForm1Start::makeForm(Edition edition)
-{
-    auto form = std::make_unique<Form1>(edition, *m_pupil, m_fakes->services());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("window not exposed");
-    return form;
-}
 
 void TestForm1Start::init()
 {
-    m_home = std::make_unique<ScratchHome>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_pupil = std::make_unique<PupilRecord>();
+    m_w = std::make_unique<WindowFixture>();
 }
 
 void TestForm1Start::cleanup()
 {
-    m_pupil.reset();
-    m_fakes.reset();
-    m_home.reset();
+    m_w.reset();
 }
 
 void TestForm1Start::startState_data()
@@ -80,7 +62,7 @@ void TestForm1Start::startState_data()
 void TestForm1Start::startState()
 {
     QFETCH(Edition, edition);
-    auto form = makeForm(edition);
+    Form1 *form = &m_w->show(edition);
 
     QCOMPARE(form->windowTitle(), QStringLiteral("Тест"));
     // Later stages and the answer buttons are hidden.
@@ -136,7 +118,7 @@ void TestForm1Start::startState()
 
 void TestForm1Start::menus()
 {
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     QStringList captions;
     for (QAction *menu : form->menuBar()->actions()) {
         captions << menu->text();
@@ -179,7 +161,7 @@ void TestForm1Start::windowAndClientSize()
     QFETCH(Edition, edition);
     QFETCH(QSize, client);
     QFETCH(QPoint, clientTopLeft);
-    auto form = makeForm(edition);
+    Form1 *form = &m_w->show(edition);
     QWidget *area = form->centralWidget();
     QCOMPARE(area->size(), client);
     QCOMPARE(form->size(), client + QSize(0, form->menuBar()->height()));
@@ -216,7 +198,7 @@ void TestForm1Start::controlGeometry()
     QFETCH(Edition, edition);
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    auto form = makeForm(edition);
+    Form1 *form = &m_w->show(edition);
     auto *widget = form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
@@ -270,7 +252,7 @@ void TestForm1Start::fontsAndColours()
     QFETCH(QColor, text);
     QFETCH(QColor, background);
     QFETCH(int, backgroundRole);
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     auto *widget = form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->font().family(), family);
@@ -283,14 +265,14 @@ void TestForm1Start::fontsAndColours()
 
 void TestForm1Start::timerOnlyInTimedEdition()
 {
-    auto timed = makeForm(Edition::Timed);
+    Form1 *timed = &m_w->show(Edition::Timed);
     QVERIFY(timed->Timer2);
     QVERIFY(timed->Timer2->isActive());
     QCOMPARE(timed->Timer2->interval(), 1000);
     QVERIFY(timed->engine().state().SecondCount.isSet());
     QCOMPARE(int(timed->engine().state().SecondCount), 0);
 
-    auto untimed = makeForm(Edition::Untimed);
+    Form1 *untimed = &m_w->show(Edition::Untimed);
     QVERIFY(!untimed->Timer2);
     QVERIFY(untimed->findChildren<QTimer *>(QStringLiteral("Timer2")).isEmpty());
     QVERIFY(!untimed->engine().state().SecondCount.isSet());
@@ -298,7 +280,7 @@ void TestForm1Start::timerOnlyInTimedEdition()
 
 void TestForm1Start::optionClickEnablesNext()
 {
-    auto form = makeForm(Edition::Untimed);
+    Form1 *form = &m_w->show(Edition::Untimed);
     for (QPushButton *option : form->Option1)
         option->show();
     form->Command1->setEnabled(false);
@@ -313,7 +295,7 @@ void TestForm1Start::optionClickEnablesNext()
 
 void TestForm1Start::optionsAreOneExclusiveGroup()
 {
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     for (QPushButton *option : form->Option1)
         option->show();
     QTest::mouseClick(form->Option1[0], Qt::LeftButton);
@@ -327,16 +309,16 @@ void TestForm1Start::optionsAreOneExclusiveGroup()
 
 void TestForm1Start::exitAndCloseEndTheProgram()
 {
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     form->mnuExit->trigger();
-    QCOMPARE(m_fakes->endProgramCalls, 1);
+    QCOMPARE(m_w->fakes.endProgramCalls, 1);
     form->close();
-    QCOMPARE(m_fakes->endProgramCalls, 2);
+    QCOMPARE(m_w->fakes.endProgramCalls, 2);
 }
 
 void TestForm1Start::resizeLeavesControlsInPlace()
 {
-    auto form = makeForm(Edition::Timed);
+    Form1 *form = &m_w->show(Edition::Timed);
     const QRect before = form->Command2->geometry();
     form->resize(form->width() + 200, form->height() + 150);
     QCOMPARE(form->Command2->geometry(), before);
@@ -345,9 +327,9 @@ void TestForm1Start::resizeLeavesControlsInPlace()
 
 void TestForm1Start::startTimeIsTakenAtLoad()
 {
-    m_fakes->clock.time = QTime(8, 5, 9);
-    auto form = makeForm(Edition::Untimed);
-    QCOMPARE(m_pupil->StartTime, QStringLiteral("08:05:09"));
+    m_w->fakes.clock.time = QTime(8, 5, 9);
+    m_w->show(Edition::Untimed);
+    QCOMPARE(m_w->pupil.StartTime, QStringLiteral("08:05:09"));
 }
 
 QTEST_MAIN(TestForm1Start)

@@ -1,10 +1,8 @@
 // The Open command's load: lines, counts, trailer values, the warning, the silent failures, and
 // the sample tests shipped with the program.
 
-#include "FakeControls.h"
-#include "FakeServices.h"
+#include "EngineFixture.h"
 #include "NamedPipe.h"
-#include "TestEngine.h"
 #include "TestFileText.h"
 #include "TestFiles.h"
 
@@ -21,20 +19,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An engine on plain-value controls whose answer buttons show, so that hiding them is seen.
-struct Loader
+// An engine whose answer buttons show, so that hiding them is seen.
+struct Loader : EngineFixture
 {
-    FakeControls controls;
-    FakeClock clock;
-    FakeRandom random;
-    PupilRecord pupil;
-    TestEngine engine;
-
-    explicit Loader(Edition edition) : engine(edition, pupil, controls, clock, random)
-    {
-        controls.optionVisible.fill(true);
-    }
-    const TestState &state() const { return engine.state(); }
+    explicit Loader(Edition edition) : EngineFixture(edition) { controls.optionVisible.fill(true); }
 };
 
 QStringList withTrailer(int questions, Edition edition)

@@ -1,7 +1,7 @@
 // talmir-protocol as the teacher runs it: which files it reads, what it prints where, and the exit
 // status that tells a script whether everything was read.
 
-#include "FakeServices.h"
+#include "FakeClock.h"
 #include "NamedPipe.h"
 #include "ProtocolCommand.h"
 #include "ProtocolRecord.h"

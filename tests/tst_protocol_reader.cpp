@@ -2,7 +2,7 @@
 // writes them) or with nothing between the items, and files damaged by hand or cut short.
 
 #include "Cp1251Text.h"
-#include "FakeServices.h"
+#include "FakeClock.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolLabels.h"
 #include "ProtocolRecord.h"

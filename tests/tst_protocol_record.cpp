@@ -2,12 +2,10 @@
 // both languages byte for byte, and Protokol appending to the mapped C:\Protokol.txt.
 
 #include "Cp1251Text.h"
-#include "FakeControls.h"
-#include "FakeServices.h"
+#include "EngineFixture.h"
 #include "KazakhPlacement.h"
 #include "PrintZoneLine.h"
 #include "ProtocolRecord.h"
-#include "TestEngine.h"
 #include "TestFiles.h"
 #include "WindowsPaths.h"
 
@@ -45,25 +43,10 @@ QByteArray cp1251(const QString &text)
     return QStringEncoder("windows-1251").encode(text);
 }
 
-// The bytes of `lines`, each ended by CR LF, in code page 1251.
-QByteArray recordOf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += cp1251(line) + "\r\n";
-    return bytes;
-}
-
 // A finished test of 12 questions, 9 right, grade 4, by a pupil who typed real Kazakh letters.
-struct FinishedTest
+struct FinishedTest : EngineFixture
 {
-    FakeControls controls;
-    FakeClock clock;
-    FakeRandom random;
-    PupilRecord pupil;
-    TestEngine engine{Edition::Untimed, pupil, controls, clock, random};
-
-    explicit FinishedTest(qint16 russianMode)
+    explicit FinishedTest(qint16 russianMode) : EngineFixture(Edition::Untimed)
     {
         pupil.PupilClass = QStringLiteral("9");
         pupil.PupilLetter = QStringLiteral("А");
@@ -189,7 +172,7 @@ void TestProtocolRecord::recordBytes()
     QFETCH(qint16, russianMode);
     QFETCH(QStringList, lines);
     const FinishedTest test(russianMode);
-    QCOMPARE(composeProtocolRecord(test.engine.state(), test.pupil, test.clock), recordOf(lines));
+    QCOMPARE(composeProtocolRecord(test.engine.state(), test.pupil, test.clock), testFileBytes(lines));
 }
 
 void TestProtocolRecord::emptyPupilTextsKeepTheirZones()

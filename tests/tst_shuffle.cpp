@@ -1,9 +1,7 @@
 // Comm and Prm: the question-start table, the drawing of the order, its edge cases and how
 // evenly the orders come out.
 
-#include "FakeControls.h"
-#include "FakeServices.h"
-#include "TestEngine.h"
+#include "EngineFixture.h"
 
 #include <QMap>
 #include <QTest>
@@ -24,14 +22,9 @@ public:
     double next() override { return values[draws++ % values.size()]; }
 };
 
-struct Shuffler
+struct Shuffler : EngineFixture
 {
-    FakeControls controls;
-    FakeClock clock;
-    PupilRecord pupil;
-    TestEngine engine;
-
-    explicit Shuffler(RandomSource &random) : engine(Edition::Timed, pupil, controls, clock, random) {}
+    explicit Shuffler(RandomSource &random) : EngineFixture(Edition::Timed, random) {}
 
     // The counts as the loader leaves them for a file of `lineCount` lines.
     TestState &counted(int lineCount)

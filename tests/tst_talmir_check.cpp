@@ -4,12 +4,12 @@
 #include "FileCheck.h"
 #include "NamedPipe.h"
 #include "TestFileText.h"
+#include "TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,15 +37,6 @@ QStringList hundredRecords()
     for (int q = 0; q < 100; ++q)
         lines += record("1");
     return lines;
-}
-
-QByteArray codePage(const QStringList &lines, const char *lineEnd = "\r\n")
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += encoder.encode(line) + lineEnd;
-    return bytes;
 }
 
 QString describe(const CheckProblem &problem)
@@ -95,68 +86,70 @@ void TestTalmirCheck::findings_data()
     const Edition timed = Edition::Timed;
     const Edition untimed = Edition::Untimed;
     QTest::newRow("sound timed file")
-        << timed << codePage(twoQuestions(TimedTrailer)) << true << QStringList{};
+        << timed << testFileBytes(twoQuestions(TimedTrailer)) << true << QStringList{};
     QTest::newRow("sound untimed file")
-        << untimed << codePage(twoQuestions({"50", "70", "85"})) << true << QStringList{};
-    QTest::newRow("key beyond 5") << timed << codePage(record("6") + record("2") + TimedTrailer) << true
+        << untimed << testFileBytes(twoQuestions({"50", "70", "85"})) << true << QStringList{};
+    QTest::newRow("key beyond 5") << timed << testFileBytes(record("6") + record("2") + TimedTrailer) << true
                                   << QStringList{"L1 warning: the answer key \"6\" reads as 6"};
-    QTest::newRow("key not whole") << timed << codePage(record("1") + record("2.5") + TimedTrailer) << true
-                                   << QStringList{"L8 warning: the answer key \"2.5\" reads as 2.5"};
+    QTest::newRow("key not whole") << timed << testFileBytes(record("1") + record("2.5") + TimedTrailer)
+                                   << true << QStringList{"L8 warning: the answer key \"2.5\" reads as 2.5"};
     QTest::newRow("key 0 from a letter")
-        << timed << codePage(record("B") + record("2") + TimedTrailer) << true
+        << timed << testFileBytes(record("B") + record("2") + TimedTrailer) << true
         << QStringList{"L1 warning: the answer key \"B\" reads as 0"};
     QTest::newRow("key points at a missing D")
-        << timed << codePage(record("4", "Q", "н", "н") + record("2") + TimedTrailer) << true
+        << timed << testFileBytes(record("4", "Q", "н", "н") + record("2") + TimedTrailer) << true
         << QStringList{"L1 warning: the answer key 4 points at answer D"};
     QTest::newRow("key points at a missing E")
-        << timed << codePage(record("1") + record("5", "Q", "D", "н") + TimedTrailer) << true
+        << timed << testFileBytes(record("1") + record("5", "Q", "D", "н") + TimedTrailer) << true
         << QStringList{"L8 warning: the answer key 5 points at answer E"};
     QTest::newRow("no-answer marks that show as answers")
-        << timed << codePage(record("1", "Q", " н", "Н") + record("2", "Q", "D", "H") + TimedTrailer) << true
+        << timed << testFileBytes(record("1", "Q", " н", "Н") + record("2", "Q", "D", "H") + TimedTrailer)
+        << true
         << QStringList{"L6 warning: \" н\" looks like", "L7 warning: \"Н\" looks like",
                        "L14 warning: \"H\" looks like"};
     QTest::newRow("empty question and answer")
-        << timed << codePage(record("1", " ") + record("2", "Q", "") + TimedTrailer) << true
+        << timed << testFileBytes(record("1", " ") + record("2", "Q", "") + TimedTrailer) << true
         << QStringList{"L2 warning: the question text is empty", "L13 warning: answer D is empty"};
     QTest::newRow("thresholds out of order")
-        << timed << codePage(twoQuestions({"70", "50", "85", "10"})) << true
+        << timed << testFileBytes(twoQuestions({"70", "50", "85", "10"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order"};
-    QTest::newRow("100 reads as 10") << timed << codePage(twoQuestions({"50", "70", "100", "10"})) << true
+    QTest::newRow("100 reads as 10") << timed << testFileBytes(twoQuestions({"50", "70", "100", "10"}))
+                                     << true
                                      << QStringList{
                                             "L15 warning: the grade thresholds are out of order",
                                             "L17 warning: the line \"100\" is longer than two characters"};
-    QTest::newRow("negative threshold") << untimed << codePage(twoQuestions({"-5", "70", "85"})) << true
+    QTest::newRow("negative threshold") << untimed << testFileBytes(twoQuestions({"-5", "70", "85"})) << true
                                         << QStringList{"L15 warning: the threshold -5 is outside 0..99"};
     QTest::newRow("empty minutes line is no line after the trailer")
-        << timed << codePage(twoQuestions({"50", "70", "85", ""})) << true
+        << timed << testFileBytes(twoQuestions({"50", "70", "85", ""})) << true
         << QStringList{"L18 warning: the time limit reads as 0"};
     QTest::newRow("third threshold 0 warns on loading")
-        << untimed << codePage(twoQuestions({"50", "70", "x"})) << true
+        << untimed << testFileBytes(twoQuestions({"50", "70", "x"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order",
                        "L17 warning: the third threshold reads as 0"};
     QTest::newRow("empty line after a timed trailer")
-        << timed << codePage(twoQuestions(TimedTrailer) << "") << true
+        << timed << testFileBytes(twoQuestions(TimedTrailer) << "") << true
         << QStringList{"L15 warning: 5 line(s) follow the last whole question, but the trailer takes 4",
                        "L16 warning: the grade thresholds are out of order",
                        "L19 warning: the time limit reads as 0", "L19 warning: an empty line at the end"};
     QTest::newRow("timed trailer read by the untimed edition")
-        << untimed << codePage(twoQuestions(TimedTrailer)) << true
+        << untimed << testFileBytes(twoQuestions(TimedTrailer)) << true
         << QStringList{"L15 warning: 4 line(s) follow the last whole question, but the trailer takes 3",
                        "L16 warning: the grade thresholds are out of order"};
-    QTest::newRow("LF line ends: a note only") << timed << codePage(twoQuestions(TimedTrailer), "\n") << true
-                                               << QStringList{"L- note: the lines end in line feeds"};
+    QTest::newRow("LF line ends: a note only") << timed << testFileBytes(twoQuestions(TimedTrailer), "\n")
+                                               << true << QStringList{"L- note: the lines end in line feeds"};
     QTest::newRow("UTF-8: a note only")
         << timed << (record("1", "Вопрос") + record("2") + TimedTrailer).join("\r\n").toUtf8() << true
         << QStringList{"L- note: the file is in UTF-8"};
-    QTest::newRow("too few lines") << timed << codePage({"50", "70"}) << false
+    QTest::newRow("too few lines") << timed << testFileBytes({"50", "70"}) << false
                                    << QStringList{"L- error: the file has 2 line(s)"};
-    QTest::newRow("no question") << timed << codePage({"50", "70", "85", "10"}) << false
+    QTest::newRow("no question") << timed << testFileBytes({"50", "70", "85", "10"}) << false
                                  << QStringList{"L- error: the file holds no question"};
-    QTest::newRow("100 questions") << untimed << codePage(hundredRecords() + QStringList{"50", "70", "85"})
-                                   << false
+    QTest::newRow("100 questions") << untimed
+                                   << testFileBytes(hundredRecords() + QStringList{"50", "70", "85"}) << false
                                    << QStringList{"L- error: 100 questions; the program takes at most 99"};
     QTest::newRow("100 records, no trailer")
-        << untimed << codePage(hundredRecords()) << false
+        << untimed << testFileBytes(hundredRecords()) << false
         << QStringList{"L- error: 100 questions", "L- warning: 0 line(s) follow",
                        "L700 warning: the third threshold reads as 0"};
     QTest::newRow("more than 32767 lines") << untimed << QByteArray("5\r").repeated(32768) << false
@@ -182,7 +175,7 @@ void TestTalmirCheck::findings()
 
 void TestTalmirCheck::russianByDefault()
 {
-    const QString file = write("ru.txt", codePage(record("7") + record("2") + TimedTrailer));
+    const QString file = write("ru.txt", testFileBytes(record("7") + record("2") + TimedTrailer));
     const FileCheck check = checkTestFile(file, Edition::Timed, ToolLanguage::Russian);
     const QString text = reportText(check, ToolLanguage::Russian);
     QVERIFY2(text.contains(QStringLiteral("строка 1: предупреждение: номер правильного ответа «7»")),
@@ -192,7 +185,7 @@ void TestTalmirCheck::russianByDefault()
 
 void TestTalmirCheck::jsonObjectPerFile()
 {
-    const QString timed = write("timed.txt", codePage(twoQuestions({".5", "70", "85", "10"})));
+    const QString timed = write("timed.txt", testFileBytes(twoQuestions({".5", "70", "85", "10"})));
     QProcess process;
     process.start(TALMIR_CHECK, {"--json", "--edition", "untimed", timed, m_dir.filePath("missing.txt")});
     QVERIFY(process.waitForFinished());
@@ -257,9 +250,9 @@ void TestTalmirCheck::exitStatus()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
-    const QString good = write("good.txt", codePage(twoQuestions(TimedTrailer)));
-    const QString odd = write("odd.txt", codePage(record("9") + record("2") + TimedTrailer));
-    write("-rf.txt", codePage(twoQuestions(TimedTrailer)));
+    const QString good = write("good.txt", testFileBytes(twoQuestions(TimedTrailer)));
+    const QString odd = write("odd.txt", testFileBytes(record("9") + record("2") + TimedTrailer));
+    write("-rf.txt", testFileBytes(twoQuestions(TimedTrailer)));
     for (QString &argument : arguments) {
         if (argument == u"GOOD")
             argument = good;
@@ -301,7 +294,7 @@ void TestTalmirCheck::refusesWhatIsNotATestFile()
         path = pipe.path();
     else if (path == u"LARGE")
         path = write("large.txt", QByteArray(MaxTestFileBytes + 1, '1'));
-    const QString good = write("good.txt", codePage(twoQuestions(TimedTrailer)));
+    const QString good = write("good.txt", testFileBytes(twoQuestions(TimedTrailer)));
 
     QProcess process;
     process.start(TALMIR_CHECK, {"--lang", "en", path, good});

@@ -2,11 +2,9 @@
 // registration, every question, the protocol file byte for byte, Finish and the results window.
 
 #include "Dialog.h"
-#include "FakeServices.h"
-#include "Form1.h"
 #include "Resultat.h"
-#include "TestFiles.h"
 #include "Typing.h"
+#include "WindowFixture.h"
 #include "WindowsPaths.h"
 
 #include <QFile>
@@ -15,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 
@@ -41,20 +38,12 @@ namespace {
 
 // The pupil's side of a run: the program opens at 09:00, the test is opened at 09:20 and the last
 // answer given at 10:00, so the record's times are an hour apart whatever the opening time.
-struct Run
+struct Run : WindowFixture
 {
-    ScratchHome home;
-    FakeServices fakes;
-    PupilRecord pupil;
-    std::unique_ptr<Form1> form;
-
     Run(Edition edition, bool russian)
     {
         fakes.clock.time = QTime(9, 0, 0);
-        form = std::make_unique<Form1>(edition, pupil, fakes.services());
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("window not exposed");
+        show(edition);
         (russian ? form->mnuRus : form->mnuKaz)->trigger();
     }
 
@@ -104,15 +93,6 @@ QByteArray protocolBytes()
 {
     QFile file(WindowsPaths::driveC() + u"/Protokol.txt"_qs);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray recordOf(const QStringList &lines)
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += encoder.encode(line) + "\r\n";
-    return bytes;
 }
 
 } // namespace
@@ -168,7 +148,7 @@ void TestWholeTest::fromOpenToResults()
         QVERIFY(option->isHidden());
     if (edition == Edition::Timed)
         QVERIFY(!run.form->Timer2->isActive());
-    QCOMPARE(protocolBytes(), recordOf(record));
+    QCOMPARE(protocolBytes(), testFileBytes(record));
 
     const int modalsBefore = run.fakes.modal.count;
     QTest::mouseClick(run.form->Command2, Qt::LeftButton);
@@ -231,12 +211,8 @@ void TestWholeTest::controlsAtEveryStage_data()
 void TestWholeTest::controlsAtEveryStage()
 {
     QFETCH(Edition, edition);
-    ScratchHome home;
-    FakeServices fakes;
-    PupilRecord pupil;
-    Form1 form(edition, pupil, fakes.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    WindowFixture window(edition);
+    Form1 &form = *window.form;
     const auto optionsShown = [&form] {
         QList<bool> shown;
         for (QPushButton *option : form.Option1)
@@ -262,7 +238,7 @@ void TestWholeTest::controlsAtEveryStage()
         trailer << u"10"_qs;
     QStringList lines = testFileLines(2, trailer);
     lines[6] = u"н"_qs;
-    fakes.openDialog.queue << home.write(u"tests/test.txt"_qs, testFileBytes(lines));
+    window.fakes.openDialog.queue << window.home.write(u"tests/test.txt"_qs, testFileBytes(lines));
     form.mnuOpen->trigger();
     QVERIFY(!form.mnuOpen->isEnabled());
     QCOMPARE(optionsShown(), none);
@@ -299,7 +275,7 @@ void TestWholeTest::controlsAtEveryStage()
     // The results window back without ending the program
     QTest::mouseClick(form.Command2, Qt::LeftButton);
     QVERIFY(form.Command2->isVisible() && !form.Command2->isEnabled());
-    QCOMPARE(fakes.endProgramCalls, 0);
+    QCOMPARE(window.fakes.endProgramCalls, 0);
 }
 
 void TestWholeTest::nextWaitsForATestWhenRegisteredFirst()

@@ -1,39 +1,15 @@
 #pragma once
 
-#include "Clock.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "FakeRegistry.h"
 #include "MessageBox.h"
 #include "ModalShower.h"
 #include "OpenFileDialog.h"
 #include "ProcessStarter.h"
-#include "RandomSource.h"
 #include "Services.h"
 
 #include <QStringList>
-
-#include <random>
-
-// A clock that stands still until a test moves it.
-class FakeClock final : public Clock
-{
-public:
-    QDate date{2026, 12, 22};
-    QTime time{9, 30, 0};
-    QDate currentDate() const override { return date; }
-    QTime currentTime() const override { return time; }
-};
-
-// A fixed, repeatable random sequence; records the seeds it was given.
-class FakeRandom final : public RandomSource
-{
-public:
-    QList<float> seeds;
-    void seed(float seed) override;
-    double next() override;
-
-private:
-    std::mt19937 m_engine{12345};
-};
 
 // Records every message instead of showing it.
 class RecordingMessageBox final : public MessageBox

@@ -6,7 +6,12 @@ QuestionLines plainQuestion(int n, const QString &key)
     return {key, q, {q + u"-A"_qs, q + u"-B"_qs, q + u"-C"_qs, q + u"-D"_qs, q + u"-E"_qs}};
 }
 
-EngineFixture::EngineFixture(Edition edition) : engine(edition, pupil, controls, clock, random) {}
+EngineFixture::EngineFixture(Edition edition) : EngineFixture(edition, random) {}
+
+EngineFixture::EngineFixture(Edition edition, RandomSource &source)
+    : engine(edition, pupil, controls, clock, source)
+{
+}
 
 void EngineFixture::load(const QList<QuestionLines> &questions, const QList<int> &order)
 {
@@ -31,7 +36,7 @@ void EngineFixture::load(const QList<QuestionLines> &questions, const QList<int>
         state.TimeLimit = 10;
     }
     for (int i = 0; i < order.size(); ++i)
-        state.Order[i + 1] = qint16((order[i] - 1) * 7 + 1);
+        state.Order[i + 1] = qint16((order[i] - 1) * TestFileFormat::LinesPerQuestion + 1);
     state.Position = 0;
     state.CurrentStart = 0;
     state.CorrectCount = 0;

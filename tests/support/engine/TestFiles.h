@@ -32,8 +32,9 @@ private:
     QList<SavedVariable> m_saved;
 };
 
-// The bytes of a test file: `lines` in code page 1251, each ended by CR LF.
-QByteArray testFileBytes(const QStringList &lines);
+// `lines` in code page 1251, each ended by `lineEnd`: the bytes of a test file or of protocol
+// records as the program reads and writes them.
+QByteArray testFileBytes(const QStringList &lines, const char *lineEnd = "\r\n");
 
 // A test file of `questions` records (key 1, question "Qn", answers "An1".."An5") followed by
 // `trailer` lines.

@@ -41,13 +41,13 @@ QString ScratchHome::write(const QString &relativePath, const QByteArray &bytes)
     return full;
 }
 
-QByteArray testFileBytes(const QStringList &lines)
+QByteArray testFileBytes(const QStringList &lines, const char *lineEnd)
 {
     QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += encoder.encode(line);
-        bytes += "\r\n";
+        bytes += lineEnd;
     }
     return bytes;
 }

@@ -15,10 +15,15 @@ struct WindowFixture
     PupilRecord pupil;
     std::unique_ptr<Form1> form;
 
-    explicit WindowFixture(Edition edition = Edition::Timed);
+    // No window yet: the test sets the fakes up, then calls show().
+    WindowFixture() = default;
+    // A window of `edition`, shown at once.
+    explicit WindowFixture(Edition edition);
 
-    // Replaces the main window by a fresh one of `edition`.
+    // Replaces the main window by a fresh one of `edition`, shown and exposed.
     Form1 &show(Edition edition);
+    // The same on `services` in place of the fakes' own, for a test that swaps one of them.
+    Form1 &show(Edition edition, const Services &services);
 
     // "Form1", "Dialog" or "Resultat"; a window not yet created is created hidden, as any touch does.
     QWidget &window(const QString &name);

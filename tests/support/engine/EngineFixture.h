@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FakeClock.h"
 #include "FakeControls.h"
-#include "FakeServices.h"
+#include "FakeRandom.h"
 #include "TestEngine.h"
+#include "TestFileFormat.h"
 
 #include <QList>
 #include <QString>
@@ -14,23 +16,27 @@ struct QuestionLines
 {
     QString key;
     QString question;
-    std::array<QString, 5> answers;
+    std::array<QString, TestFileFormat::OptionCount> answers;
 };
 
 // A question "Qn" with answers "Qn-A" .. "Qn-E" and the given key.
 QuestionLines plainQuestion(int n, const QString &key);
 
-// An engine on plain-value controls, with a test put straight into its state as a successful load
-// leaves it, so stepping and grading are tested without the loader or a window.
+// An engine on plain-value controls, a clock that stands still and a repeatable random source (or
+// the test's own). A test may load a real file through the engine, or put a test straight into
+// its state with load(), so that stepping and grading are tested without the loader or a window.
 struct EngineFixture
 {
     FakeControls controls;
     FakeClock clock;
-    FakeRandom random;
+    FakeRandom random; // the engine's source unless the test hands in its own
     PupilRecord pupil;
     TestEngine engine;
 
     explicit EngineFixture(Edition edition = Edition::Untimed);
+    EngineFixture(Edition edition, RandomSource &source);
+
+    TestState &state() { return engine.state(); }
 
     // `order` lists the question numbers (from 1) in the order they are to be shown. Thresholds
     // 50, 70, 85; the timed edition gets 10 minutes.

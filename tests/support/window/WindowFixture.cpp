@@ -12,8 +12,13 @@ WindowFixture::WindowFixture(Edition edition)
 
 Form1 &WindowFixture::show(Edition edition)
 {
+    return show(edition, fakes.services());
+}
+
+Form1 &WindowFixture::show(Edition edition, const Services &services)
+{
     form.reset();
-    form = std::make_unique<Form1>(edition, pupil, fakes.services());
+    form = std::make_unique<Form1>(edition, pupil, services);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("main window not exposed");
