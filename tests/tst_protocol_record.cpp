@@ -198,7 +198,7 @@ void TestProtocolRecord::controlCharactersInPupilTextsAreBlanks()
     test.pupil.PupilSchool = QStringLiteral("12") + QChar(0) + u'\n';
     const QByteArray record = composeProtocolRecord(test.engine.state(), test.pupil, test.clock);
     const auto blanks = [](int count) { return QString(count, u' '); };
-    QCOMPARE(record, recordOf({
+    QCOMPARE(record, testFileBytes({
                          QStringLiteral("- - - - - - - - - - - - - - - - - - - - -"),
                          u"Дата проведения             12-22-2026"_qs,
                          u"Время начала теста          09:30:00      Время окончания теста       10:30:00"_qs,
