@@ -1,0 +1,12 @@
+#pragma once
+
+#include "QuestionBank.h"
+
+#include <QList>
+#include <QStringView>
+
+// Reads Moodle's Aiken format: the question on one line, then its answers one a line ("A) text" or
+// "A. text"), then "ANSWER: A". Also what teachers here type: the Cyrillic letters А, В, С, Д, Е
+// beside the Latin A to E, "answer:" in small letters, a question number ("12." or "12)") before
+// the question, and a question spread over several lines (joined with blanks).
+QuestionBank readAiken(const QList<QStringView> &lines);

@@ -1,0 +1,249 @@
+#include "GiftReader.h"
+
+#include "ConvertTexts.h"
+#include "HtmlText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr QStringView Blank = u"_____";
+
+// One question's lines joined with blanks, and where in the joined text each line begins.
+class JoinedBlock
+{
+public:
+    bool isEmpty() const { return m_starts.isEmpty(); }
+    int firstLine() const { return m_lines.first(); }
+
+    void append(int lineNo, QStringView line)
+    {
+        if (!m_text.isEmpty())
+            m_text += u' ';
+        m_starts.append(m_text.size());
+        m_lines.append(lineNo);
+        m_text += line;
+    }
+
+    // The line of the file that the joined text's character `offset` comes from.
+    int lineAt(qsizetype offset) const
+    {
+        const auto after = std::upper_bound(m_starts.cbegin(), m_starts.cend(), offset);
+        return m_lines[std::max<qsizetype>(0, after - m_starts.cbegin() - 1)];
+    }
+
+    const QString &text() const { return m_text; }
+
+    void clear()
+    {
+        m_text.clear();
+        m_starts.clear();
+        m_lines.clear();
+    }
+
+private:
+    QString m_text;
+    QList<qsizetype> m_starts;
+    QList<int> m_lines;
+};
+
+// The position of the first `wanted` at or after `from` that no backslash escapes; -1 if none.
+qsizetype findUnescaped(QStringView text, QStringView wanted, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == u'\\')
+            ++i;
+        else if (text.sliced(i).startsWith(wanted))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype findUnescapedAny(QStringView text, QStringView characters, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == u'\\')
+            ++i;
+        else if (characters.contains(text[i]))
+            return i;
+    }
+    return -1;
+}
+
+// GIFT's escapes read: \~ \= \# \{ \} \: \\ stand for the character, \n for a line break, which a
+// question line cannot hold, so it becomes a blank.
+QString unescape(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (next == u'n') {
+                plain += u' ';
+                ++i;
+                continue;
+            }
+            if (QStringView(u"~=#{}:\\").contains(next)) {
+                plain += next;
+                ++i;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+const QRegularExpression FormatPrefix(QStringLiteral(R"(^\[(html|moodle|plain|markdown)\]\s*)"));
+const QRegularExpression TrueFalse(QStringLiteral(R"(^(T|F|TRUE|FALSE)\s*(#.*)?$)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression Weight(QStringLiteral(R"(^\s*%-?[\d.]+%)"));
+
+struct Answer
+{
+    bool right = false;
+    qsizetype offset = 0; // in the joined text, for the line number
+    QStringView text;     // still escaped, feedback included
+};
+
+class GiftQuestionReader
+{
+public:
+    GiftQuestionReader(const JoinedBlock &block, QuestionBank &bank) : m_block(block), m_bank(bank) {}
+
+    void read()
+    {
+        const QStringView all = m_block.text();
+        qsizetype start = 0;
+        if (all.startsWith(u"::")) {
+            const qsizetype close = findUnescaped(all, u"::", 2);
+            if (close < 0)
+                return skip(ConvertTexts::GiftTitleNotClosed);
+            start = close + 2;
+        }
+        while (start < all.size() && all[start].isSpace())
+            ++start;
+        bool html = false;
+        if (const QRegularExpressionMatch prefix = FormatPrefix.matchView(all.sliced(start)); prefix.hasMatch()) {
+            html = prefix.captured(1) == u"html";
+            start += prefix.capturedLength();
+        }
+        const QStringView body = all.sliced(start);
+        const qsizetype open = findUnescaped(body, u"{");
+        if (open < 0)
+            return skip(ConvertTexts::GiftNoAnswers);
+        const qsizetype close = findUnescaped(body, u"}", open + 1);
+        if (close < 0)
+            return skip(ConvertTexts::GiftNotClosed);
+        const QStringView after = body.sliced(close + 1);
+        if (findUnescaped(after, u"{") >= 0)
+            return skip(ConvertTexts::GiftSeveralAnswerBlocks);
+
+        const std::optional<QList<Answer>> answers = readAnswers(body.sliced(open + 1, close - open - 1),
+                                                                 start + open + 1);
+        if (!answers)
+            return;
+
+        const auto text = [html](QStringView escaped) {
+            const QString plain = unescape(escaped);
+            return cleanText(html ? plainFromHtml(plain) : plain);
+        };
+        Question question;
+        QString questionText = text(body.first(open));
+        if (const QString tail = text(after); !tail.isEmpty())
+            questionText = (questionText + u' ' + Blank + u' ' + tail).trimmed();
+        question.question = {questionText, m_block.firstLine()};
+        for (const Answer &answer : *answers) {
+            if (answer.right)
+                question.right = question.answers.size();
+            const qsizetype feedback = findUnescaped(answer.text, u"#");
+            question.answers.append(
+                {text(feedback < 0 ? answer.text : answer.text.first(feedback)), m_block.lineAt(answer.offset)});
+        }
+        m_bank.questions.append(std::move(question));
+    }
+
+private:
+    // The answers between the braces, or nothing when they are not one right and some wrong ones.
+    std::optional<QList<Answer>> readAnswers(QStringView inside, qsizetype offset)
+    {
+        const QStringView trimmed = inside.trimmed();
+        if (trimmed.isEmpty())
+            return skipped(ConvertTexts::GiftEssay);
+        if (trimmed.startsWith(u'#'))
+            return skipped(ConvertTexts::GiftNumerical);
+        if (TrueFalse.matchView(trimmed).hasMatch())
+            return skipped(ConvertTexts::GiftTrueFalse);
+
+        qsizetype mark = findUnescapedAny(inside, u"=~", 0);
+        if (mark < 0 || !inside.first(mark).trimmed().isEmpty())
+            return skipped(ConvertTexts::GiftNotChoice);
+        QList<Answer> answers;
+        while (mark >= 0) {
+            const qsizetype next = findUnescapedAny(inside, u"=~", mark + 1);
+            const QStringView text = inside.sliced(mark + 1, (next < 0 ? inside.size() : next) - mark - 1);
+            answers.append({inside[mark] == u'=', offset + mark, text});
+            mark = next;
+        }
+
+        const auto rights = std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.right; });
+        const bool matching = std::any_of(answers.cbegin(), answers.cend(), [](const Answer &a) {
+            return findUnescaped(a.text, u"->") >= 0;
+        });
+        const bool weighted = std::any_of(answers.cbegin(), answers.cend(),
+                                          [](const Answer &a) { return Weight.matchView(a.text).hasMatch(); });
+        if (matching)
+            return skipped(ConvertTexts::GiftMatching);
+        if (weighted)
+            return skipped(ConvertTexts::GiftWeights);
+        if (rights == qsizetype(answers.size()))
+            return skipped(ConvertTexts::GiftShortAnswer);
+        if (rights == 0)
+            return skipped(ConvertTexts::GiftNoRightAnswer);
+        if (rights > 1)
+            return skipped(ConvertTexts::GiftSeveralRight);
+        return answers;
+    }
+
+    void skip(const ToolText &reason) { m_bank.skipped.append({m_block.firstLine(), reason, {}}); }
+
+    std::nullopt_t skipped(const ToolText &reason)
+    {
+        skip(reason);
+        return std::nullopt;
+    }
+
+    const JoinedBlock &m_block;
+    QuestionBank &m_bank;
+};
+
+bool passedOver(QStringView line)
+{
+    return line.startsWith(u"//") || line.startsWith(u"$CATEGORY:", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QuestionBank readGift(const QList<QStringView> &lines)
+{
+    QuestionBank bank;
+    JoinedBlock block;
+    const auto endBlock = [&] {
+        if (!block.isEmpty())
+            GiftQuestionReader(block, bank).read();
+        block.clear();
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i].trimmed();
+        if (line.isEmpty())
+            endBlock();
+        else if (!passedOver(line))
+            block.append(static_cast<int>(i + 1), line);
+    }
+    endBlock();
+    return bank;
+}
