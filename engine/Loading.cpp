@@ -50,20 +50,36 @@ void TestEngine::loadTestFile(const QString &fileName)
 
 void TestEngine::loadTestFileOrThrow(const QString &fileName)
 {
+    startLoad();
+    loadBytesOrThrow(readTestFileBytes(fileName), QFileInfo(fileName).fileName());
+}
+
+void TestEngine::loadTestBytesOrThrow(const QByteArray &bytes, const QString &fileName)
+{
+    startLoad();
+    loadBytesOrThrow(bytes, fileName);
+}
+
+// What a load sets before it reads its file, so that it stays set when the read fails.
+void TestEngine::startLoad()
+{
     TestState &s = m_state;
     m_fileMends = {};
     s.CorrectCount = 0;
     s.CurrentStart = 0;
     s.Position = 0;
     s.TestFileNo = 1; // no other file is open while a test loads
+}
 
+void TestEngine::loadBytesOrThrow(const QByteArray &bytes, const QString &fileName)
+{
+    TestState &s = m_state;
     // One line more than a line count can hold is enough to know that the load must fail.
     constexpr int maxLineCount = TestFileFormat::MaxLineCount;
-    QByteArray bytes = readTestFileBytes(fileName);
     const TestFileText text = decodeTestFile(bytes, maxLineCount + 1);
     m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed, .decodedAsUtf8 = text.decodedAsUtf8};
-    s.FileBytes = std::move(bytes);
-    s.FileName = QFileInfo(fileName).fileName();
+    s.FileBytes = bytes;
+    s.FileName = fileName;
 
     // Every load starts from an empty store, so a second file never lands behind a failed one.
     s.Lines.clear();

@@ -41,6 +41,9 @@ public:
     // RuntimeError; see LoadErrors.h), for tools that must say why a file does not load.
     // Leaves TestFileName alone.
     void loadTestFileOrThrow(const QString &fileName);
+    // The same load of a file's bytes already read, for tools that judge a file before they write
+    // it; `fileName` is the name they go by, without a folder.
+    void loadTestBytesOrThrow(const QByteArray &bytes, const QString &fileName);
     // What the last load mended, known once its file was decoded, also when the load then failed.
     const TestFileMends &fileMends() const { return m_fileMends; }
 
@@ -63,6 +66,9 @@ public:
     void appendResultsLog();
 
 private:
+    void startLoad();
+    void loadBytesOrThrow(const QByteArray &bytes, const QString &fileName);
+
     Edition m_edition;
     TestState m_state;
     TestFileMends m_fileMends;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -204,7 +205,11 @@ int FileCheck::exitStatus() const
     return 0;
 }
 
-FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage language)
+namespace {
+
+// Looks over what `load` leaves in a fresh engine.
+FileCheck checkLoad(const QString &file, Edition edition, ToolLanguage language,
+                    const std::function<void(TestEngine &)> &load)
 {
     FileCheck report;
     report.file = file;
@@ -217,7 +222,7 @@ FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage langu
     TestEngine engine(edition, pupil, controls, clock, random);
     std::exception_ptr failure;
     try {
-        engine.loadTestFileOrThrow(file);
+        load(engine);
         report.loads = true;
     } catch (const std::exception &) {
         failure = std::current_exception();
@@ -242,4 +247,17 @@ FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage langu
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const CheckProblem &a, const CheckProblem &b) { return sortKey(a) < sortKey(b); });
     return report;
+}
+
+} // namespace
+
+FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage language)
+{
+    return checkLoad(file, edition, language, [&](TestEngine &engine) { engine.loadTestFileOrThrow(file); });
+}
+
+FileCheck checkTestBytes(const QByteArray &bytes, const QString &name, Edition edition, ToolLanguage language)
+{
+    return checkLoad(name, edition, language,
+                     [&](TestEngine &engine) { engine.loadTestBytesOrThrow(bytes, name); });
 }

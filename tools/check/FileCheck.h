@@ -42,3 +42,6 @@ struct FileCheck
 
 // Loads `file` with the program's own loader, in `edition`, and looks the result over.
 FileCheck checkTestFile(const QString &file, Edition edition, ToolLanguage language);
+// The same for a file's bytes in memory, reported under `name`.
+FileCheck checkTestBytes(const QByteArray &bytes, const QString &name, Edition edition,
+                         ToolLanguage language);
