@@ -4,24 +4,47 @@
 
 #include <QStringEncoder>
 
-QByteArray toCodePage1251(QStringView text)
+#include <optional>
+
+namespace {
+
+// Calls `visit(character, byte)` for each character of `text` after Kazakh placement, with its
+// code page byte, or with nothing when the code page lacks the character.
+template <typename Visit> void forEachCodePageByte(QStringView text, Visit visit)
 {
-    // The encoder writes byte 0x1A (SUB) for a character the code page lacks, so such characters
-    // are found one by one and written as "?" instead.
+    // The encoder writes byte 0x1A (SUB) for a character the code page lacks, so the characters
+    // are encoded one by one to tell a lacking one from a real SUB.
     QStringEncoder encoder("windows-1251");
     const QString placed = toKazakhPlacement(text.toString());
-    QByteArray bytes;
-    bytes.reserve(placed.size());
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const QChar c = placed[i];
         if (c.isHighSurrogate() && i + 1 < placed.size() && placed[i + 1].isLowSurrogate()) {
-            ++i; // a character beyond the 16-bit range: one "?" for the pair
-            bytes += '?';
+            ++i; // a character beyond the 16-bit range
+            visit(QChar::surrogateToUcs4(c, placed[i]), std::optional<char>());
             continue;
         }
         const QByteArray encoded = encoder.encode(QStringView(&c, 1));
         const bool lacking = encoded.size() != 1 || (encoded[0] == '\x1A' && c != u'\x1A');
-        bytes += lacking ? QByteArray("?") : encoded;
+        visit(char32_t(c.unicode()), lacking ? std::nullopt : std::optional<char>(encoded[0]));
     }
+}
+
+} // namespace
+
+QByteArray toCodePage1251(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    forEachCodePageByte(text, [&](char32_t, std::optional<char> byte) { bytes += byte.value_or('?'); });
     return bytes;
+}
+
+QList<char32_t> charactersOutsideCodePage1251(QStringView text)
+{
+    QList<char32_t> lacking;
+    forEachCodePageByte(text, [&](char32_t character, std::optional<char> byte) {
+        if (!byte)
+            lacking.append(character);
+    });
+    return lacking;
 }
