@@ -27,7 +27,7 @@ std::optional<qsizetype> letterPosition(QChar letter)
 
 // "A) text", "A. text", "В) text": any capital letter, so that a wrong one is named, not taken
 // for the next question.
-const QRegularExpression AnswerLine(QStringLiteral(R"(^(\p{Lu})[.)]\s+(.*)$)"));
+const QRegularExpression AnswerLine(QStringLiteral(R"(^(\p{Lu})[.)](?:\s+(.*))?$)"));
 const QRegularExpression KeyLine(QStringLiteral(R"(^answer\s*:\s*(\S)$)"),
                                  QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression QuestionNumber(QStringLiteral(R"(^\d{1,4}\s*[.)]\s+)"));
@@ -134,6 +134,11 @@ private:
 };
 
 } // namespace
+
+bool isAikenKeyLine(QStringView line)
+{
+    return KeyLine.matchView(line.trimmed()).hasMatch();
+}
 
 QuestionBank readAiken(const QList<QStringView> &lines)
 {

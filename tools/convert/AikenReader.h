@@ -10,3 +10,6 @@
 // beside the Latin A to E, "answer:" in small letters, a question number ("12." or "12)") before
 // the question, and a question spread over several lines (joined with blanks).
 QuestionBank readAiken(const QList<QStringView> &lines);
+
+// "ANSWER: A", in any case: the line that only an Aiken file holds.
+bool isAikenKeyLine(QStringView line);

@@ -5,14 +5,55 @@
 // Every text talmir-convert prints, in Russian (the default) and English.
 namespace ConvertTexts {
 
+// Where a message points.
+inline constexpr ToolText LinePrefix{u"строка %1: ", u"line %1: "};
+inline constexpr ToolText ResultQuestionLinePrefix{u"строка %1 результата (вопрос со строки %2): ",
+                                                   u"line %1 of the result (the question from line %2): "};
+inline constexpr ToolText ResultLinePrefix{u"строка %1 результата: ", u"line %1 of the result: "};
+inline constexpr ToolText Skipped{u"вопрос пропущен: ", u"question skipped: "};
+
+// What was taken without being asked for.
+inline constexpr ToolText ThresholdsTaken{u"пороги оценок %1, %2, %3 — %4 (другие задаёт --thresholds)",
+                                          u"grade thresholds %1, %2, %3: %4 (--thresholds sets others)"};
+inline constexpr ToolText MinutesTaken{u"время на тест %1 мин — %2 (другое задаёт --minutes)",
+                                       u"time limit %1 minutes: %2 (--minutes sets another)"};
+inline constexpr ToolText ByDefault{u"по умолчанию", u"the default"};
+inline constexpr ToolText FromInputFile{u"из исходного файла", u"taken from the input file"};
+inline constexpr ToolText WrittenAsUtf8{
+    u"файл записан в UTF-8: эта программа его читает, но другие её копии могут не прочесть (для них — "
+    u"--encoding cp1251)",
+    u"written in UTF-8: this program reads it, but other copies of it may not (--encoding cp1251 for them)"};
+
+// Why nothing is written.
+inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
+inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
+inline constexpr ToolText InputDoesNotLoad{u"ничего не записано: программа не загрузит исходный файл:",
+                                           u"nothing written: the program would not load the input file:"};
+inline constexpr ToolText LackingCharacter{u"знак %1(%2) не входит в кодовую страницу Windows-1251",
+                                           u"the character %1(%2) is not in the Windows-1251 code page"};
+inline constexpr ToolText LackingRefused{
+    u"ничего не записано: исправьте эти знаки или запишите файл в UTF-8 (--encoding utf-8) — его читает эта "
+    u"программа, но другие её копии могут не прочесть",
+    u"nothing written: mend these characters, or write UTF-8 (--encoding utf-8), which this program reads but "
+    u"other copies of it may not"};
+inline constexpr ToolText NoQuestionLeft{u"ничего не записано: не осталось ни одного вопроса",
+                                         u"nothing written: no question is left"};
+inline constexpr ToolText ResultRefused{
+    u"ничего не записано: результат (вопросов: %1) программа не загрузит или talmir-check находит в нём ошибки:",
+    u"nothing written: the result (%1 questions) would not load, or talmir-check finds fault with it:"};
+inline constexpr ToolText CodePageToTerminal{
+    u"ничего не записано: результат в кодировке Windows-1251 не выводится на терминал; задайте -o ФАЙЛ",
+    u"nothing written: a result in Windows-1251 is not printed to a terminal; give -o FILE"};
+
 // Why a question is skipped. Each follows "line N: question skipped: ".
 inline constexpr ToolText NoAnswers{u"у вопроса нет ответов", u"the question has no answers"};
 inline constexpr ToolText NoKeyLine{u"нет строки «ANSWER: буква» с правильным ответом",
                                     u"no \"ANSWER: letter\" line names the right answer"};
 inline constexpr ToolText KeyWithoutQuestion{u"строка ANSWER: без вопроса перед ней",
                                              u"an ANSWER: line with no question before it"};
-inline constexpr ToolText KeyNamesNoAnswer{u"в строке ANSWER: буква «%1», а такого ответа у вопроса нет",
-                                           u"the ANSWER: line names «%1», but the question has no such answer"};
+inline constexpr ToolText KeyNamesNoAnswer{
+    u"в строке ANSWER: буква «%1», а такого ответа у вопроса нет",
+    u"the ANSWER: line names «%1», but the question has no such answer"};
 inline constexpr ToolText AnswerLetterOutOfOrder{
     u"буква ответа «%1» не по порядку: ответы обозначают по порядку буквами A, B, C, D, E или А, В, С, Д, Е",
     u"the answer letter «%1» is out of order: answers are lettered A, B, C, D, E or А, В, С, Д, Е in turn"};
@@ -35,5 +76,35 @@ inline constexpr ToolText GiftNoRightAnswer{u"нет правильного от
 inline constexpr ToolText GiftSeveralRight{u"несколько правильных ответов (=)", u"several right answers (=)"};
 inline constexpr ToolText GiftNotChoice{u"в скобках не ответы вида =правильный ~неправильный",
                                         u"the braces do not hold answers like =right ~wrong"};
+inline constexpr ToolText TooFewAnswers{
+    u"ответов %1, а программа всегда показывает А, В и С: нужно от 3 до 5",
+    u"%1 answers, but the program always shows А, В and С: 3 to 5 are needed"};
+inline constexpr ToolText TooManyAnswers{u"ответов %1, а программа показывает не больше пяти (А, В, С, D, E)",
+                                         u"%1 answers, but the program shows at most five (А, В, С, D, E)"};
+inline constexpr ToolText KeyNotOneToFive{u"номер правильного ответа «%1» — не целое число от 1 до 5",
+                                          u"the answer key \"%1\" is not a whole number from 1 to 5"};
+inline constexpr ToolText KeyPointsAtNoAnswer{u"правильный ответ %1 отмечен «н» (такого ответа нет)",
+                                              u"the right answer %1 is marked \"н\" (no such answer)"};
+inline constexpr ToolText TooManyForAiken{u"ответов %1, а в формате Aiken их обозначают буквами A–Z",
+                                          u"%1 answers, but Aiken letters its answers A to Z"};
+inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty"};
+
+// The command line.
+inline constexpr ToolText BadOption{u"неверный вызов: %1", u"bad usage: %1"};
+inline constexpr ToolText Usage{
+    u"использование: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition "
+    u"timed|untimed]\n"
+    u"    [--thresholds T3,T4,T5] [--minutes M] [--encoding cp1251|utf-8] [-o ФАЙЛ] [--lang ru|en] ВХОД\n"
+    u"Переводит вопросы из форматов Moodle (Aiken, GIFT) в файл теста программы и обратно.\n"
+    u"Формат входа угадывается, если не задан; по умолчанию результат — файл теста (--to talmir) на "
+    u"стандартный вывод.\n"
+    u"Код выхода: 0 — все вопросы переведены, 1 — часть пропущена, 2 — ничего не записано, 64 — неверный "
+    u"вызов.\n",
+    u"usage: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition timed|untimed]\n"
+    u"    [--thresholds T3,T4,T5] [--minutes M] [--encoding cp1251|utf-8] [-o FILE] [--lang ru|en] IN\n"
+    u"Converts questions from Moodle's formats (Aiken, GIFT) into the program's test file and back.\n"
+    u"The input format is guessed unless given; the result is a test file (--to talmir) on standard output "
+    u"unless told.\n"
+    u"Exit status: 0 every question converted, 1 some skipped, 2 nothing written, 64 bad usage.\n"};
 
 } // namespace ConvertTexts

@@ -128,7 +128,8 @@ public:
         while (start < all.size() && all[start].isSpace())
             ++start;
         bool html = false;
-        if (const QRegularExpressionMatch prefix = FormatPrefix.matchView(all.sliced(start)); prefix.hasMatch()) {
+        if (const QRegularExpressionMatch prefix = FormatPrefix.matchView(all.sliced(start));
+            prefix.hasMatch()) {
             html = prefix.captured(1) == u"html";
             start += prefix.capturedLength();
         }
@@ -143,8 +144,8 @@ public:
         if (findUnescaped(after, u"{") >= 0)
             return skip(ConvertTexts::GiftSeveralAnswerBlocks);
 
-        const std::optional<QList<Answer>> answers = readAnswers(body.sliced(open + 1, close - open - 1),
-                                                                 start + open + 1);
+        const std::optional<QList<Answer>> answers =
+            readAnswers(body.sliced(open + 1, close - open - 1), start + open + 1);
         if (!answers)
             return;
 
@@ -161,8 +162,8 @@ public:
             if (answer.right)
                 question.right = question.answers.size();
             const qsizetype feedback = findUnescaped(answer.text, u"#");
-            question.answers.append(
-                {text(feedback < 0 ? answer.text : answer.text.first(feedback)), m_block.lineAt(answer.offset)});
+            question.answers.append({text(feedback < 0 ? answer.text : answer.text.first(feedback)),
+                                     m_block.lineAt(answer.offset)});
         }
         m_bank.questions.append(std::move(question));
     }
@@ -190,12 +191,13 @@ private:
             mark = next;
         }
 
-        const auto rights = std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.right; });
-        const bool matching = std::any_of(answers.cbegin(), answers.cend(), [](const Answer &a) {
-            return findUnescaped(a.text, u"->") >= 0;
+        const auto rights =
+            std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.right; });
+        const bool matching = std::any_of(answers.cbegin(), answers.cend(),
+                                          [](const Answer &a) { return findUnescaped(a.text, u"->") >= 0; });
+        const bool weighted = std::any_of(answers.cbegin(), answers.cend(), [](const Answer &a) {
+            return Weight.matchView(a.text).hasMatch();
         });
-        const bool weighted = std::any_of(answers.cbegin(), answers.cend(),
-                                          [](const Answer &a) { return Weight.matchView(a.text).hasMatch(); });
         if (matching)
             return skipped(ConvertTexts::GiftMatching);
         if (weighted)
@@ -227,6 +229,27 @@ bool passedOver(QStringView line)
 }
 
 } // namespace
+
+bool holdsGiftAnswers(const QList<QStringView> &lines)
+{
+    bool inBraces = false;
+    for (const QStringView line : lines) {
+        if (passedOver(line.trimmed()))
+            continue;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == u'\\')
+                ++i;
+            else if (c == u'{')
+                inBraces = true;
+            else if (c == u'}')
+                inBraces = false;
+            else if (inBraces && (c == u'=' || c == u'~'))
+                return true;
+        }
+    }
+    return false;
+}
 
 QuestionBank readGift(const QList<QStringView> &lines)
 {

@@ -13,3 +13,6 @@
 // "missing word") gets "_____" where the answers stood. Every other kind of question is skipped
 // with the reason.
 QuestionBank readGift(const QList<QStringView> &lines);
+
+// Whether some braces in `lines` hold "=" or "~" answers, as only a GIFT file's do.
+bool holdsGiftAnswers(const QList<QStringView> &lines);

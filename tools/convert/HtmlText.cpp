@@ -27,7 +27,7 @@ QString referenceText(QStringView name, QStringView whole)
     if (name.startsWith(u'#')) {
         bool ok = false;
         const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.sliced(2).toUInt(&ok, 16)
-                                                                       : name.sliced(1).toUInt(&ok, 10);
+                                                                      : name.sliced(1).toUInt(&ok, 10);
         if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
             const char32_t character = code;
             return QString::fromUcs4(&character, 1);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TestFileWriter.h"
+#include "ToolText.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class QuestionFormat
+{
+    TestFile, // the program's own format ("talmir" on the command line)
+    Aiken,
+    Gift
+};
+
+// Exit statuses of talmir-convert.
+enum ConvertExit : int
+{
+    AllConverted = 0,
+    SomeSkipped = 1,    // the rest were written
+    NothingWritten = 2, // unreadable input, no question left, or a result that would not load
+    BadUsage = 64,      // as sysexits' EX_USAGE
+};
+
+struct ConversionRequest
+{
+    std::optional<QuestionFormat> from; // guessed from the input when not given
+    QuestionFormat to = QuestionFormat::TestFile;
+    Edition edition = Edition::Timed;
+    std::optional<std::array<int, 3>> thresholds;
+    std::optional<int> minutes;
+    TestFileEncoding encoding = TestFileEncoding::CodePage1251;
+    ToolLanguage language = ToolLanguage::Russian;
+};
+
+struct Conversion
+{
+    QByteArray output;    // what is to be written; empty unless the status allows writing
+    QStringList messages; // for standard error, one a line, terminal-safe
+    ConvertExit status = AllConverted;
+};
+
+// Converts the bytes of a question file. A result in the program's format has been loaded by the
+// program's loader and looked over by talmir-check before it is handed back: one that would not
+// load, or that talmir-check warns about, is refused with the checker's messages.
+Conversion convertQuestions(const QByteArray &input, const ConversionRequest &request);

@@ -1,0 +1,78 @@
+#include "QuestionWriters.h"
+
+#include "ConvertTexts.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qsizetype AikenLetters = 26;
+
+// What the Aiken reader would take for a question number and drop.
+const QRegularExpression LeadingNumber(QStringLiteral(R"(^\d{1,4}\s*[.)]\s)"));
+
+QString giftEscaped(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (QStringView(u"~=#{}:\\").contains(c))
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// At the start of a question, a comment, a category line or a format prefix would be taken for
+// what it looks like; a [plain] prefix in front is passed over by the reader and keeps it text.
+QString giftQuestion(const QString &text)
+{
+    QString escaped = giftEscaped(text);
+    if (escaped.startsWith(u"//") || escaped.startsWith(u"$CATEGORY", Qt::CaseInsensitive) ||
+        escaped.startsWith(u'['))
+        escaped.prepend(u"[plain]");
+    return escaped;
+}
+
+} // namespace
+
+WrittenQuestionFile writeAiken(const QuestionBank &bank)
+{
+    WrittenQuestionFile file;
+    QString text;
+    int number = 0;
+    for (const Question &question : bank.questions) {
+        if (question.answers.size() > AikenLetters) {
+            file.skipped.append(
+                {question.question.line, ConvertTexts::TooManyForAiken, QString::number(question.answers.size())});
+            continue;
+        }
+        if (question.question.text.isEmpty()) { // a blank line only parts questions in Aiken
+            file.skipped.append({question.question.line, ConvertTexts::EmptyQuestion, {}});
+            continue;
+        }
+        ++number;
+        if (LeadingNumber.match(question.question.text).hasMatch())
+            text += QString::number(number) + u". ";
+        text += question.question.text + u"\r\n";
+        for (qsizetype i = 0; i < question.answers.size(); ++i)
+            text += QChar(u'A' + i) + u". " + question.answers[i].text + u"\r\n";
+        text += u"ANSWER: " + QChar(u'A' + question.right) + u"\r\n\r\n";
+    }
+    file.bytes = text.toUtf8();
+    return file;
+}
+
+WrittenQuestionFile writeGift(const QuestionBank &bank)
+{
+    WrittenQuestionFile file;
+    QString text;
+    for (const Question &question : bank.questions) {
+        text += giftQuestion(question.question.text) + u" {\r\n";
+        for (qsizetype i = 0; i < question.answers.size(); ++i)
+            text += (i == question.right ? u"\t=" : u"\t~") + giftEscaped(question.answers[i].text) + u"\r\n";
+        text += u"}\r\n\r\n";
+    }
+    file.bytes = text.toUtf8();
+    return file;
+}

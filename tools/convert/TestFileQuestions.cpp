@@ -1,0 +1,76 @@
+#include "TestFileQuestions.h"
+
+#include "ConvertTexts.h"
+#include "KazakhPlacement.h"
+#include "MidnightClock.h"
+#include "NumericValue.h"
+#include "RandomSource.h"
+#include "RecordingControls.h"
+#include "TestEngine.h"
+#include "TestFileFormat.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace TestFileFormat;
+
+QString textOf(const TestState &state, int line)
+{
+    return cleanText(fromKazakhPlacement(state.Lines[line]));
+}
+
+void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
+{
+    const QString keyText = state.Lines[keyLine];
+    const double key = numericValue(keyText);
+    const auto isAnswer = [&](int option) {
+        return option < FirstOmissibleOption || state.Lines[keyLine + FirstAnswerOffset + option] != NoAnswerMark;
+    };
+    if (key != std::floor(key) || key < 1 || key > OptionCount) {
+        bank.skipped.append({keyLine, ConvertTexts::KeyNotOneToFive, cleanText(keyText)});
+        return;
+    }
+    const int rightOption = static_cast<int>(key) - 1;
+    if (!isAnswer(rightOption)) {
+        bank.skipped.append({keyLine, ConvertTexts::KeyPointsAtNoAnswer, AnswerLetters[rightOption].toString()});
+        return;
+    }
+    Question question;
+    question.question = {textOf(state, keyLine + QuestionOffset), keyLine + QuestionOffset};
+    for (int option = 0; option < OptionCount; ++option) {
+        if (!isAnswer(option))
+            continue;
+        if (option == rightOption)
+            question.right = question.answers.size();
+        const int line = keyLine + FirstAnswerOffset + option;
+        question.answers.append({textOf(state, line), line});
+    }
+    bank.questions.append(std::move(question));
+}
+
+} // namespace
+
+TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition)
+{
+    PupilRecord pupil;
+    RecordingControls controls;
+    MidnightClock clock;
+    SystemRandom random;
+    TestEngine engine(edition, pupil, controls, clock, random);
+    TestFileQuestions file;
+    try {
+        engine.loadTestBytesOrThrow(bytes);
+    } catch (const std::exception &) {
+        return file;
+    }
+    file.loads = true;
+    const TestState &state = engine.state();
+    for (int k = 0; k < static_cast<int>(state.QuestionCount.value()); ++k)
+        readRecord(state, LinesPerQuestion * k + 1, file.bank);
+    file.trailer.thresholds = {static_cast<int>(std::lround(state.Threshold3.value())),
+                               static_cast<int>(std::lround(state.Threshold4.value())),
+                               static_cast<int>(std::lround(state.Threshold5.value()))};
+    file.trailer.minutes = static_cast<int>(std::lround(state.MinutesLeft.value()));
+    return file;
+}

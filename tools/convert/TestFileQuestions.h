@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Edition.h"
+#include "QuestionBank.h"
+#include "TestFileWriter.h"
+
+#include <QByteArray>
+
+// The questions of a test file, read with the program's own loader and decoding: placement
+// characters turned back into Kazakh letters, "н" answers left out. A question whose answer key
+// is not a whole number from 1 to 5, or points at an "н", is skipped.
+struct TestFileQuestions
+{
+    bool loads = false; // when false, nothing else is filled in
+    QuestionBank bank;
+    Trailer trailer; // the thresholds and (timed edition) minutes the file ends with
+};
+
+TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition);

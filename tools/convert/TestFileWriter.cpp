@@ -1,0 +1,74 @@
+#include "TestFileWriter.h"
+
+#include "ConvertTexts.h"
+#include "Cp1251Text.h"
+#include "TestFileFormat.h"
+
+#include <QStringList>
+
+namespace {
+
+// The program always shows the answers А, В and С; only D and E may be left out.
+constexpr qsizetype FewestAnswers = TestFileFormat::FirstOmissibleOption;
+
+class TestFileLines
+{
+public:
+    explicit TestFileLines(const TestFileOptions &options, WrittenTestFile &file)
+        : m_options(options), m_file(file)
+    {
+    }
+
+    void add(const SourceText &text)
+    {
+        if (m_options.encoding == TestFileEncoding::CodePage1251) {
+            for (const char32_t character : charactersOutsideCodePage1251(text.text))
+                m_file.lacking.append({text.line, character});
+        }
+        m_lines.append(text.text);
+    }
+    void add(const QString &text) { m_lines.append(text); }
+
+    QByteArray bytes() const
+    {
+        const QString text = m_lines.join(u"\r\n") + u"\r\n";
+        return m_options.encoding == TestFileEncoding::CodePage1251 ? toCodePage1251(text) : text.toUtf8();
+    }
+
+private:
+    const TestFileOptions &m_options;
+    WrittenTestFile &m_file;
+    QStringList m_lines;
+};
+
+} // namespace
+
+WrittenTestFile writeTestFile(const QuestionBank &bank, const TestFileOptions &options)
+{
+    WrittenTestFile file;
+    TestFileLines lines(options, file);
+    for (const Question &question : bank.questions) {
+        const qsizetype answers = question.answers.size();
+        if (answers < FewestAnswers || answers > TestFileFormat::OptionCount) {
+            file.skipped.append(
+                {question.question.line,
+                 answers < FewestAnswers ? ConvertTexts::TooFewAnswers : ConvertTexts::TooManyAnswers,
+                 QString::number(answers)});
+            continue;
+        }
+        file.questionLines.append(question.question.line);
+        lines.add(QString::number(question.right + 1));
+        lines.add(question.question);
+        for (const SourceText &answer : question.answers)
+            lines.add(answer);
+        for (qsizetype missing = answers; missing < TestFileFormat::OptionCount; ++missing)
+            lines.add(TestFileFormat::NoAnswerMark.toString());
+    }
+    for (const int threshold : options.trailer.thresholds)
+        lines.add(QString::number(threshold));
+    if (options.edition == Edition::Timed)
+        lines.add(QString::number(options.trailer.minutes));
+    if (file.lacking.isEmpty())
+        file.bytes = lines.bytes();
+    return file;
+}
