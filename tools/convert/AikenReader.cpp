@@ -137,7 +137,7 @@ private:
 
 bool isAikenKeyLine(QStringView line)
 {
-    return KeyLine.matchView(line.trimmed()).hasMatch();
+    return KeyLine.match(line.trimmed()).hasMatch();
 }
 
 QuestionBank readAiken(const QList<QStringView> &lines)

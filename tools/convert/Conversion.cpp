@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString codePoint(char32_t character)
@@ -89,7 +91,8 @@ private:
                 continue;
             QString where;
             if (problem.line)
-                where = resultLines ? resultLine(*problem.line) : text(ConvertTexts::LinePrefix).arg(*problem.line);
+                where = resultLines ? resultLine(*problem.line)
+                                    : text(ConvertTexts::LinePrefix).arg(*problem.line);
             say(where + problem.message);
         }
     }
@@ -141,7 +144,8 @@ private:
         if (!written.lacking.isEmpty()) {
             for (const LackingCharacter &lacking : written.lacking)
                 say(text(ConvertTexts::LinePrefix).arg(lacking.line) +
-                    text(ConvertTexts::LackingCharacter).arg(shown(lacking.character), codePoint(lacking.character)));
+                    text(ConvertTexts::LackingCharacter)
+                        .arg(shown(lacking.character), codePoint(lacking.character)));
             say(text(ConvertTexts::LackingRefused));
             fail();
             return;
@@ -151,7 +155,8 @@ private:
             fail();
             return;
         }
-        const FileCheck check = checkTestBytes(written.bytes, QString(), m_request.edition, m_request.language);
+        const FileCheck check =
+            checkTestBytes(written.bytes, QString(), m_request.edition, m_request.language);
         if (check.exitStatus() != 0) {
             say(text(ConvertTexts::ResultRefused).arg(m_questionLines.size()));
             sayProblems(check, true);
@@ -181,7 +186,7 @@ private:
     static QString shown(char32_t character)
     {
         const QString text = QString::fromUcs4(&character, 1);
-        return QChar::isPrint(character) ? u"«" + text + u"» " : QString();
+        return QChar::isPrint(character) ? u"«"_s + text + u"» "_s : QString();
     }
 
     const ConversionRequest &m_request;

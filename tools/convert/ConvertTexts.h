@@ -34,12 +34,14 @@ inline constexpr ToolText LackingCharacter{u"знак %1(%2) не входит �
 inline constexpr ToolText LackingRefused{
     u"ничего не записано: исправьте эти знаки или запишите файл в UTF-8 (--encoding utf-8) — его читает эта "
     u"программа, но другие её копии могут не прочесть",
-    u"nothing written: mend these characters, or write UTF-8 (--encoding utf-8), which this program reads but "
+    u"nothing written: mend these characters, or write UTF-8 (--encoding utf-8), which this program reads "
+    u"but "
     u"other copies of it may not"};
 inline constexpr ToolText NoQuestionLeft{u"ничего не записано: не осталось ни одного вопроса",
                                          u"nothing written: no question is left"};
 inline constexpr ToolText ResultRefused{
-    u"ничего не записано: результат (вопросов: %1) программа не загрузит или talmir-check находит в нём ошибки:",
+    u"ничего не записано: результат (вопросов: %1) программа не загрузит или talmir-check находит в нём "
+    u"ошибки:",
     u"nothing written: the result (%1 questions) would not load, or talmir-check finds fault with it:"};
 inline constexpr ToolText CodePageToTerminal{
     u"ничего не записано: результат в кодировке Windows-1251 не выводится на терминал; задайте -o ФАЙЛ",

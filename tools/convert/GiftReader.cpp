@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr QStringView Blank = u"_____";
+// Where a "missing word" question had its answers.
+const QString Blank = QStringLiteral("_____");
 
 // One question's lines joined with blanks, and where in the joined text each line begins.
 class JoinedBlock
@@ -128,8 +129,7 @@ public:
         while (start < all.size() && all[start].isSpace())
             ++start;
         bool html = false;
-        if (const QRegularExpressionMatch prefix = FormatPrefix.matchView(all.sliced(start));
-            prefix.hasMatch()) {
+        if (const QRegularExpressionMatch prefix = FormatPrefix.match(all.sliced(start)); prefix.hasMatch()) {
             html = prefix.captured(1) == u"html";
             start += prefix.capturedLength();
         }
@@ -177,7 +177,7 @@ private:
             return skipped(ConvertTexts::GiftEssay);
         if (trimmed.startsWith(u'#'))
             return skipped(ConvertTexts::GiftNumerical);
-        if (TrueFalse.matchView(trimmed).hasMatch())
+        if (TrueFalse.match(trimmed).hasMatch())
             return skipped(ConvertTexts::GiftTrueFalse);
 
         qsizetype mark = findUnescapedAny(inside, u"=~", 0);
@@ -195,9 +195,8 @@ private:
             std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.right; });
         const bool matching = std::any_of(answers.cbegin(), answers.cend(),
                                           [](const Answer &a) { return findUnescaped(a.text, u"->") >= 0; });
-        const bool weighted = std::any_of(answers.cbegin(), answers.cend(), [](const Answer &a) {
-            return Weight.matchView(a.text).hasMatch();
-        });
+        const bool weighted = std::any_of(answers.cbegin(), answers.cend(),
+                                          [](const Answer &a) { return Weight.match(a.text).hasMatch(); });
         if (matching)
             return skipped(ConvertTexts::GiftMatching);
         if (weighted)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr qsizetype AikenLetters = 26;
@@ -43,8 +45,8 @@ WrittenQuestionFile writeAiken(const QuestionBank &bank)
     int number = 0;
     for (const Question &question : bank.questions) {
         if (question.answers.size() > AikenLetters) {
-            file.skipped.append(
-                {question.question.line, ConvertTexts::TooManyForAiken, QString::number(question.answers.size())});
+            file.skipped.append({question.question.line, ConvertTexts::TooManyForAiken,
+                                 QString::number(question.answers.size())});
             continue;
         }
         if (question.question.text.isEmpty()) { // a blank line only parts questions in Aiken
@@ -53,11 +55,11 @@ WrittenQuestionFile writeAiken(const QuestionBank &bank)
         }
         ++number;
         if (LeadingNumber.match(question.question.text).hasMatch())
-            text += QString::number(number) + u". ";
-        text += question.question.text + u"\r\n";
+            text += QString::number(number) + u". "_s;
+        text += question.question.text + u"\r\n"_s;
         for (qsizetype i = 0; i < question.answers.size(); ++i)
-            text += QChar(u'A' + i) + u". " + question.answers[i].text + u"\r\n";
-        text += u"ANSWER: " + QChar(u'A' + question.right) + u"\r\n\r\n";
+            text += QChar(char16_t(u'A' + i)) + u". "_s + question.answers[i].text + u"\r\n"_s;
+        text += u"ANSWER: "_s + QChar(char16_t(u'A' + question.right)) + u"\r\n\r\n"_s;
     }
     file.bytes = text.toUtf8();
     return file;
@@ -68,9 +70,10 @@ WrittenQuestionFile writeGift(const QuestionBank &bank)
     WrittenQuestionFile file;
     QString text;
     for (const Question &question : bank.questions) {
-        text += giftQuestion(question.question.text) + u" {\r\n";
+        text += giftQuestion(question.question.text) + u" {\r\n"_s;
         for (qsizetype i = 0; i < question.answers.size(); ++i)
-            text += (i == question.right ? u"\t=" : u"\t~") + giftEscaped(question.answers[i].text) + u"\r\n";
+            text += (i == question.right ? u"\t="_s : u"\t~"_s) + giftEscaped(question.answers[i].text) +
+                    u"\r\n"_s;
         text += u"}\r\n\r\n";
     }
     file.bytes = text.toUtf8();

@@ -25,7 +25,8 @@ void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
     const QString keyText = state.Lines[keyLine];
     const double key = numericValue(keyText);
     const auto isAnswer = [&](int option) {
-        return option < FirstOmissibleOption || state.Lines[keyLine + FirstAnswerOffset + option] != NoAnswerMark;
+        return option < FirstOmissibleOption ||
+               state.Lines[keyLine + FirstAnswerOffset + option] != NoAnswerMark;
     };
     if (key != std::floor(key) || key < 1 || key > OptionCount) {
         bank.skipped.append({keyLine, ConvertTexts::KeyNotOneToFive, cleanText(keyText)});
@@ -33,7 +34,8 @@ void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
     }
     const int rightOption = static_cast<int>(key) - 1;
     if (!isAnswer(rightOption)) {
-        bank.skipped.append({keyLine, ConvertTexts::KeyPointsAtNoAnswer, AnswerLetters[rightOption].toString()});
+        bank.skipped.append(
+            {keyLine, ConvertTexts::KeyPointsAtNoAnswer, AnswerLetters[rightOption].toString()});
         return;
     }
     Question question;

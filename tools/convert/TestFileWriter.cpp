@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The program always shows the answers А, В and С; only D and E may be left out.
@@ -31,7 +33,7 @@ public:
 
     QByteArray bytes() const
     {
-        const QString text = m_lines.join(u"\r\n") + u"\r\n";
+        const QString text = m_lines.join(u"\r\n"_s) + u"\r\n"_s;
         return m_options.encoding == TestFileEncoding::CodePage1251 ? toCodePage1251(text) : text.toUtf8();
     }
 

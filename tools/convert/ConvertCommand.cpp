@@ -1,0 +1,183 @@
+#include "ConvertCommand.h"
+
+#include "ConvertTexts.h"
+#include "OrdinaryFile.h"
+#include "TerminalText.h"
+#include "TestFileText.h"
+#include "ToolArguments.h"
+
+#include <QSaveFile>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Options
+{
+    ConversionRequest request;
+    QString input;
+    QString output; // empty: standard output
+    bool help = false;
+    QString error; // the first usage error, filled in once the language is known
+};
+
+template <typename T>
+std::optional<T> choice(const std::optional<QString> &value,
+                        std::initializer_list<std::pair<QStringView, T>> choices)
+{
+    for (const auto &[name, chosen] : choices) {
+        if (value == name)
+            return chosen;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::array<int, 3>> thresholdsFrom(const std::optional<QString> &value)
+{
+    const QStringList parts = value.value_or(QString()).split(u',');
+    if (parts.size() != 3)
+        return std::nullopt;
+    std::array<int, 3> thresholds{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        thresholds[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return thresholds;
+}
+
+std::optional<int> wholeNumber(const std::optional<QString> &value)
+{
+    bool ok = false;
+    const int number = value.value_or(QString()).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+Options parseOptions(const QStringList &arguments)
+{
+    Options options;
+    ConversionRequest &request = options.request;
+    ToolArguments args(arguments);
+    const auto fail = [&](const QString &detail) {
+        if (options.error.isNull())
+            options.error = detail;
+    };
+    // Reads the value of the option at hand into `target`, or notes the option as wrongly given.
+    const auto set = [&](auto &target, auto read) {
+        const QString option = args.current();
+        if (auto value = read(args.value()))
+            target = *value;
+        else
+            fail(option);
+    };
+    using F = QuestionFormat;
+    while (args.next()) {
+        if (args.isFile()) {
+            if (!options.input.isNull())
+                fail(args.current());
+            options.input = args.current();
+        } else if (args.is(u"--help") || args.is(u"-h")) {
+            options.help = true;
+        } else if (args.takes(u"--from")) {
+            set(request.from, [](const auto &v) {
+                return choice<F>(v, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
+            });
+        } else if (args.takes(u"--to")) {
+            set(request.to, [](const auto &v) {
+                return choice<F>(v, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
+            });
+        } else if (args.takes(u"--edition")) {
+            set(request.edition, [](const auto &v) {
+                return choice<Edition>(v, {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}});
+            });
+        } else if (args.takes(u"--encoding")) {
+            set(request.encoding, [](const auto &v) {
+                return choice<TestFileEncoding>(
+                    v, {{u"cp1251", TestFileEncoding::CodePage1251}, {u"utf-8", TestFileEncoding::Utf8}});
+            });
+        } else if (args.takes(u"--thresholds")) {
+            set(request.thresholds, [](const auto &v) { return thresholdsFrom(v); });
+        } else if (args.takes(u"--minutes")) {
+            set(request.minutes, [](const auto &v) { return wholeNumber(v); });
+        } else if (args.takes(u"-o")) {
+            set(options.output, [](const auto &v) { return v; });
+        } else if (args.takes(u"--lang")) {
+            set(request.language, [](const auto &v) {
+                return choice<ToolLanguage>(v,
+                                            {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}});
+            });
+        } else {
+            fail(args.current());
+        }
+    }
+    if (options.input.isNull() && !options.help)
+        fail(u"—"_s);
+    return options;
+}
+
+void write(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+
+// Replaces `path` whole, or leaves it as it was when the write fails.
+bool writeFile(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    reason = file.errorString();
+    return false;
+}
+
+} // namespace
+
+ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
+                              bool outIsTerminal)
+{
+    const Options options = parseOptions(arguments);
+    const ToolLanguage language = options.request.language;
+    const auto text = [&](const ToolText &t) { return t.in(language); };
+    if (!options.error.isNull()) {
+        write(err, text(ConvertTexts::BadOption).arg(terminalText(options.error)) + u'\n' +
+                       text(ConvertTexts::Usage));
+        return BadUsage;
+    }
+    if (options.help) {
+        write(out, text(ConvertTexts::Usage));
+        return AllConverted;
+    }
+
+    const OrdinaryFileContents input = readOrdinaryFile(options.input, MaxTestFileBytes);
+    if (!input.ok()) {
+        write(err,
+              text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(input.reason)) +
+                  u'\n');
+        return NothingWritten;
+    }
+    Conversion conversion = convertQuestions(input.bytes, options.request);
+    const bool codePage = options.request.to == QuestionFormat::TestFile &&
+                          options.request.encoding == TestFileEncoding::CodePage1251;
+    if (conversion.status != NothingWritten && options.output.isEmpty() && outIsTerminal && codePage) {
+        conversion.messages.append(text(ConvertTexts::CodePageToTerminal));
+        conversion.status = NothingWritten;
+    }
+    if (conversion.status != NothingWritten) {
+        QString reason;
+        if (options.output.isEmpty() ? out.write(conversion.output) != conversion.output.size()
+                                     : !writeFile(options.output, conversion.output, reason)) {
+            conversion.messages.append(
+                text(ConvertTexts::CannotWrite)
+                    .arg(terminalText(options.output.isEmpty() ? u"-"_s : options.output),
+                         terminalText(reason.isEmpty() ? out.errorString() : reason)));
+            conversion.status = NothingWritten;
+        }
+    }
+    for (const QString &message : std::as_const(conversion.messages))
+        write(err, message + u'\n');
+    return conversion.status;
+}
