@@ -1,0 +1,153 @@
+// talmir-convert's command line: options, exit statuses, and what is written where.
+
+#include "ConvertCommand.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray Aiken = "Capital?\nA) Almaty\nB) Astana\nC) Shymkent\nANSWER: B\n"_ba;
+
+struct Run
+{
+    int status = 0;
+    QByteArray out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, bool outIsTerminal = false)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Run result;
+    result.status = runConvertCommand(QStringList{u"talmir-convert"_s} + arguments, out, err, outIsTerminal);
+    result.out = out.data();
+    result.err = QString::fromUtf8(err.data());
+    return result;
+}
+
+} // namespace
+
+class TestConvertCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void badUsage_data();
+    void badUsage();
+    void writesOutOnlyWhenAllowed();
+    void exitStatuses();
+    void codePageNotToTerminal();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture");
+        return file.fileName();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void TestConvertCommand::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no input") << QStringList{u"--to"_s, u"gift"_s};
+    QTest::newRow("two inputs") << QStringList{u"a.txt"_s, u"b.txt"_s};
+    QTest::newRow("unknown format") << QStringList{u"--from=moodle"_s, u"a.txt"_s};
+    QTest::newRow("thresholds not three numbers") << QStringList{u"--thresholds"_s, u"50,70"_s, u"a.txt"_s};
+    QTest::newRow("minutes not a number") << QStringList{u"--minutes=ten"_s, u"a.txt"_s};
+    QTest::newRow("option without its value") << QStringList{u"a.txt"_s, u"-o"_s};
+    QTest::newRow("unknown option") << QStringList{u"--force"_s, u"a.txt"_s};
+}
+
+void TestConvertCommand::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    const Run result = run(QStringList{u"--lang"_s, u"en"_s} + arguments);
+    QCOMPARE(result.status, BadUsage);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.startsWith(u"bad usage: ") && result.err.contains(u"usage: talmir-convert"),
+             qPrintable(result.err));
+}
+
+void TestConvertCommand::writesOutOnlyWhenAllowed()
+{
+    const QString input = write(u"in.txt"_s, Aiken);
+    const QString output = m_dir.filePath(u"out.txt"_s);
+
+    // Written to -o, nothing on standard output; the defaults are said on standard error.
+    const Run written = run({input, u"-o"_s, output});
+    QCOMPARE(written.status, AllConverted);
+    QVERIFY(written.out.isEmpty());
+    QVERIFY(written.err.contains(u"пороги оценок 50, 70, 85 — по умолчанию"));
+    QVERIFY(written.err.contains(u"время на тест 30 мин — по умолчанию"));
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    QVERIFY(before.startsWith("2\r\nCapital?\r\n"));
+    QVERIFY(before.endsWith("\r\n50\r\n70\r\n85\r\n30\r\n"));
+    file.close();
+
+    // A refused result leaves the earlier file as it was.
+    const Run refused = run({input, u"--thresholds=90,70,50"_s, u"-o"_s, output});
+    QCOMPARE(refused.status, NothingWritten);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    // "--" ends the options: a file named like one is read.
+    const QString dashed = write(u"-o"_s, Aiken);
+    QDir::setCurrent(m_dir.path());
+    const Run afterDashes = run({u"--to"_s, u"gift"_s, u"--"_s, u"-o"_s});
+    QCOMPARE(afterDashes.status, AllConverted);
+    QVERIFY(afterDashes.out.startsWith("Capital? {"));
+}
+
+void TestConvertCommand::exitStatuses()
+{
+    const Run skipped =
+        run({write(u"skip.txt"_s, Aiken + "\nTwo?\nA) a\nB) b\nANSWER: A\n"), u"--edition=untimed"_s});
+    QCOMPARE(skipped.status, SomeSkipped);
+    QVERIFY(skipped.out.endsWith("\r\n50\r\n70\r\n85\r\n"));
+    QVERIFY(skipped.err.contains(u"строка 7: вопрос пропущен"));
+
+    const Run nothingLeft = run({write(u"none.txt"_s, "Two?\nA) a\nB) b\nANSWER: A\n"), u"--lang=en"_s});
+    QCOMPARE(nothingLeft.status, NothingWritten);
+    QVERIFY(nothingLeft.out.isEmpty());
+    QVERIFY(nothingLeft.err.contains(u"nothing written: no question is left"));
+
+    const Run missing = run({m_dir.filePath(u"missing.txt"_s), u"--lang"_s, u"en"_s});
+    QCOMPARE(missing.status, NothingWritten);
+    QVERIFY(missing.err.startsWith(u"cannot read "));
+
+    // A name that carries control characters is printed with "?" in their place.
+    const Run named = run({m_dir.filePath(u"bad\x1b[2Jname.txt"_s)});
+    QVERIFY(!named.err.contains(u'\x1b'));
+}
+
+void TestConvertCommand::codePageNotToTerminal()
+{
+    const QString input = write(u"in.txt"_s, Aiken);
+    const Run terminal = run({input, u"--lang=en"_s}, true);
+    QCOMPARE(terminal.status, NothingWritten);
+    QVERIFY(terminal.out.isEmpty());
+    QVERIFY(terminal.err.contains(u"give -o FILE"));
+
+    // UTF-8 and Moodle's formats are text a terminal shows.
+    QCOMPARE(run({input, u"--encoding=utf-8"_s}, true).status, AllConverted);
+    QCOMPARE(run({input, u"--to=aiken"_s}, true).status, AllConverted);
+}
+
+QTEST_GUILESS_MAIN(TestConvertCommand)
+#include "tst_convert_command.moc"
