@@ -1,7 +1,9 @@
 #include "ConvertCommand.h"
 
 #include "ConvertTexts.h"
+#include "FirstUsageError.h"
 #include "OrdinaryFile.h"
+#include "ReadFailureText.h"
 #include "TerminalText.h"
 #include "TestFileText.h"
 #include "ToolArguments.h"
@@ -21,7 +23,7 @@ struct Options
     QString input;
     QString output; // empty: standard output
     bool help = false;
-    QString error; // the first usage error, filled in once the language is known
+    FirstUsageError error;
 };
 
 template <typename T>
@@ -62,10 +64,7 @@ Options parseOptions(const QStringList &arguments)
     Options options;
     ConversionRequest &request = options.request;
     ToolArguments args(arguments);
-    const auto fail = [&](const QString &detail) {
-        if (options.error.isNull())
-            options.error = detail;
-    };
+    const auto fail = [&](const QString &detail) { options.error.note(ConvertTexts::BadOption, detail); };
     // Reads the value of the option at hand into `target`, or notes the option as wrongly given.
     const auto set = [&](auto &target, auto read) {
         const QString option = args.current();
@@ -142,9 +141,8 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
     const Options options = parseOptions(arguments);
     const ToolLanguage language = options.request.language;
     const auto text = [&](const ToolText &t) { return t.in(language); };
-    if (!options.error.isNull()) {
-        write(err, text(ConvertTexts::BadOption).arg(terminalText(options.error)) + u'\n' +
-                       text(ConvertTexts::Usage));
+    if (const QString error = options.error.in(language); !error.isEmpty()) {
+        write(err, error + u'\n' + text(ConvertTexts::Usage));
         return BadUsage;
     }
     if (options.help) {

@@ -62,7 +62,7 @@ TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition
     TestEngine engine(edition, pupil, controls, clock, random);
     TestFileQuestions file;
     try {
-        engine.loadTestBytesOrThrow(bytes);
+        engine.loadTestBytesOrThrow(bytes, QString());
     } catch (const std::exception &) {
         return file;
     }
