@@ -43,21 +43,22 @@ QByteArray cp1251(const QString &text)
     return QStringEncoder("windows-1251").encode(text);
 }
 
-// A finished test of 12 questions, 9 right, grade 4, by a pupil who typed real Kazakh letters.
+// A finished test of 3 questions, 2 right, grade 3, by a pupil who typed real Kazakh letters: the
+// run whose records tests/data holds.
 struct FinishedTest : EngineFixture
 {
     explicit FinishedTest(qint16 russianMode) : EngineFixture(Edition::Untimed)
     {
         pupil.PupilClass = QStringLiteral("9");
-        pupil.PupilLetter = QStringLiteral("А");
+        pupil.PupilLetter = QStringLiteral("Б");
         pupil.PupilName = QStringLiteral("Айгүл Нұрланқызы");
         pupil.PupilSchool = QStringLiteral("12");
-        pupil.StartTime = QStringLiteral("09:30:00");
-        pupil.Grade = QStringLiteral("4 ");
-        engine.state().QuestionCount = 12;
-        engine.state().CorrectCount = 9;
+        pupil.StartTime = QStringLiteral("09:00:00");
+        pupil.Grade = QStringLiteral("3 ");
+        engine.state().QuestionCount = 3;
+        engine.state().CorrectCount = 2;
         engine.state().RussianMode = russianMode;
-        clock.time = QTime(10, 30, 0);
+        clock.time = QTime(10, 0, 0);
     }
 };
 
@@ -139,40 +140,18 @@ void TestProtocolRecord::placementRoundTrip()
 void TestProtocolRecord::recordBytes_data()
 {
     QTest::addColumn<qint16>("russianMode");
-    QTest::addColumn<QStringList>("lines");
-    const QString separator = QStringLiteral("- - - - - - - - - - - - - - - - - - - - -");
-    QTest::newRow("Russian interface")
-        << qint16(-1)
-        << QStringList{
-               separator,
-               u"Дата проведения             12-22-2026"_qs,
-               u"Время начала теста          09:30:00      Время окончания теста       10:30:00"_qs,
-               u"Класс         9             А             Школа №       12"_qs,
-               u"ФИО           Айг‰л Н±рланќызы"_qs,
-               u"Общее колич.вопросов         12 "_qs,
-               u"Кол.правильных ответов       9 "_qs,
-               u"Оценка        4 "_qs,
-           };
-    const QStringList kazakh{
-        separator,
-        u"_¤ткізілген к‰ні            12-22-2026"_qs,
-        u"Тестілеу басталѓан уаќыт    09:30:00      Тестілеу аяќталѓан уаќыт    10:30:00"_qs,
-        u"Сынып         9             А             Мектеп №      12"_qs,
-        u"Аты- жµні     Айг‰л Н±рланќызы"_qs,
-        u"Жалпы с±раќтар саны          12 "_qs,
-        u"Д±рыс жауаптар саны          9 "_qs,
-        u"Баѓасы        4 "_qs,
-    };
-    QTest::newRow("Kazakh interface, never switched") << qint16(0) << kazakh;
-    QTest::newRow("any flag but -1 is Kazakh") << qint16(1) << kazakh;
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("Russian interface") << qint16(-1) << u"protocol_record_ru.txt"_qs;
+    QTest::newRow("Kazakh interface, never switched") << qint16(0) << u"protocol_record_kk.txt"_qs;
+    QTest::newRow("any flag but -1 is Kazakh") << qint16(1) << u"protocol_record_kk.txt"_qs;
 }
 
 void TestProtocolRecord::recordBytes()
 {
     QFETCH(qint16, russianMode);
-    QFETCH(QStringList, lines);
+    QFETCH(QString, reference);
     const FinishedTest test(russianMode);
-    QCOMPARE(composeProtocolRecord(test.engine.state(), test.pupil, test.clock), testFileBytes(lines));
+    QCOMPARE(composeProtocolRecord(test.engine.state(), test.pupil, test.clock), referenceFile(reference));
 }
 
 void TestProtocolRecord::emptyPupilTextsKeepTheirZones()
@@ -198,17 +177,12 @@ void TestProtocolRecord::controlCharactersInPupilTextsAreBlanks()
     test.pupil.PupilSchool = QStringLiteral("12") + QChar(0) + u'\n';
     const QByteArray record = composeProtocolRecord(test.engine.state(), test.pupil, test.clock);
     const auto blanks = [](int count) { return QString(count, u' '); };
-    QCOMPARE(record, testFileBytes({
-                         QStringLiteral("- - - - - - - - - - - - - - - - - - - - -"),
-                         u"Дата проведения             12-22-2026"_qs,
-                         u"Время начала теста          09:30:00      Время окончания теста       10:30:00"_qs,
-                         u"Класс"_qs + blanks(9) + u"9 "_qs + blanks(12) + u" [2J"_qs + blanks(10) +
-                             u"Школа №"_qs + blanks(7) + u"12  "_qs,
-                         u"ФИО"_qs + blanks(11) + u"Иванов  Оценка        5  x  "_qs,
-                         u"Общее колич.вопросов         12 "_qs,
-                         u"Кол.правильных ответов       9 "_qs,
-                         u"Оценка        4 "_qs,
-                     }));
+    // The reference record with the class and name lines as the blanks leave them.
+    QList<QByteArray> expected = referenceFile(u"protocol_record_ru.txt"_qs).split('\n');
+    expected[3] = cp1251(u"Класс"_qs + blanks(9) + u"9 "_qs + blanks(12) + u" [2J"_qs + blanks(10) +
+                         u"Школа №"_qs + blanks(7) + u"12  \r"_qs);
+    expected[4] = cp1251(u"ФИО"_qs + blanks(11) + u"Иванов  Оценка        5  x  \r"_qs);
+    QCOMPARE(record, expected.join('\n'));
     QCOMPARE(record.count('\n'), 8);
     QCOMPARE(record.count('\r'), 8);
 }

@@ -101,28 +101,9 @@ void TestWholeTest::fromOpenToResults_data()
 {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<bool>("russian");
-    QTest::addColumn<QStringList>("record");
-    const QString separator = u"- - - - - - - - - - - - - - - - - - - - -"_qs;
-    const QStringList kazakh{
-        separator,
-        u"_¤ткізілген к‰ні            12-22-2026"_qs,
-        u"Тестілеу басталѓан уаќыт    09:00:00      Тестілеу аяќталѓан уаќыт    10:00:00"_qs,
-        u"Сынып         9             Б             Мектеп №      12"_qs,
-        u"Аты- жµні     Айг‰л Н±рланќызы"_qs,
-        u"Жалпы с±раќтар саны          3 "_qs,
-        u"Д±рыс жауаптар саны          2 "_qs,
-        u"Баѓасы        3 "_qs,
-    };
-    const QStringList russian{
-        separator,
-        u"Дата проведения             12-22-2026"_qs,
-        u"Время начала теста          09:00:00      Время окончания теста       10:00:00"_qs,
-        u"Класс         9             Б             Школа №       12"_qs,
-        u"ФИО           Айг‰л Н±рланќызы"_qs,
-        u"Общее колич.вопросов         3 "_qs,
-        u"Кол.правильных ответов       2 "_qs,
-        u"Оценка        3 "_qs,
-    };
+    QTest::addColumn<QString>("record"); // the reference file in tests/data
+    const QString kazakh = u"protocol_record_kk.txt"_qs;
+    const QString russian = u"protocol_record_ru.txt"_qs;
     QTest::newRow("timed edition, Kazakh") << Edition::Timed << false << kazakh;
     QTest::newRow("timed edition, Russian") << Edition::Timed << true << russian;
     QTest::newRow("untimed edition, Kazakh") << Edition::Untimed << false << kazakh;
@@ -133,7 +114,7 @@ void TestWholeTest::fromOpenToResults()
 {
     QFETCH(Edition, edition);
     QFETCH(bool, russian);
-    QFETCH(QStringList, record);
+    QFETCH(QString, record);
     Run run(edition, russian);
     run.open(3);
     QVERIFY(!run.form->mnuOpen->isEnabled());
@@ -148,7 +129,7 @@ void TestWholeTest::fromOpenToResults()
         QVERIFY(option->isHidden());
     if (edition == Edition::Timed)
         QVERIFY(!run.form->Timer2->isActive());
-    QCOMPARE(protocolBytes(), testFileBytes(record));
+    QCOMPARE(protocolBytes(), referenceFile(record));
 
     const int modalsBefore = run.fakes.modal.count;
     QTest::mouseClick(run.form->Command2, Qt::LeftButton);

@@ -52,6 +52,14 @@ QByteArray testFileBytes(const QStringList &lines, const char *lineEnd)
     return bytes;
 }
 
+QByteArray referenceFile(const QString &name)
+{
+    QFile file(QStringLiteral(TALMIR_TEST_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the reference file %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
 QStringList testFileLines(int questions, const QStringList &trailer)
 {
     QStringList lines;

@@ -36,6 +36,9 @@ private:
 // records as the program reads and writes them.
 QByteArray testFileBytes(const QStringList &lines, const char *lineEnd = "\r\n");
 
+// The bytes of the reference file `name` in tests/data.
+QByteArray referenceFile(const QString &name);
+
 // A test file of `questions` records (key 1, question "Qn", answers "An1".."An5") followed by
 // `trailer` lines.
 QStringList testFileLines(int questions, const QStringList &trailer);
