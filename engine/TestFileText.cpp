@@ -1,6 +1,6 @@
 #include "TestFileText.h"
 
-#include <QStringDecoder>
+#include "Cp1251Decoder.h"
 
 #include <optional>
 
@@ -67,12 +67,6 @@ std::optional<QString> utf8Text(const QByteArray &bytes)
     return text;
 }
 
-QString codePageText(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 TestFileText decodeTestFile(const QByteArray &bytes, qsizetype maxLines)
@@ -82,7 +76,7 @@ TestFileText decodeTestFile(const QByteArray &bytes, qsizetype maxLines)
         result.text = std::move(*utf8);
         result.decodedAsUtf8 = true;
     } else {
-        result.text = codePageText(bytes);
+        result.text = Cp1251Decoder().decode(bytes);
     }
     const QStringView text = result.text;
     result.endsLinesAtLineFeed = !text.contains(u'\r');

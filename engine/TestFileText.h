@@ -27,5 +27,6 @@ struct TestFileText
     bool decodedAsUtf8 = false;
 };
 
-// Decodes `bytes` into at most `maxLines` lines; the rest of the file is left unread.
+// Decodes `bytes` into at most `maxLines` lines; the rest of the file is left unread. Throws
+// DecodingError when the code page decoder fails.
 TestFileText decodeTestFile(const QByteArray &bytes, qsizetype maxLines);

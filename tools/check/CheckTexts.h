@@ -10,6 +10,8 @@ inline constexpr ToolText CannotOpen{u"файл не открывается: %1"
 inline constexpr ToolText TooLarge{
     u"файл больше %1 МБ: столько не займёт ни один тест, и программа не станет его читать",
     u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
+inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
+                                       u"the text of the file could not be decoded from Windows-1251"};
 inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
 inline constexpr ToolText TooFewLines{u"в файле %1 строк(и): этого не хватает даже на пороги оценок",
                                       u"the file has %1 line(s): not even enough for the grade thresholds"};

@@ -1,6 +1,7 @@
 #include "FileCheck.h"
 
 #include "CheckTexts.h"
+#include "Cp1251Decoder.h"
 #include "LoadErrors.h"
 #include "MidnightClock.h"
 #include "NumericValue.h"
@@ -159,6 +160,8 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
             return CheckTexts::TooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
         return CheckTexts::CannotOpen.in(language).arg(
             readFailureText(error.failure(), error.reason(), MaxTestFileBytes, language));
+    } catch (const DecodingError &) {
+        return CheckTexts::CannotDecode.in(language);
     } catch (const OverflowError &) {
         return CheckTexts::TooManyLines.in(language);
     } catch (const RefusedTestError &error) {
