@@ -1,23 +1,31 @@
-// Reading a protocol file the way talmir-protocol does: parse, build the rows, write the CSV. A
-// school's file grows by one record per finished test; the figures show that the cost per record
-// stays flat as the file grows.
+// talmir-protocol reading a protocol file, side by side with merely reading and decoding the same
+// bytes, in one run. A school's file grows by one record per finished test; the figures show that
+// the cost per record stays flat as the file grows, and how far the reader is from the bare read.
 //
-//   bench_protocol_reader    prints, for files of 1 000 to 100 000 records, the total time in ms
-//                            and the time per record in us (best of five runs)
+//   bench_protocol_reader            files of 1 000 to 100 000 records (best of five runs each)
+//   bench_protocol_reader RECORDS    one file of that many records as well (1 600 000 is 547 MB)
+//
+// Columns: records, MiB, the bare read and decode in ms, talmir-protocol --csv (reading, parsing
+// and writing the CSV to nowhere) in ms and in us per record, the table (every row kept until the
+// end) in ms, and the ratio of the CSV run to the bare read.
 
 #include "Clock.h"
-#include "CsvTable.h"
+#include "Cp1251Decoder.h"
+#include "OrdinaryFile.h"
+#include "ProtocolCommand.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRecord.h"
-#include "ProtocolRow.h"
 #include "PupilRecord.h"
 #include "TestState.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,8 +39,19 @@ public:
     QTime currentTime() const override { return {10, 15, 30}; }
 };
 
-// `records` records, alternating the two languages, as the program writes them.
-QByteArray protocolFile(int records)
+// Takes what is written and keeps none of it.
+class Nowhere final : public QIODevice
+{
+public:
+    Nowhere() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
+// A file of `records` records, alternating the two languages, as the program writes them.
+QString writeProtocolFile(const QTemporaryDir &dir, int records)
 {
     const FixedClock clock;
     PupilRecord pupil{u"10"_s, u"А"_s, u"Ќуаныш Баѓдат"_s, u"45"_s, u"09:30:00"_s, {}, u"4 "_s};
@@ -45,37 +64,96 @@ QByteArray protocolFile(int records)
     }
     const QByteArray pair =
         composeProtocolRecord(russian, pupil, clock) + composeProtocolRecord(kazakh, pupil, clock);
-    return pair.repeated(records / 2);
+    const QByteArray block = pair.repeated(500); // 1 000 records
+    QFile file(dir.filePath(QStringLiteral("Protokol-%1.txt").arg(records)));
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    for (int written = 0; written < records; written += 1000)
+        file.write(written + 1000 <= records ? block : pair.repeated((records - written) / 2));
+    return file.fileName();
 }
 
-qint64 readOnce(const QByteArray &bytes)
+qint64 best(int runs, const std::function<void()> &run)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const ProtocolFileContent content = readProtocolFile(bytes);
-    QList<QStringList> rows;
-    rows.reserve(content.entries.size());
-    for (const ProtocolEntry &entry : content.entries)
-        rows.append(protocolRow(entry));
-    const QByteArray csv = csvTable(protocolColumnNames(ToolLanguage::Russian), rows);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (csv.isEmpty() || !content.damages.isEmpty())
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed());
+    }
+    return fastest;
+}
+
+// The floor: the file's bytes read in the reader's pieces and decoded, nothing else.
+void bareReadAndDecode(const QString &path)
+{
+    OrdinaryFile file(path);
+    QByteArray piece(Cp1251Decoder::DefaultPieceSize, Qt::Uninitialized);
+    Cp1251Decoder decoder;
+    QString text;
+    qint64 characters = 0;
+    for (qint64 count; (count = file.read(piece.data(), piece.size())) > 0;) {
+        text.clear();
+        decoder.decode(QByteArrayView(piece.constData(), count), text);
+        characters += text.size();
+    }
+    if (characters != file.sizeWhenOpened())
         std::abort();
-    return elapsed;
+}
+
+// The reader alone: the file's records parsed into entries, which are counted and dropped.
+void readerAlone(const QString &path, int records)
+{
+    OrdinaryFile file(path);
+    QByteArray piece(Cp1251Decoder::DefaultPieceSize, Qt::Uninitialized);
+    Cp1251Decoder decoder;
+    int entries = 0;
+    ProtocolFileReader reader([&](ProtocolEntry &&) { ++entries; }, [](ProtocolDamage &&) { std::abort(); },
+                              decoder);
+    for (qint64 count; (count = file.read(piece.data(), piece.size())) > 0;)
+        reader.read(QByteArrayView(piece.constData(), count));
+    reader.finish();
+    if (entries != records)
+        std::abort();
+}
+
+void protocolCommand(const QString &path, bool csv)
+{
+    Nowhere out;
+    Nowhere err;
+    QStringList arguments{u"talmir-protocol"_s, path};
+    if (csv)
+        arguments.append(u"--csv"_s);
+    if (runProtocolCommand(arguments, out, err) != AllRecordsRead)
+        std::abort();
+}
+
+void measure(const QTemporaryDir &dir, int records, int runs)
+{
+    const QString path = writeProtocolFile(dir, records);
+    const double mib = QFile(path).size() / 1048576.0;
+    const qint64 bare = best(runs, [&] { bareReadAndDecode(path); });
+    const qint64 alone = best(runs, [&] { readerAlone(path, records); });
+    const qint64 csv = best(runs, [&] { protocolCommand(path, true); });
+    const qint64 table = best(runs, [&] { protocolCommand(path, false); });
+    std::printf("%10d %8.1f %10.1f %10.1f %7.2f %10.1f %9.2f %10.1f %7.2f\n", records, mib, bare / 1e6,
+                alone / 1e6, double(alone) / double(bare), csv / 1e6, csv / 1e3 / records, table / 1e6,
+                double(csv) / double(bare));
+    std::fflush(stdout);
+    QFile::remove(path);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
-    std::printf("%10s %10s %12s %14s\n", "records", "KiB", "total ms", "us per record");
-    for (int records : {1000, 10000, 100000}) {
-        const QByteArray bytes = protocolFile(records);
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 5; ++run)
-            best = std::min(best, readOnce(bytes));
-        std::printf("%10d %10lld %12.1f %14.2f\n", records, static_cast<long long>(bytes.size() / 1024),
-                    best / 1e6, best / 1e3 / records);
-    }
+    QTemporaryDir dir;
+    std::printf("%10s %8s %10s %10s %7s %10s %9s %10s %7s\n", "records", "MiB", "bare ms", "reader ms",
+                "ratio", "csv ms", "us/rec", "table ms", "ratio");
+    for (int records : {1000, 10000, 100000})
+        measure(dir, records, 5);
+    if (argc > 1)
+        measure(dir, std::atoi(argv[1]), 1);
     return 0;
 }

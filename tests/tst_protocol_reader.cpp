@@ -91,6 +91,8 @@ private slots:
     void numbersRecordsByTheirSeparatorLine();
     void skipsDamageAndKeepsIntactRecords_data();
     void skipsDamageAndKeepsIntactRecords();
+    void readsTheSameInPiecesCutAnywhere();
+    void decodingFailureIsAnErrorNotAnEmptyFile();
 };
 
 void TestProtocolReader::readsEveryField_data()
@@ -272,6 +274,57 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords()
     QCOMPARE(intact, intactFirstLines);
     QCOMPARE(damaged, damagedLines);
     QCOMPARE(kinds, damageKinds);
+}
+
+// Every kind of stretch at once: records of both languages, blank lines, stray text, damage, a
+// record with bare LF line ends in a file of CR LF lines, and no line end at the very end.
+void TestProtocolReader::readsTheSameInPiecesCutAnywhere()
+{
+    const QByteArray kazakh = zonedRecord({.russianMode = 0});
+    const QByteArray russian = unseparatedRecord({.russianMode = -1});
+    QByteArray lineFeeds = kazakh;
+    lineFeeds.replace("\r\n", "\n");
+    QByteArray bytes = "notes\r\n" + kazakh + "\r\n\r\n" + russian + "stray\r\n" + lineFeeds +
+                       russian.left(russian.size() / 2) + kazakh + russian;
+    bytes.chop(2);
+    const ProtocolFileContent whole = readProtocolFile(bytes);
+    QCOMPARE(whole.entries.size(), 3);
+    QCOMPARE(whole.damages.size(), 5);
+
+    for (const qsizetype pieceSize : {1, 2, 7, 64}) {
+        ProtocolFileContent pieces;
+        Cp1251Decoder decoder(3); // pieces of the decoder's own, cut elsewhere
+        ProtocolFileReader reader([&](ProtocolEntry &&entry) { pieces.entries.append(entry); },
+                                  [&](ProtocolDamage &&damage) { pieces.damages.append(damage); }, decoder);
+        for (qsizetype at = 0; at < bytes.size(); at += pieceSize)
+            reader.read(QByteArrayView(bytes).sliced(at, std::min(pieceSize, bytes.size() - at)));
+        reader.finish();
+        QCOMPARE(pieces.entries.size(), whole.entries.size());
+        for (qsizetype i = 0; i < whole.entries.size(); ++i) {
+            QCOMPARE(pieces.entries[i].firstLine, whole.entries[i].firstLine);
+            QCOMPARE(pieces.entries[i].name, whole.entries[i].name);
+        }
+        QCOMPARE(pieces.damages.size(), whole.damages.size());
+        for (qsizetype i = 0; i < whole.damages.size(); ++i) {
+            QCOMPARE(pieces.damages[i].line, whole.damages[i].line);
+            QCOMPARE(pieces.damages[i].kind, whole.damages[i].kind);
+        }
+    }
+}
+
+// Qt's decoder gives back nothing for 512 MiB and more; that must not read as a file without
+// records.
+void TestProtocolReader::decodingFailureIsAnErrorNotAnEmptyFile()
+{
+    class FailingDecoder final : public Cp1251Decoder
+    {
+    protected:
+        qsizetype decodePiece(QByteArrayView, QChar *) override { return 0; }
+    } decoder;
+    int entries = 0;
+    ProtocolFileReader reader([&](ProtocolEntry &&) { ++entries; }, [](ProtocolDamage &&) {}, decoder);
+    QVERIFY_THROWS_EXCEPTION(DecodingError, reader.read(zonedRecord({})));
+    QCOMPARE(entries, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProtocolReader)

@@ -6,32 +6,45 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString field(QString text)
+void appendField(QString &line, QStringView text)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text[0]))
-        text.prepend(u'\'');
-    static const QString needQuotes = QStringLiteral(",\"\r\n");
-    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return needQuotes.contains(c); }))
-        text = u'"' + text.replace(u"\""_s, u"\"\""_s) + u'"';
-    return text;
-}
-
-QByteArray csvLine(const QStringList &texts)
-{
-    QStringList fields;
-    fields.reserve(texts.size());
-    for (const QString &text : texts)
-        fields.append(field(text));
-    return fields.join(u',').toUtf8() + "\r\n";
+    const bool formula = !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text[0]);
+    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (quoted)
+        line += u'"';
+    if (formula)
+        line += u'\'';
+    if (quoted)
+        line += text.toString().replace(u'"', u"\"\""_s) + u'"';
+    else
+        line += text;
 }
 
 } // namespace
 
+QByteArray csvLine(const QStringList &texts)
+{
+    QString line;
+    line.reserve(128);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        appendField(line, texts[i]);
+    }
+    line += u"\r\n";
+    return line.toUtf8();
+}
+
+QByteArray csvStart(const QStringList &header)
+{
+    return "\xEF\xBB\xBF" + csvLine(header);
+}
+
 QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows)
 {
-    QByteArray out = "\xEF\xBB\xBF";
-    out += csvLine(header);
+    QByteArray out = csvStart(header);
     for (const QStringList &row : rows)
         out += csvLine(row);
     return out;

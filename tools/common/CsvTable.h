@@ -10,3 +10,8 @@
 // spreadsheet would take for a formula (it starts with =, +, -, @, a tab or a CR) gets a leading
 // apostrophe, since the pupil's texts are typed by the pupil.
 QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows);
+
+// The same table a line at a time, for rows written as they are read: the byte-order mark and
+// the header row, then one row.
+QByteArray csvStart(const QStringList &header);
+QByteArray csvLine(const QStringList &texts);

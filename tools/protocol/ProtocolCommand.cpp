@@ -13,9 +13,9 @@
 
 #include <QDate>
 
-#include <limits>
 #include <new>
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,52 +80,105 @@ QString damageText(const ProtocolDamage &damage, ToolLanguage language)
     return text.contains(u"%1") ? text.arg(damage.detail) : text;
 }
 
-// The rows of every file in `options`, printed to `out`; what could not be read, to `err`.
+// Where the rows go: CSV row by row as the records are read, so that its memory does not grow
+// with the files; the table once every row is in, since every row sets the column widths.
+class RowOutput
+{
+public:
+    RowOutput(const Options &options, QIODevice &out) : m_csv(options.csv), m_out(out)
+    {
+        m_header = protocolColumnNames(options.language);
+        if (options.files.size() > 1)
+            m_header.append(ProtocolTexts::FileColumn.in(options.language));
+    }
+
+    void add(QStringList &&row)
+    {
+        if (!m_started && m_csv)
+            m_out.write(csvStart(m_header));
+        m_started = true;
+        if (m_csv)
+            m_out.write(csvLine(row));
+        else
+            m_rows.append(std::move(row));
+    }
+
+    // After the last row; with no file read, nothing is printed at all.
+    void finish(bool anyFileRead)
+    {
+        if (!anyFileRead)
+            return;
+        if (m_csv && !m_started)
+            m_out.write(csvStart(m_header));
+        if (!m_csv)
+            write(m_out, terminalTable(m_header, m_rows));
+    }
+
+private:
+    bool m_csv;
+    QIODevice &m_out;
+    QStringList m_header;
+    QList<QStringList> m_rows;
+    bool m_started = false;
+};
+
+// Reads the file `path` through `reader`, a piece at a time; why not, when it could not be read
+// to its end.
+std::optional<QString> readInPieces(const QString &path, ProtocolFileReader &reader, ToolLanguage language)
+{
+    OrdinaryFile file(path);
+    if (!file.isOpen())
+        return readFailureText(file.failure(), file.reason(), 0, language);
+    QByteArray piece(Cp1251Decoder::DefaultPieceSize, Qt::Uninitialized);
+    try {
+        for (qint64 count; (count = file.read(piece.data(), piece.size())) != 0;) {
+            if (count < 0)
+                return readFailureText(file.failure(), file.reason(), 0, language);
+            reader.read(QByteArrayView(piece.constData(), count));
+        }
+        reader.finish();
+    } catch (const DecodingError &) {
+        return ProtocolTexts::CannotDecode.in(language);
+    }
+    return std::nullopt;
+}
+
+// The rows of every file in `options`, printed to `out`; damage and what could not be read, to
+// `err`, as they are found.
 ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
 {
     const ToolLanguage language = options.language;
     // With several files each row says which file its line number counts in.
     const bool severalFiles = options.files.size() > 1;
-    QStringList header = protocolColumnNames(language);
-    if (severalFiles)
-        header.append(ProtocolTexts::FileColumn.in(language));
-
-    QList<QStringList> rows;
+    RowOutput rows(options, out);
+    Cp1251Decoder decoder;
     int filesRead = 0;
     bool skipped = false;
     for (const QString &path : options.files) {
-        const OrdinaryFileContents file = readOrdinaryFile(path, std::numeric_limits<qsizetype>::max() - 1);
-        if (!file.ok()) {
-            write(err, ProtocolTexts::CannotRead.in(language).arg(
-                           path, readFailureText(file.failure, file.reason, 0, language)));
+        const auto onEntry = [&](ProtocolEntry &&entry) {
+            if (options.since.isValid() && entry.date < options.since)
+                return;
+            QStringList row = protocolRow(entry);
+            if (severalFiles)
+                row.append(path);
+            rows.add(std::move(row));
+        };
+        const auto onDamage = [&](ProtocolDamage &&damage) {
+            write(err, ProtocolTexts::Skipped.in(language).arg(path, QString::number(damage.line),
+                                                               damageText(damage, language)));
+            skipped = true;
+        };
+        ProtocolFileReader reader(onEntry, onDamage, decoder);
+        if (const std::optional<QString> failure = readInPieces(path, reader, language)) {
+            write(err, ProtocolTexts::CannotRead.in(language).arg(path, *failure));
             skipped = true;
             continue;
         }
         ++filesRead;
-        const ProtocolFileContent content = readProtocolFile(file.bytes);
-        for (const ProtocolDamage &damage : content.damages) {
-            write(err, ProtocolTexts::Skipped.in(language)
-                           .arg(path)
-                           .arg(damage.line)
-                           .arg(damageText(damage, language)));
-        }
-        skipped = skipped || !content.damages.isEmpty();
-        for (const ProtocolEntry &entry : content.entries) {
-            if (options.since.isValid() && entry.date < options.since)
-                continue;
-            QStringList row = protocolRow(entry);
-            if (severalFiles)
-                row.append(path);
-            rows.append(row);
-        }
     }
+    rows.finish(filesRead > 0);
     if (filesRead == 0)
         return NothingRead;
-
-    if (options.csv)
-        out.write(csvTable(header, rows));
-    else
-        write(out, terminalTable(header, rows));
     return skipped ? SomeSkipped : AllRecordsRead;
 }
 

@@ -32,6 +32,8 @@ inline constexpr ToolText BadSince{u"--since: нужна дата вида ГГ�
 inline constexpr ToolText BadLanguage{u"--lang: ru или en, а не «%1»\n",
                                       u"--lang takes ru or en, not \"%1\"\n"};
 inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n"};
+inline constexpr ToolText CannotDecode{u"текст не раскодировался из кодировки Windows-1251",
+                                       u"the text could not be decoded from Windows-1251"};
 inline constexpr ToolText OutOfMemory{u"talmir-protocol: не хватает памяти\n",
                                       u"talmir-protocol: out of memory\n"};
 inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n"};
