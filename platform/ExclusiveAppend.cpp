@@ -104,7 +104,8 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
     // Read access is needed to look at the tail; O_APPEND puts every write at the end of the file
     // as it is at that moment, whoever else writes to it. An existing file keeps its modes.
     Descriptor file(retryOnSignal([&] {
-        return ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC,
+        return ::open(QFile::encodeName(path).constData(),
+                      O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | (options.followLinks ? 0 : O_NOFOLLOW),
                       options.createMode);
     }));
     if (file.get() < 0)

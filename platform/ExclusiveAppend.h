@@ -19,6 +19,9 @@ struct AppendOptions
 {
     QByteArray lineEnd = QByteArrayLiteral("\r\n"); // what every record ends with
     mode_t createMode = 0600;                       // of a file that is created, less the umask
+    // False where others may put a link in place of the file (a folder shared by a lab): the
+    // append then fails instead of writing wherever the link points.
+    bool followLinks = true;
 };
 
 // Creates the file when missing (not its folder), by default readable and writable by its owner

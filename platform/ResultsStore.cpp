@@ -74,6 +74,7 @@ ResultsStoreResult storeResults(const QString &folder, const QString &host, cons
     AppendOptions options;
     options.lineEnd = QByteArrayLiteral("\n");
     options.createMode = privateFiles ? 0600 : 0666;
+    options.followLinks = false;
     const AppendResult appended = appendExclusively(logPath, line, options);
     if (!appended.written)
         return failure(logPath, appended.reason);

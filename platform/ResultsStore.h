@@ -17,6 +17,6 @@ struct ResultsStoreResult
 // appended even when the copy cannot be stored; a failure of the log is reported before one of the
 // copy. With `privateFiles` (the folder is the program's own) new folders and
 // files are for their owner only; in a folder the teacher chose they follow the umask, so that the
-// teacher's account can read what every computer wrote.
+// teacher's account can read what every computer wrote. A link in place of the log is not followed.
 ResultsStoreResult storeResults(const QString &folder, const QString &host, const QByteArray &line,
                                 const QByteArray &testBytes, const QString &testHash, bool privateFiles);

@@ -32,11 +32,10 @@ namespace {
 const QByteArray TestBytes = "1\r\nQ1\r\nA\r\nB\r\nC\r\nD\r\nE\r\n50\r\n70\r\n85\r\n";
 const QString Hash = u"00c0ffee"_s; // storing trusts the hash it is given
 
-// Bounded: one of the logs below is a link to /dev/full, which reads as endless zeros.
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray("(missing)");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -120,7 +119,8 @@ void TestResultsStore::modesOfWhatIsCreated()
 }
 
 // `blocker` is put in the scratch folder before storing into "@/lab/results": "file:PATH" a
-// file, "folder:PATH" a folder, "full:PATH" a link to /dev/full. Paths are written "@/...".
+// file, "folder:PATH" a folder, "link:PATH" a link to the file "@/elsewhere". Paths are written
+// "@/...".
 void TestResultsStore::failureNamesTheFileAndTheReason_data()
 {
     QTest::addColumn<QString>("blocker");
@@ -137,8 +137,8 @@ void TestResultsStore::failureNamesTheFileAndTheReason_data()
         << u"file:@/lab"_s << u"@/lab"_s << notFolder << false << false;
     QTest::newRow("log name taken by a folder")
         << u"folder:@/lab/results/pc.jsonl"_s << log << qt_error_string(EISDIR) << false << true;
-    QTest::newRow("disk full under the log")
-        << u"full:@/lab/results/pc.jsonl"_s << log << qt_error_string(ENOSPC) << false << true;
+    QTest::newRow("a link in place of the log is not followed")
+        << u"link:@/lab/results/pc.jsonl"_s << log << qt_error_string(ELOOP) << false << true;
     QTest::newRow("tests folder is a file: the line still goes in")
         << u"file:@/lab/results/tests"_s << u"@/lab/results/tests"_s << notFolder << true << false;
     QTest::newRow("copy's name taken by a folder: the line still goes in")
@@ -160,8 +160,9 @@ void TestResultsStore::failureNamesTheFileAndTheReason()
     else if (kind == u"folder")
         QVERIFY(QDir().mkpath(where));
     else {
+        writeFile(at(u"@/elsewhere"_s), "theirs\n");
         QVERIFY(QDir().mkpath(QFileInfo(where).path()));
-        QVERIFY(QFile::link(u"/dev/full"_s, where));
+        QVERIFY(QFile::link(at(u"@/elsewhere"_s), where));
     }
 
     const ResultsStoreResult result = store(at(u"@/lab/results"_s), u"pc"_s, "{}\n");
@@ -170,6 +171,8 @@ void TestResultsStore::failureNamesTheFileAndTheReason()
     QCOMPARE(result.reason, at(reason));
     QCOMPARE(readAll(at(u"@/lab/results/pc.jsonl"_s)) == "{}\n", lineWritten);
     QCOMPARE(readAll(at(u"@/lab/results/tests/"_s) + Hash + u".txt"_s) == TestBytes, copyStored);
+    if (kind == u"link")
+        QCOMPARE(readAll(at(u"@/elsewhere"_s)), QByteArray("theirs\n"));
 }
 
 QTEST_GUILESS_MAIN(TestResultsStore)
