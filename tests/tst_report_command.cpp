@@ -2,6 +2,7 @@
 // tests, what goes to standard output and error, the filters, the files it writes and the exit
 // status that tells a script whether everything was read.
 
+#include "EngineFixture.h"
 #include "NamedPipe.h"
 #include "ReportCommand.h"
 #include "ResultsLogLines.h"
@@ -113,6 +114,7 @@ class TestReportCommand : public QObject
     Q_OBJECT
 
 private slots:
+    void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
     void exitStatusSaysWhatWasRead_data();
     void exitStatusSaysWhatWasRead();
@@ -124,6 +126,43 @@ private slots:
     void aFileThatCannotBeWrittenIsReported();
     void terminalTableIsSafeAndSpeaksTheChosenLanguage();
 };
+
+void TestReportCommand::readsWhatTheProgramsWrite()
+{
+    // A test finished by the engine writes its line and its copy into the results folder.
+    const ScratchHome home;
+    qputenv("TALMIR_RESULTS_DIR", QFile::encodeName(home.path() + u"/results"_s));
+    EngineFixture test(Edition::Untimed);
+    const QList<QuestionLines> questions{plainQuestion(1, u"1"_s), plainQuestion(2, u"2"_s),
+                                         plainQuestion(3, u"9"_s)};
+    test.load(questions, {3, 1, 2});
+    QStringList lines;
+    for (const QuestionLines &question : questions)
+        lines << question.key << question.question
+              << QList<QString>(question.answers.begin(), question.answers.end());
+    test.engine.state().FileBytes = testFileBytes(lines + QStringList{u"50"_s, u"70"_s, u"85"_s});
+    test.engine.state().FileName = u"Алгебра 9.txt"_s;
+    test.pupil.PupilName = u"ӘЙГЕРІМ"_s;
+    test.answer(-1); // the first press shows the first question
+    test.answer(0);  // question 3: A, its key 9 is no answer
+    test.answer(0);  // question 1: A, right
+    test.answer(-1); // question 2: nothing
+    const QJsonObject report = json({});
+    qunsetenv("TALMIR_RESULTS_DIR");
+
+    QCOMPARE(report[u"skipped"_s].toArray(), QJsonArray());
+    const QJsonObject logged = report[u"tests"_s][0].toObject();
+    QCOMPARE(logged[u"name"_s].toString(), u"Алгебра 9.txt"_s);
+    QCOMPARE(logged[u"runs"_s].toInt(), 1);
+    const QJsonArray items = logged[u"items"_s].toArray();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0][u"text"_s].toString(), u"Q1"_s);
+    QCOMPARE(items[0][u"facility"_s].toDouble(), 1.0);
+    QCOMPARE(items[1][u"right"_s].toString(), u"B"_s);
+    QCOMPARE(items[1][u"chosen"_s][u"none"_s].toInt(), 1);
+    QVERIFY(items[2][u"right"_s].isNull());
+    QCOMPARE(items[2][u"chosen"_s][u"A"_s].toInt(), 1);
+}
 
 void TestReportCommand::twoComputersInOneFolder()
 {
