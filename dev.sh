@@ -15,6 +15,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     dpkg-dev file
     desktop-file-utils x11-utils
+    chromium
 )
 
 install_missing() {
