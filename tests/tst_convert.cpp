@@ -83,6 +83,13 @@ void TestConvert::toTestFile_data()
                {u"Capital?\tcity"_s, u"A) Almaty"_s, u"B) Astana"_s, u"C) Shymkent"_s, u"ANSWER: B"_s})
         << QStringList{u"2"_s, u"Capital? city"_s, u"Almaty"_s, u"Astana"_s, u"Shymkent"_s, u"н"_s, u"н"_s}
         << QStringList();
+    QTest::newRow("aiken: files joined: a byte-order mark inside, a line of control characters")
+        << guess
+        << "\xEF\xBB\xBF"
+           "Q\nA) a\nB) b\nC) c\nANSWER: A\n\x01\x02\n\xEF\xBB\xBF"
+           "Capital?\nA) Almaty\nB) "
+           "Astana\nC) Shymkent\nANSWER: B\n"_ba
+        << QStringList{u"1"_s, u"Q"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s} + Capital << QStringList();
     QTest::newRow("aiken: each skipped question with its line")
         << guess
         << "Two?\nA) a\nB) b\nANSWER: A\n\n"                         // 1: two answers
@@ -130,6 +137,9 @@ void TestConvert::toTestFile_data()
                        u"b"_s,        u"c"_s,
                        u"н"_s,        u"н"_s}
         << QStringList();
+    QTest::newRow("gift: an arrow among ~ answers is text")
+        << guess << "Which? {=a -> b ~c ~d}\n"_ba
+        << QStringList{u"1"_s, u"Which?"_s, u"a -> b"_s, u"c"_s, u"d"_s, u"н"_s, u"н"_s} << QStringList();
     QTest::newRow("gift: missing word")
         << guess << "Astana is {=the capital ~a river ~a lake} of Kazakhstan.\n"_ba
         << QStringList{u"1"_s,

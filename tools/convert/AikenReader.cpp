@@ -37,7 +37,7 @@ class AikenReader
 public:
     void take(int lineNo, QStringView line)
     {
-        const QString text = line.trimmed().toString();
+        const QString text = cleanText(line); // a line of control characters is a blank one
         if (text.isEmpty())
             return; // blank lines only part questions
         if (const QRegularExpressionMatch key = KeyLine.match(text); key.hasMatch()) {
@@ -51,7 +51,7 @@ public:
             }
         }
         if (m_state == State::QuestionText) {
-            m_question.question.text += u' ' + cleanText(text);
+            m_question.question.text += u' ' + text;
             return;
         }
         if (m_state == State::Answers)
@@ -80,7 +80,7 @@ private:
     void startQuestion(int lineNo, const QString &text)
     {
         m_question = Question{};
-        m_question.question = {cleanText(QString(text).remove(QuestionNumber)), lineNo};
+        m_question.question = {QString(text).remove(QuestionNumber).trimmed(), lineNo};
         m_state = State::QuestionText;
     }
 

@@ -193,7 +193,9 @@ private:
 
         const auto rights =
             std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.right; });
-        const bool matching = std::any_of(answers.cbegin(), answers.cend(),
+        // Matching pairs every answer "=a -> b"; among "~" answers an arrow is only text.
+        const bool matching = rights == qsizetype(answers.size()) &&
+                              std::all_of(answers.cbegin(), answers.cend(),
                                           [](const Answer &a) { return findUnescaped(a.text, u"->") >= 0; });
         const bool weighted = std::any_of(answers.cbegin(), answers.cend(),
                                           [](const Answer &a) { return Weight.match(a.text).hasMatch(); });
@@ -260,7 +262,7 @@ QuestionBank readGift(const QList<QStringView> &lines)
         block.clear();
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines[i].trimmed();
+        const QString line = cleanText(lines[i]); // a line of control characters is a blank one
         if (line.isEmpty())
             endBlock();
         else if (!passedOver(line))

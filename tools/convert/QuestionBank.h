@@ -47,10 +47,12 @@ struct QuestionBank
 };
 
 // A question or answer text as the writers take it: one line, without control characters
-// (a tab, say) and without blanks around it.
+// (a tab, say) and without blanks around it. A byte-order mark inside the text (where files were
+// joined) is dropped.
 inline QString cleanText(QStringView text)
 {
     QString clean = text.toString();
+    clean.remove(QChar::ByteOrderMark);
     std::replace_if(
         clean.begin(), clean.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
     return clean.trimmed();

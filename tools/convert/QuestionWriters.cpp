@@ -1,5 +1,6 @@
 #include "QuestionWriters.h"
 
+#include "AikenReader.h"
 #include "ConvertTexts.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ WrittenQuestionFile writeAiken(const QuestionBank &bank)
             continue;
         }
         ++number;
-        if (LeadingNumber.match(question.question.text).hasMatch())
+        if (LeadingNumber.match(question.question.text).hasMatch() || isAikenKeyLine(question.question.text))
             text += QString::number(number) + u". "_s;
         text += question.question.text + u"\r\n"_s;
         for (qsizetype i = 0; i < question.answers.size(); ++i)
