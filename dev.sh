@@ -42,22 +42,23 @@ run_tests() { # run_tests DIR
     ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
-# A minute of libFuzzer on the test-file loader, seeded with the sample tests. Only the fuzz
-# target is built: the windows play no part in it.
-fuzz_loader() {
-    local dir=build-fuzz
+# libFuzzer on one target for SECONDS, seeded with the files of the folder SEEDS. Only the fuzz
+# targets are built: the windows play no part in them.
+fuzz() { # fuzz TARGET SEEDS SECONDS
+    local target=$1 seeds=$2 seconds=$3 dir=build-fuzz
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DTALMIR_FUZZ=ON -DTALMIR_BENCHMARKS=OFF
-    cmake --build "$dir" --target fuzz_loader
-    mkdir -p "$dir/corpus"
-    cp examples/*.txt "$dir/corpus/"
+        -DCMAKE_CXX_COMPILER=clang++ -DTALMIR_FUZZ=ON -DTALMIR_BENCHMARKS=OFF >/dev/null
+    cmake --build "$dir" --target "$target"
+    local corpus="$dir/corpus/$target"
+    mkdir -p "$corpus"
+    cp "$seeds"/*.txt "$corpus/"
     # The run's own log is long; on a crash its tail holds the fault and the input that raised it.
-    if ! "$dir/tools/fuzz/fuzz_loader" -max_total_time=60 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$dir/" "$dir/corpus" >"$dir/fuzz.log" 2>&1; then
-        tail -n 60 "$dir/fuzz.log"
+    if ! "$dir/tools/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$dir/$target-" "$corpus" >"$dir/$target.log" 2>&1; then
+        tail -n 60 "$dir/$target.log"
         return 1
     fi
-    tail -n 12 "$dir/fuzz.log"
+    tail -n 12 "$dir/$target.log"
 }
 
 command=${1:-}
@@ -83,7 +84,9 @@ test)
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build-asan -DTALMIR_SANITIZERS=ON -DTALMIR_BENCHMARKS=OFF
     run_tests build-asan
-    fuzz_loader
+    fuzz fuzz_loader examples 60
+    fuzz fuzz_aiken_reader tests/data/convert/aiken 25
+    fuzz fuzz_gift_reader tests/data/convert/gift 25
     ;;
 *)
     echo "usage: $0 run timed|untimed | test" >&2
