@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package: both programs, talmir-check, talmir-protocol, the Kazakh font folder,
+# Builds the Debian package: both programs, the teacher tools, the Kazakh font folder,
 # the sample tests, the licences, and a menu entry with an icon for each edition.
 #   scripts/package.sh [BUILD_DIR]    (default build-package)
 # The package installs under /usr, so the build directory is configured with that prefix; an
