@@ -22,7 +22,8 @@ private:
     QString m_reason;
 };
 
-// The file was read, but it leaves the test nothing sound to step through.
+// The file was read, but it leaves the test nothing sound to step through. Refused from its line
+// count before anything of it is stored.
 class RefusedTestError : public RuntimeError
 {
 public:
@@ -31,9 +32,14 @@ public:
         NoQuestion,      // fewer than seven lines: nothing to ask, and the grade would divide by 0
         HundredQuestions // 700 lines and no trailer: the last Next would read past the order table
     };
-    explicit RefusedTestError(Reason reason) : RuntimeError("refused test file"), m_reason(reason) {}
+    RefusedTestError(Reason reason, int lineCount)
+        : RuntimeError("refused test file"), m_reason(reason), m_lineCount(lineCount)
+    {
+    }
     Reason reason() const { return m_reason; }
+    int lineCount() const { return m_lineCount; }
 
 private:
     Reason m_reason;
+    int m_lineCount;
 };

@@ -78,11 +78,17 @@ void TestEngine::loadBytesOrThrow(const QByteArray &bytes, const QString &fileNa
     constexpr int maxLineCount = TestFileFormat::MaxLineCount;
     const TestFileText text = decodeTestFile(bytes, maxLineCount + 1);
     m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed, .decodedAsUtf8 = text.decodedAsUtf8};
+    refuseUnsoundTest(static_cast<int>(text.lines.size()));
     s.FileBytes = bytes;
     s.FileName = fileName;
 
-    // Every load starts from an empty store, so a second file never lands behind a failed one.
+    // Every load starts from empty tables, so nothing that an earlier failed load left behind is
+    // read by this one: its lines never land behind the old ones, and no order slot past this
+    // test's questions holds a start line of another file.
     s.Lines.clear();
+    s.QuestionStart.clear();
+    s.Available.clear();
+    s.Order.clear();
     s.Lines.reserve(text.lines.size(), text.text.size());
     s.LineCounter = 0;
     for (const QStringView line : text.lines) {
@@ -105,18 +111,23 @@ void TestEngine::loadBytesOrThrow(const QByteArray &bytes, const QString &fileNa
         s.TimeLimit = s.MinutesLeft;
     }
 
-    if (s.QuestionCount == 0)
-        throw RefusedTestError(RefusedTestError::Reason::NoQuestion);
-
     if (s.Threshold5 == 0)
         m_controls.showTrailerWarning();
 
     for (int i = 0; i < TestFileFormat::OptionCount; ++i)
         m_controls.setOptionVisible(i, false);
     Comm();
-    // A file of 100 records and no trailer passes the shuffle, but its last Next press would need
-    // an order slot past the table's end.
-    if (s.QuestionCount > TestFileFormat::MaxQuestionCount)
-        throw RefusedTestError(RefusedTestError::Reason::HundredQuestions);
     m_controls.setOpenEnabled(false);
+}
+
+void TestEngine::refuseUnsoundTest(int lineCount)
+{
+    // Decided from the line count alone, before anything is stored or shown: a refused file leaves
+    // no lines, thresholds or minutes behind and shows no trailer warning.
+    if (lineCount < TestFileFormat::LinesPerQuestion)
+        throw RefusedTestError(RefusedTestError::Reason::NoQuestion, lineCount);
+    // A file of 100 records and no trailer would pass the shuffle, but its last Next press would
+    // need an order slot past the table's end.
+    if (lineCount == TestFileFormat::LinesPerQuestion * (TestFileFormat::MaxQuestionCount + 1))
+        throw RefusedTestError(RefusedTestError::Reason::HundredQuestions, lineCount);
 }

@@ -21,6 +21,8 @@ public:
         return m_slots[index];
     }
 
+    void clear() { m_slots.fill(T{}); }
+
 private:
     static void check(int index)
     {

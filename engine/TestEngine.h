@@ -68,6 +68,8 @@ public:
 private:
     void startLoad();
     void loadBytesOrThrow(const QByteArray &bytes, const QString &fileName);
+    // Throws RefusedTestError for a file the program will not take, whatever its lines hold.
+    static void refuseUnsoundTest(int lineCount);
 
     Edition m_edition;
     TestState m_state;

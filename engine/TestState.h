@@ -60,7 +60,8 @@ private:
 };
 
 // The main window's record of the one loaded test. Field names are the program's own; each
-// starts as described beside it and no field is ever cleared for a second test.
+// starts as described beside it. Every load empties the line store and the shuffle tables before
+// it stores anything; no other field is cleared.
 struct TestState
 {
     LineTable Lines;                // the test file, one line a slot

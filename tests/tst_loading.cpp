@@ -66,9 +66,10 @@ private slots:
     void failedLoad_data();
     void failedLoad();
     void fifoFailsWithoutWaitingForAWriter();
-    void tooShortFileLeavesItsLinesInTheStore();
+    void refusalsWriteAndShowNothing_data();
+    void refusalsWriteAndShowNothing();
     void hundredQuestionsWithTrailerFailInsideTheShuffle();
-    void everyLoadStartsFromAnEmptyStore();
+    void everyLoadStartsFromEmptyTables();
     void todaysFilesLoadLikeClassicOnes_data();
     void todaysFilesLoadLikeClassicOnes();
     void sampleTests_data();
@@ -200,6 +201,7 @@ void TestLoading::failedLoad_data()
     QTest::addColumn<std::optional<QByteArray>>("bytes"); // nothing: the path names no file
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("warned"); // the trailer was read before the failure, and it warned
+    // The files that the loader refuses outright are in refusalsWriteAndShowNothing.
 
     const Edition timed = Edition::Timed;
     const Edition untimed = Edition::Untimed;
@@ -207,18 +209,8 @@ void TestLoading::failedLoad_data()
     QTest::newRow("missing file") << timed << std::optional<QByteArray>() << "missing.txt" << false;
     QTest::newRow("a folder") << untimed << std::optional<QByteArray>() << "." << false;
     QTest::newRow("empty file") << untimed << std::optional(QByteArray()) << "t.txt" << false;
-    QTest::newRow("timed, two lines")
-        << timed << std::optional(testFileBytes({"50", "70"})) << "t.txt" << false;
-    QTest::newRow("untimed, one line") << untimed << std::optional(testFileBytes({"50"})) << "t.txt" << false;
-    QTest::newRow("timed, three lines: no question")
-        << timed << std::optional(testFileBytes({"70", "85", "10"})) << "t.txt" << false;
-    QTest::newRow("untimed, six lines: no question")
-        << untimed << std::optional(testFileBytes({"1", "2", "3", "50", "70", "85"})) << "t.txt" << false;
     QTest::newRow("100 questions with a trailer")
         << timed << std::optional(testFileBytes(withTrailer(100, timed))) << "t.txt" << false;
-    // Its "trailer" is the last record's answers, which read as 0.
-    QTest::newRow("100 records and no trailer")
-        << untimed << std::optional(testFileBytes(testFileLines(100, {}))) << "t.txt" << true;
     QTest::newRow("32767 lines") << untimed << std::optional(QByteArray("5\r").repeated(32767)) << "t.txt"
                                  << false;
     QTest::newRow("32768 lines: overflow")
@@ -268,17 +260,45 @@ void TestLoading::fifoFailsWithoutWaitingForAWriter()
     QCOMPARE(loader.state().Lines.slotCount(), 0); // nothing was read
 }
 
-void TestLoading::tooShortFileLeavesItsLinesInTheStore()
+void TestLoading::refusalsWriteAndShowNothing_data()
 {
-    Loader loader(Edition::Timed);
-    loader.engine.loadTestFile(m_home->write("t.txt", testFileBytes({"первая", "вторая"})));
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QStringList>("lines");
+
+    const Edition timed = Edition::Timed;
+    const Edition untimed = Edition::Untimed;
+    QTest::newRow("timed, two lines") << timed << QStringList{"50", "70"};
+    QTest::newRow("untimed, one line") << untimed << QStringList{"50"};
+    QTest::newRow("timed, trailer only, 30 minutes") << timed << QStringList{"50", "70", "85", "30"};
+    QTest::newRow("untimed, six lines") << untimed << QStringList{"1", "2", "3", "50", "70", "85"};
+    // Its "trailer" would be the last record's answers, and the third threshold would read 0.
+    QTest::newRow("timed, 100 records and no trailer") << timed << testFileLines(100, {});
+    QTest::newRow("untimed, 100 records and no trailer") << untimed << testFileLines(100, {});
+}
+
+// A file with no question, or one of exactly 100 records and no trailer, is turned away before
+// the load stores, shows or shuffles anything: no warning, no minutes for the countdown.
+void TestLoading::refusalsWriteAndShowNothing()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QStringList, lines);
+
+    Loader loader(edition);
+    loader.engine.loadTestFile(m_home->write("t.txt", testFileBytes(lines)));
     const TestState &s = loader.state();
     QVERIFY(!s.TestLoaded);
-    QCOMPARE(s.LineCount, 2);
-    QCOMPARE(s.QuestionCount.text(), "0");
-    QCOMPARE(s.Lines[2], "вторая");
-    QVERIFY(!s.Threshold3.isSet());
-    QVERIFY(loader.controls.optionVisible[0]); // the failure came before the buttons were hidden
+    QVERIFY(loader.controls.openEnabled);
+    QCOMPARE(loader.controls.trailerWarnings, 0);
+    QCOMPARE(loader.controls.questionTextWrites, 0);
+    QCOMPARE(loader.controls.optionVisible, (std::array<bool, 5>{true, true, true, true, true}));
+    QCOMPARE(s.Lines.slotCount(), 0);
+    QCOMPARE(s.LineCount, 0);
+    QVERIFY(!s.QuestionCount.isSet());
+    QVERIFY(!s.Threshold3.isSet() && !s.Threshold4.isSet() && !s.Threshold5.isSet());
+    QVERIFY(!s.MinutesLeft.isSet());
+    QVERIFY(loader.random.seeds.isEmpty());
+    for (int slot = 0; slot <= SlotTable<qint16>::LastSlot; ++slot)
+        QVERIFY(!s.QuestionStart[slot].isSet() && s.Order[slot] == 0 && s.Available[slot] == 0);
 }
 
 void TestLoading::hundredQuestionsWithTrailerFailInsideTheShuffle()
@@ -293,11 +313,18 @@ void TestLoading::hundredQuestionsWithTrailerFailInsideTheShuffle()
     QCOMPARE(s.Available[1], 0);
 }
 
-void TestLoading::everyLoadStartsFromAnEmptyStore()
+void TestLoading::everyLoadStartsFromEmptyTables()
 {
     Loader loader(Edition::Untimed);
-    loader.engine.loadTestFile(m_home->write("short.txt", testFileBytes({"ранее", "прочитано"})));
+    // A failure inside the shuffle leaves the question-start table full and the lines stored; one
+    // after the shuffle would leave the order and the marks filled as well.
+    loader.engine.loadTestFile(m_home->write("long.txt", testFileBytes(withTrailer(100, Edition::Untimed))));
     QVERIFY(!loader.state().TestLoaded);
+    TestState &left = loader.engine.state();
+    for (int slot = 1; slot <= SlotTable<qint16>::LastSlot; ++slot) {
+        left.Order[slot] = static_cast<qint16>(7 * slot - 6);
+        left.Available[slot] = static_cast<qint16>(slot);
+    }
 
     const QStringList lines = withTrailer(2, Edition::Untimed);
     loader.engine.loadTestFile(m_home->write("good.txt", testFileBytes(lines)));
@@ -307,6 +334,15 @@ void TestLoading::everyLoadStartsFromAnEmptyStore()
     QCOMPARE(s.Lines[1], lines[0]);
     QCOMPARE(s.Lines.slotCount(), lines.size() + 1);
     QCOMPARE(s.Threshold5.value(), 85.0);
+    // Two questions and the trailer's start line; nothing of the long file past them.
+    QCOMPARE(s.QuestionStart[3].value(), 15);
+    QList<int> order = orderOf(s);
+    std::sort(order.begin(), order.end());
+    QCOMPARE(order, startLines(2));
+    for (int slot = 4; slot <= SlotTable<qint16>::LastSlot; ++slot)
+        QVERIFY2(!s.QuestionStart[slot].isSet(), qPrintable(QString::number(slot)));
+    for (int slot = 3; slot <= SlotTable<qint16>::LastSlot; ++slot)
+        QVERIFY2(s.Order[slot] == 0 && s.Available[slot] == 0, qPrintable(QString::number(slot)));
 }
 
 void TestLoading::todaysFilesLoadLikeClassicOnes_data()

@@ -56,6 +56,8 @@ class TestTalmirCheck : public QObject
 private slots:
     void findings_data();
     void findings();
+    void refusedFilesAreCounted_data();
+    void refusedFilesAreCounted();
     void russianByDefault();
     void jsonObjectPerFile();
     void exitStatus_data();
@@ -142,7 +144,7 @@ void TestTalmirCheck::findings_data()
         << timed << (record("1", "Вопрос") + record("2") + TimedTrailer).join("\r\n").toUtf8() << true
         << QStringList{"L- note: the file is in UTF-8"};
     QTest::newRow("too few lines") << timed << testFileBytes({"50", "70"}) << false
-                                   << QStringList{"L- error: the file has 2 line(s)"};
+                                   << QStringList{"L- error: the file holds no question"};
     QTest::newRow("no question") << timed << testFileBytes({"50", "70", "85", "10"}) << false
                                  << QStringList{"L- error: the file holds no question"};
     QTest::newRow("100 questions") << untimed
@@ -150,8 +152,7 @@ void TestTalmirCheck::findings_data()
                                    << QStringList{"L- error: 100 questions; the program takes at most 99"};
     QTest::newRow("100 records, no trailer")
         << untimed << testFileBytes(hundredRecords()) << false
-        << QStringList{"L- error: 100 questions", "L- warning: 0 line(s) follow",
-                       "L700 warning: the third threshold reads as 0"};
+        << QStringList{"L- error: 100 questions; the program takes at most 99"};
     QTest::newRow("more than 32767 lines") << untimed << QByteArray("5\r").repeated(32768) << false
                                            << QStringList{"L- error: the file has more than"};
 }
@@ -171,6 +172,27 @@ void TestTalmirCheck::findings()
     QCOMPARE(found.size(), expected.size());
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(found[i].startsWith(expected[i]), qPrintable(found[i]));
+}
+
+void TestTalmirCheck::refusedFilesAreCounted_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("trailer only") << QStringList(TimedTrailer) << 0;
+    QTest::newRow("100 records, no trailer") << hundredRecords() << 100;
+}
+
+// The program turns these files away before it stores a line; the report still counts them.
+void TestTalmirCheck::refusedFilesAreCounted()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, questions);
+    const FileCheck check =
+        checkTestFile(write("t.txt", testFileBytes(lines)), Edition::Timed, ToolLanguage::English);
+    QVERIFY(!check.loads);
+    QCOMPARE(check.lines, lines.size());
+    QCOMPARE(check.questions, questions);
+    QVERIFY(!check.warning);
 }
 
 void TestTalmirCheck::russianByDefault()

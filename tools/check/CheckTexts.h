@@ -13,8 +13,6 @@ inline constexpr ToolText TooLarge{
 inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
                                        u"the text of the file could not be decoded from Windows-1251"};
 inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
-inline constexpr ToolText TooFewLines{u"в файле %1 строк(и): этого не хватает даже на пороги оценок",
-                                      u"the file has %1 line(s): not even enough for the grade thresholds"};
 inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
                                      u"the file holds no question (a question takes 7 lines)"};
 inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",

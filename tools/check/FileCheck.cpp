@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -167,12 +168,10 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
     } catch (const RefusedTestError &error) {
         if (error.reason() == RefusedTestError::Reason::NoQuestion)
             return CheckTexts::NoQuestion.in(language);
-        return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
+        return CheckTexts::TooManyQuestions.in(language).arg(error.lineCount() / LinesPerQuestion);
     } catch (const IndexError &) {
-        // Either the trailer lies before line 0, or the question-start table ran out of slots.
-        if (state.QuestionCount > MaxQuestionCount)
-            return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
-        return CheckTexts::TooFewLines.in(language).arg(state.LineCount);
+        // A file long enough to hold a trailer fails only where the question-start table runs out.
+        return CheckTexts::TooManyQuestions.in(language).arg(numberText(state.QuestionCount));
     } catch (const std::exception &error) {
         return CheckTexts::CannotOpen.in(language).arg(QString::fromLocal8Bit(error.what()));
     }
@@ -224,16 +223,21 @@ FileCheck checkLoad(const QString &file, Edition edition, ToolLanguage language,
     SystemRandom random;
     TestEngine engine(edition, pupil, controls, clock, random);
     std::exception_ptr failure;
+    std::optional<int> refusedLineCount; // a refused file is turned away before any of it is stored
     try {
         load(engine);
         report.loads = true;
+    } catch (const RefusedTestError &refused) {
+        refusedLineCount = refused.lineCount();
+        failure = std::current_exception();
     } catch (const std::exception &) {
         failure = std::current_exception();
     }
 
     const TestState &state = engine.state();
-    report.lines = state.LineCount;
-    report.questions = static_cast<int>(state.QuestionCount.value());
+    report.lines = refusedLineCount.value_or(state.LineCount);
+    report.questions = refusedLineCount ? *refusedLineCount / LinesPerQuestion
+                                        : static_cast<int>(state.QuestionCount.value());
     report.threshold3 = state.Threshold3;
     report.threshold4 = state.Threshold4;
     report.threshold5 = state.Threshold5;
