@@ -220,25 +220,24 @@ void Form1::setTabOrder()
 
 void Form1::connectHandlers()
 {
-    connect(m_optionGroup, &QButtonGroup::buttonClicked, this, [this] { Option1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-    connect(mnuRus, &QAction::triggered, this, [this] { mnuRus_Click(); });
-    connect(mnuKaz, &QAction::triggered, this, [this] { mnuKaz_Click(); });
-    connect(mnuUstanov, &QAction::triggered, this, [this] { mnuUstanov_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+    connect(m_optionGroup, &QButtonGroup::buttonClicked, this, guarded(&Form1::Option1_Click));
+    connect(Command1, &QPushButton::clicked, this, guarded(&Form1::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, guarded(&Form1::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, guarded(&Form1::Command3_Click));
+    connect(mnuOpen, &QAction::triggered, this, guarded(&Form1::mnuOpen_Click));
+    connect(mnuExit, &QAction::triggered, this, guarded(&Form1::mnuExit_Click));
+    connect(mnuRus, &QAction::triggered, this, guarded(&Form1::mnuRus_Click));
+    connect(mnuKaz, &QAction::triggered, this, guarded(&Form1::mnuKaz_Click));
+    connect(mnuUstanov, &QAction::triggered, this, guarded(&Form1::mnuUstanov_Click));
+    connect(mnuHelpAbout, &QAction::triggered, this, guarded(&Form1::mnuHelpAbout_Click));
     if (Timer2)
-        connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+        connect(Timer2, &QTimer::timeout, this, guarded(&Form1::Timer2_Timer));
 }
 
 Dialog &Form1::dialog()
 {
     if (!m_dialog)
-        m_dialog = std::make_unique<Dialog>(
-            m_pupil, [this] { registrationConfirmed(); }, this);
+        m_dialog = std::make_unique<Dialog>(m_pupil, guarded(&Form1::registrationConfirmed), this);
     return *m_dialog;
 }
 
@@ -422,6 +421,11 @@ void Form1::showResultsLogFailure(const QString &path, const QString &reason)
 void Form1::showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
                              const QString &reason)
 {
-    const QStringView notWritten = m_engine.state().RussianMode == -1 ? russian : kazakh;
-    m_services.messages.show(this, notWritten.toString() + u'\n' + path + QStringLiteral(": ") + reason);
+    m_services.messages.show(this, interfaceText(kazakh, russian).toString() + u'\n' + path +
+                                       QStringLiteral(": ") + reason);
+}
+
+QStringView Form1::interfaceText(QStringView kazakh, QStringView russian) const
+{
+    return m_engine.state().RussianMode == -1 ? russian : kazakh;
 }

@@ -15,6 +15,7 @@
 //     Form1Languages.cpp     mnuRus, mnuKaz and the Kazakh font (mnuUstanov, IsFile)
 //     Form1About.cpp         mnuHelpAbout
 //     Form1Countdown.cpp     Timer2
+//     Form1Guard.cpp         the guard that every handler runs through
 
 #include "Edition.h"
 #include "PupilRecord.h"
@@ -26,6 +27,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Dialog;
@@ -135,6 +137,12 @@ private:
     // the system's reason.
     void showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
                           const QString &reason);
+    // Every menu, button and timer handler runs through this: what escapes the handler is told in
+    // a message box, in the interface language with the error's own words, and the window goes on.
+    std::function<void()> guarded(void (Form1::*handler)());
+    void showHandlerFailure(const QString &reason);
+    // The text of the interface language in use.
+    QStringView interfaceText(QStringView kazakh, QStringView russian) const;
 
     Services m_services;
     PupilRecord &m_pupil;

@@ -39,6 +39,9 @@ inline constexpr QStringView ProtocolNotWritten = u"Хаттама жазылм�
 // The same for the results log.
 inline constexpr QStringView ResultsLogNotWritten = u"Нєтижелер журналы жазылмады";
 
+// A run-time error escaped a menu, button or timer handler; the error's own words follow.
+inline constexpr QStringView HandlerFailed = u"Баѓдарлама ќатесі";
+
 // Names that a screen reader speaks, in real Unicode Kazakh letters.
 inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";
 

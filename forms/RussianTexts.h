@@ -29,6 +29,8 @@ inline constexpr QStringView WrongAnswersFrame = u"Допущены ошибки
 inline constexpr QStringView ProtocolNotWritten = u"Протокол не записан";
 inline constexpr QStringView ResultsLogNotWritten = u"Журнал результатов не записан";
 
+inline constexpr QStringView HandlerFailed = u"Ошибка программы";
+
 inline constexpr QStringView QuestionBoxName = u"Текст вопроса";
 
 } // namespace RussianTexts

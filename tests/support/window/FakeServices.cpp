@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <stdexcept>
+#include <utility>
+
 void NonBlockingModalShower::showModal(QDialog &window)
 {
     ++count;
@@ -11,6 +14,8 @@ void NonBlockingModalShower::showModal(QDialog &window)
 QString ScriptedOpenFileDialog::chooseFile(QWidget *)
 {
     ++openings;
+    if (!failure.isEmpty())
+        throw std::runtime_error(std::exchange(failure, QString()).toStdString());
     return queue.isEmpty() ? QString() : queue.takeFirst();
 }
 

@@ -33,6 +33,7 @@ class ScriptedOpenFileDialog final : public OpenFileDialog
 public:
     QStringList queue;
     int openings = 0;
+    QString failure; // when set, the next opening throws a std::runtime_error with this text
     QString chooseFile(QWidget *) override;
 };
 
