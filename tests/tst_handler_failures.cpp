@@ -52,7 +52,7 @@ void TestHandlerFailures::openDialogThatFails()
 {
     QFETCH(bool, russian);
     QFETCH(QString, headline);
-    WindowFixture fixture;
+    WindowFixture fixture(Edition::Timed);
     Form1 &form = *fixture.form;
     chooseLanguage(form, russian);
     fixture.fakes.openDialog.failure = QStringLiteral("device not ready");
@@ -72,7 +72,7 @@ void TestHandlerFailures::nextThatReadsPastTheFile()
 {
     QFETCH(bool, russian);
     QFETCH(QString, headline);
-    WindowFixture fixture;
+    WindowFixture fixture(Edition::Timed);
     Form1 &form = *fixture.form;
     chooseLanguage(form, russian);
     fixture.fakes.openDialog.queue << goodTest(fixture.home);

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 Q_DECLARE_METATYPE(Edition)
 
@@ -27,6 +28,8 @@ class TestWholeTest : public QObject
 private slots:
     void fromOpenToResults_data();
     void fromOpenToResults();
+    void failedLoadThenAWholeTest_data();
+    void failedLoadThenAWholeTest();
     void protocolFailureIsReportedAndTheTestGoesOn_data();
     void protocolFailureIsReportedAndTheTestGoesOn();
     void controlsAtEveryStage_data();
@@ -152,6 +155,59 @@ void TestWholeTest::fromOpenToResults()
     QVERIFY(!run.form->Command2->isEnabled());
     QCOMPARE(run.fakes.endProgramCalls, 0);
     QVERIFY(run.fakes.messages.shown.filter(u"Протокол"_qs).isEmpty());
+}
+
+void TestWholeTest::failedLoadThenAWholeTest_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("file");                    // below the scratch folder; empty: cancelled
+    QTest::addColumn<std::optional<QByteArray>>("bytes"); // nothing: the file is not written
+
+    const std::optional<QByteArray> none;
+    const QByteArray trailerOnly = testFileBytes({u"50"_qs, u"70"_qs, u"85"_qs, u"30"_qs});
+    const QByteArray hundredRecords = testFileBytes(testFileLines(100, {}));
+    const QByteArray hundredQuestions = testFileBytes(testFileLines(100, {u"50"_qs, u"70"_qs, u"85"_qs}));
+    for (const Edition edition : {Edition::Timed, Edition::Untimed}) {
+        const char *const name = edition == Edition::Timed ? "timed" : "untimed";
+        const auto row = [name](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(u"%1, %2"_qs.arg(name, what)));
+        };
+        row("dialog cancelled") << edition << QString() << none;
+        row("missing file") << edition << u"missing.txt"_qs << none;
+        row("a folder") << edition << u"."_qs << none;
+        row("empty file") << edition << u"empty.txt"_qs << std::optional(QByteArray());
+        row("no question, 30 minutes") << edition << u"trailer.txt"_qs << std::optional(trailerOnly);
+        row("100 records, no trailer") << edition << u"records.txt"_qs << std::optional(hundredRecords);
+        row("100 questions with a trailer") << edition << u"long.txt"_qs << std::optional(hundredQuestions);
+        row("32768 lines") << edition << u"huge.txt"_qs << std::optional(QByteArray("5\r").repeated(32768));
+    }
+}
+
+// Whatever made a load fail, the next good load runs to its record as if it were the first.
+void TestWholeTest::failedLoadThenAWholeTest()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QString, file);
+    QFETCH(std::optional<QByteArray>, bytes);
+    Run run(edition, false);
+    const qsizetype messagesBefore = run.fakes.messages.shown.size();
+    const QString path = file.isEmpty() ? QString()
+                         : bytes        ? run.home.write(file, *bytes)
+                                        : run.home.path() + u'/' + file;
+    run.fakes.openDialog.queue << path;
+    run.form->mnuOpen->trigger();
+    QVERIFY(run.form->mnuOpen->isEnabled());
+    QCOMPARE(run.fakes.messages.shown.size(), messagesBefore);
+
+    run.open(3);
+    QVERIFY(!run.form->mnuOpen->isEnabled());
+    run.registerPupil();
+    QVERIFY(run.answerAll(3));
+    QCOMPARE(protocolBytes(), referenceFile(u"protocol_record_kk.txt"_qs));
+    QTest::mouseClick(run.form->Command2, Qt::LeftButton);
+    QVERIFY(run.form->resultat().isVisible());
+    QCOMPARE(run.form->resultat().Label10->text(), u"3 "_qs);
+    QCOMPARE(run.fakes.messages.shown.size(), messagesBefore);
 }
 
 void TestWholeTest::protocolFailureIsReportedAndTheTestGoesOn_data()
