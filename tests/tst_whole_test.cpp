@@ -2,11 +2,14 @@
 // registration, every question, the protocol file byte for byte, Finish and the results window.
 
 #include "Dialog.h"
+#include "NamedPipe.h"
 #include "Resultat.h"
+#include "TestFileText.h"
 #include "Typing.h"
 #include "WindowFixture.h"
 #include "WindowsPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +163,7 @@ void TestWholeTest::fromOpenToResults()
 void TestWholeTest::failedLoadThenAWholeTest_data()
 {
     QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QString>("file");                    // below the scratch folder; empty: cancelled
+    QTest::addColumn<QString>("file"); // below the scratch folder; empty: cancelled; "FIFO": a named pipe
     QTest::addColumn<std::optional<QByteArray>>("bytes"); // nothing: the file is not written
 
     const std::optional<QByteArray> none;
@@ -180,6 +183,10 @@ void TestWholeTest::failedLoadThenAWholeTest_data()
         row("100 records, no trailer") << edition << u"records.txt"_qs << std::optional(hundredRecords);
         row("100 questions with a trailer") << edition << u"long.txt"_qs << std::optional(hundredQuestions);
         row("32768 lines") << edition << u"huge.txt"_qs << std::optional(QByteArray("5\r").repeated(32768));
+        row("a FIFO") << edition << u"FIFO"_qs << none;
+        row("an endless device") << edition << u"/dev/zero"_qs << none;
+        row("over the size ceiling") << edition << u"big.txt"_qs
+                                     << std::optional(QByteArray(MaxTestFileBytes + 1, '5'));
     }
 }
 
@@ -191,9 +198,14 @@ void TestWholeTest::failedLoadThenAWholeTest()
     QFETCH(std::optional<QByteArray>, bytes);
     Run run(edition, false);
     const qsizetype messagesBefore = run.fakes.messages.shown.size();
-    const QString path = file.isEmpty() ? QString()
-                         : bytes        ? run.home.write(file, *bytes)
-                                        : run.home.path() + u'/' + file;
+    const NamedPipe pipe;
+    QString path;
+    if (file == u"FIFO")
+        path = pipe.path();
+    else if (bytes)
+        path = run.home.write(file, *bytes);
+    else if (!file.isEmpty())
+        path = QDir(run.home.path()).filePath(file);
     run.fakes.openDialog.queue << path;
     run.form->mnuOpen->trigger();
     QVERIFY(run.form->mnuOpen->isEnabled());
