@@ -78,6 +78,7 @@ private slots:
     void speaksRussianUnlessAskedForEnglish();
     void helpGoesToStandardOutput();
     void refusesFifoWithoutWaitingForAWriter();
+    void messagesQuotePathsSafely();
 };
 
 void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
@@ -248,6 +249,24 @@ void TestProtocolCommand::refusesFifoWithoutWaitingForAWriter()
     QCOMPARE(result.status, NothingRead);
     QCOMPARE(result.err,
              pipe.path() + u": cannot read: not an ordinary file but a pipe, a device or a folder\n"_s);
+}
+
+// A path is quoted as it is, but for its control characters: "%1" and "%2" in it are not filled in
+// as the message's own places, and an escape sequence shows as "?".
+void TestProtocolCommand::messagesQuotePathsSafely()
+{
+    const ScratchHome home;
+    const QByteArray second = record(QDate(2026, 12, 22), u"Петров"_s);
+    const QString damaged = home.write(u"%2 и %1\x1b[2J.txt"_s, second.left(second.size() / 2));
+    const QString shown = home.path() + u"/%2 и %1?[2J.txt"_s;
+
+    const Run result = run({u"--lang=en"_s, damaged, home.path() + u"/%1\x1b]0;x\x07"_s});
+
+    QCOMPARE(result.status, SomeSkipped);
+    const QStringList messages = result.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].startsWith(shown + u":1: skipped: record cut short: "_s), qPrintable(messages[0]));
+    QCOMPARE(messages[1], home.path() + u"/%1?]0;x?: cannot read: "_s + qt_error_string(ENOENT));
 }
 
 QTEST_GUILESS_MAIN(TestProtocolCommand)

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(Edition)
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void jsonObjectPerFile();
     void exitStatus_data();
     void exitStatus();
+    void reportShowsControlCharactersAsQuestionMarks();
     void refusesWhatIsNotATestFile_data();
     void refusesWhatIsNotATestFile();
 
@@ -289,6 +292,36 @@ void TestTalmirCheck::exitStatus()
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
+}
+
+// A test file can hold escape sequences that would erase the report's earlier lines and paint a
+// false verdict; the report quotes the file's lines and its path with "?" for each control
+// character, and JSON keeps them escaped.
+void TestTalmirCheck::reportShowsControlCharactersAsQuestionMarks()
+{
+    const QString erase = QStringLiteral("\x1b[1A\x1b[2K");
+    QStringList lines = twoQuestions({"50", "70", "85" + erase, "10"});
+    lines[0] = erase + "loads\x07";
+    const QString file = write("x\x1b[31m.txt", testFileBytes(lines));
+
+    QProcess process;
+    process.start(TALMIR_CHECK, {"--lang", "en", file});
+    QVERIFY(process.waitForFinished());
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(m_dir.filePath("x?[31m.txt (timed): loads\n")), qPrintable(out));
+    QVERIFY2(out.contains("line 1: warning: the answer key \"?[1A?[2Kloads?\""), qPrintable(out));
+    QVERIFY2(out.contains("line 17: warning: the line \"85?[1A?[2K\""), qPrintable(out));
+    const auto controls = std::count_if(
+        out.cbegin(), out.cend(), [](QChar c) { return c.category() == QChar::Other_Control && c != u'\n'; });
+    QCOMPARE(controls, 0);
+
+    process.start(TALMIR_CHECK, {"--json", file});
+    QVERIFY(process.waitForFinished());
+    const QByteArray json = process.readAllStandardOutput();
+    QVERIFY(!json.contains('\x1b'));
+    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    QCOMPARE(report["file"].toString(), file);
+    QVERIFY(report["problems"].toArray().first().toObject()["message"].toString().contains(erase));
 }
 
 void TestTalmirCheck::refusesWhatIsNotATestFile_data()

@@ -1,6 +1,7 @@
 #include "CheckReport.h"
 
 #include "CheckTexts.h"
+#include "TerminalText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,16 +44,16 @@ QString severityKey(CheckProblem::Severity severity)
 
 QString reportText(const FileCheck &check, ToolLanguage language)
 {
+    // The path and the messages quote the file's own text; its control characters show as "?".
     const bool timed = check.edition == Edition::Timed;
-    QString text =
-        QStringLiteral("%1 (%2): %3\n")
-            .arg(check.file, (timed ? CheckTexts::TimedEdition : CheckTexts::UntimedEdition).in(language),
-                 (check.loads ? CheckTexts::Loads : CheckTexts::DoesNotLoad).in(language));
-    text += QStringLiteral("  ") + CheckTexts::Counts.in(language)
-                                       .arg(check.lines)
-                                       .arg(check.questions)
-                                       .arg(numberText(check.threshold3), numberText(check.threshold4),
-                                            numberText(check.threshold5));
+    QString text = QStringLiteral("%1 (%2): %3\n")
+                       .arg(terminalText(check.file),
+                            (timed ? CheckTexts::TimedEdition : CheckTexts::UntimedEdition).in(language),
+                            (check.loads ? CheckTexts::Loads : CheckTexts::DoesNotLoad).in(language));
+    text += QStringLiteral("  ") + CheckTexts::Counts.in(language).arg(
+                                       QString::number(check.lines), QString::number(check.questions),
+                                       numberText(check.threshold3), numberText(check.threshold4),
+                                       numberText(check.threshold5));
     if (timed)
         text += CheckTexts::Minutes.in(language).arg(numberText(check.minutes));
     text += u'\n';
@@ -62,7 +63,8 @@ QString reportText(const FileCheck &check, ToolLanguage language)
         text += QStringLiteral("  ");
         if (problem.line)
             text += CheckTexts::LinePrefix.in(language).arg(*problem.line);
-        text += severityLabel(problem.severity).in(language) + QStringLiteral(": ") + problem.message + u'\n';
+        text += severityLabel(problem.severity).in(language) + QStringLiteral(": ") +
+                terminalText(problem.message) + u'\n';
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "ProtocolTexts.h"
 #include "ReadFailureText.h"
 #include "TerminalTable.h"
+#include "TerminalText.h"
 #include "ToolArguments.h"
 #include "WindowsPaths.h"
 
@@ -77,7 +78,7 @@ Options parseOptions(const QStringList &commandLine)
 QString damageText(const ProtocolDamage &damage, ToolLanguage language)
 {
     const QString text = ProtocolTexts::damage(damage.kind).in(language);
-    return text.contains(u"%1") ? text.arg(damage.detail) : text;
+    return text.contains(u"%1") ? text.arg(terminalText(damage.detail)) : text;
 }
 
 // Where the rows go: CSV row by row as the records are read, so that its memory does not grow
@@ -155,6 +156,9 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
     int filesRead = 0;
     bool skipped = false;
     for (const QString &path : options.files) {
+        // What goes to standard error, a terminal as a rule, shows the path's control characters
+        // as "?"; the file column of the rows keeps it as it is, for the table and CSV to treat.
+        const QString shownPath = terminalText(path);
         const auto onEntry = [&](ProtocolEntry &&entry) {
             if (options.since.isValid() && entry.date < options.since)
                 return;
@@ -164,13 +168,13 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
             rows.add(std::move(row));
         };
         const auto onDamage = [&](ProtocolDamage &&damage) {
-            write(err, ProtocolTexts::Skipped.in(language).arg(path, QString::number(damage.line),
+            write(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
                                                                damageText(damage, language)));
             skipped = true;
         };
         ProtocolFileReader reader(onEntry, onDamage, decoder);
         if (const std::optional<QString> failure = readInPieces(path, reader, language)) {
-            write(err, ProtocolTexts::CannotRead.in(language).arg(path, *failure));
+            write(err, ProtocolTexts::CannotRead.in(language).arg(shownPath, terminalText(*failure)));
             skipped = true;
             continue;
         }
