@@ -51,7 +51,7 @@ fuzz() { # fuzz TARGET SEEDS SECONDS
     cmake --build "$dir" --target "$target"
     local corpus="$dir/corpus/$target"
     mkdir -p "$corpus"
-    cp "$seeds"/*.txt "$corpus/"
+    cp "$seeds"/* "$corpus/"
     # The run's own log is long; on a crash its tail holds the fault and the input that raised it.
     if ! "$dir/tools/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$dir/$target-" "$corpus" >"$dir/$target.log" 2>&1; then
@@ -87,6 +87,7 @@ test)
     fuzz fuzz_loader examples 60
     fuzz fuzz_aiken_reader tests/data/convert/aiken 25
     fuzz fuzz_gift_reader tests/data/convert/gift 25
+    fuzz fuzz_results_log tests/data/results_log 30
     ;;
 *)
     echo "usage: $0 run timed|untimed | test" >&2

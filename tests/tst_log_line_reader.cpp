@@ -1,6 +1,7 @@
 // Reading a line of the results log: a whole line into a run, and every way a line can be
 // unfit, each named with the place where it went wrong.
 
+#include "LogFileReader.h"
 #include "LogLineReader.h"
 
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void unfitLinesSayWhereAndWhy_data();
     void unfitLinesSayWhereAndWhy();
     void theReaderIsReusedAfterAFault();
+    void linesAreCutWhereverTheBlocksEnd_data();
+    void linesAreCutWhereverTheBlocksEnd();
 };
 
 void TestLogLineReader::readsAWholeLine()
@@ -168,6 +171,31 @@ void TestLogLineReader::theReaderIsReusedAfterAFault()
     QVERIFY(!reader.read(GoodLine, run));
     QCOMPARE(run.answers.size(), 2u);
     QCOMPARE(run.answers[1].question, 1);
+}
+
+void TestLogLineReader::linesAreCutWhereverTheBlocksEnd_data()
+{
+    QTest::addColumn<int>("blockSize");
+    for (int size : {1, 2, 3, 5, 8, 100})
+        QTest::addRow("blocks of %d bytes", size) << size;
+}
+
+void TestLogLineReader::linesAreCutWhereverTheBlocksEnd()
+{
+    QFETCH(int, blockSize);
+    // Lines may be at most 6 bytes: the third is cut to 7 so that it shows as too long; the last
+    // line has no LF.
+    const QByteArray log = "one\n\nthree-three-three\nfour\r\nfive";
+    QList<QPair<qint64, QByteArray>> lines;
+    LogLineSplitter splitter(6, [&](qint64 line, QByteArrayView bytes) {
+        lines.append({line, bytes.toByteArray()});
+    });
+    for (qsizetype at = 0; at < log.size(); at += blockSize)
+        splitter.feed(QByteArrayView(log).sliced(at, std::min<qsizetype>(blockSize, log.size() - at)));
+    splitter.finish();
+    const QList<QPair<qint64, QByteArray>> expected{
+        {1, "one"}, {2, ""}, {3, "three-t"}, {4, "four\r"}, {5, "five"}};
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(TestLogLineReader)

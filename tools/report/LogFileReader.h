@@ -2,10 +2,36 @@
 
 #include "OrdinaryFile.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+
+// Cuts a results log into lines as its bytes come in, without holding more than one line: each
+// line goes to `onLine` with its number (from 1) and its bytes without the LF. A last line without
+// LF (torn, or still being written) is passed on like the others by `finish`. A line longer than
+// `maxLineBytes` is cut to one byte more than that, so that the receiver sees it is too long.
+class LogLineSplitter
+{
+public:
+    using LineHandler = std::function<void(qint64 line, QByteArrayView bytes)>;
+
+    LogLineSplitter(qsizetype maxLineBytes, LineHandler onLine)
+        : m_maxLineBytes(maxLineBytes), m_onLine(std::move(onLine))
+    {
+    }
+
+    void feed(QByteArrayView block);
+    void finish();
+
+private:
+    qsizetype m_maxLineBytes;
+    LineHandler m_onLine;
+    QByteArray m_pending; // the start of a line that the last block ended in
+    bool m_cut = false;   // the pending line already holds more than a line may
+    qint64 m_lines = 0;
+};
 
 struct LogFileFailure
 {
@@ -14,9 +40,6 @@ struct LogFileFailure
     bool failed() const { return failure != OrdinaryFile::Failure::None; }
 };
 
-// Reads the results log `path` line by line without holding more than one line: `onLine` gets each
-// line's number (from 1) and its bytes without the LF. A last line without LF (torn, or still being
-// written) is passed on like the others. A line longer than `maxLineBytes` is cut to one byte more
-// than that, so that the caller sees it is too long. Only an ordinary file is read.
+// Reads the results log `path` in blocks through a LogLineSplitter. Only an ordinary file is read.
 LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes,
-                           const std::function<void(qint64 line, QByteArrayView bytes)> &onLine);
+                           const LogLineSplitter::LineHandler &onLine);

@@ -1,0 +1,65 @@
+// libFuzzer target: any bytes as a results log, read as talmir-report reads it. Every line is
+// either taken in as a run or skipped with a reason; the figures stay within their ranges and the
+// four outputs are made; it never crashes and never hangs.
+
+#include "LogFileReader.h"
+#include "ReportOutputs.h"
+#include "ResultsCollection.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void checkFigures(const TestStatistics &test)
+{
+    if (test.runs < 1 || test.items.size() != test.questions || test.meanPercent < 0 ||
+        test.meanPercent > 100)
+        std::abort();
+    if (test.kr20 && !(*test.kr20 <= 1 + 1e-9))
+        std::abort();
+    for (const ItemStatistics &item : test.items) {
+        qint64 chosen = 0;
+        for (qint64 count : item.chosen)
+            chosen += count;
+        if (chosen != test.runs || item.facility < 0 || item.facility > 1)
+            std::abort();
+        if (item.discrimination && !(std::abs(*item.discrimination) <= 1 + 1e-9))
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    ResultsCollection collection({});
+    const QString file = QStringLiteral("lab.jsonl");
+    qint64 lines = 0;
+    // Short lines, so that the fuzzer reaches the cut of a line that is too long.
+    LogLineSplitter splitter(4096, [&](qint64 line, QByteArrayView text) {
+        if (line != ++lines)
+            std::abort();
+        collection.addLine(file, line, text);
+    });
+    // In two blocks, as a file read in pieces may arrive.
+    splitter.feed(bytes.first(bytes.size() / 2));
+    splitter.feed(bytes.sliced(bytes.size() / 2));
+    splitter.finish();
+
+    const QList<TestStatistics> tests = collection.statistics({});
+    qint64 runs = 0;
+    for (const TestStatistics &test : tests) {
+        checkFigures(test);
+        runs += test.runs;
+    }
+    if (runs + collection.skipped().size() != lines)
+        std::abort();
+    terminalReport(tests, ToolLanguage::Kazakh);
+    jsonReport(tests, collection.skipped(), ToolLanguage::English);
+    csvReport(tests, ToolLanguage::Russian);
+    htmlReport(tests, ToolLanguage::Russian);
+    return 0;
+}
