@@ -32,7 +32,7 @@ dpkg -x "$deb" "$root"
 mkdir -m 700 "$scratch/runtime"
 echo "Unpacked $(basename "$deb") into a scratch root"
 
-for tool in talmir-check talmir-protocol talmir-convert; do
+for tool in talmir-check talmir-protocol talmir-convert talmir-report; do
     [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
 done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
