@@ -29,7 +29,6 @@ Dialog::Dialog(PupilRecord &pupil, std::function<void()> confirmed, QWidget *par
       m_confirmed(std::move(confirmed))
 {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(KazakhTexts::RegistrationCaption.toString());
     Widgets::setColors(this, QColor(), SystemColors::inactiveBorder());
 
     OKButton = new QPushButton(CommonTexts::Ok.toString(), this);
@@ -39,12 +38,12 @@ Dialog::Dialog(PupilRecord &pupil, std::function<void()> confirmed, QWidget *par
     OKButton->setAutoDefault(false);
 
     const QFont captionFont = Widgets::font(Widgets::SansSerifFace.toString(), 9.75);
-    Label1[0] = Widgets::label(this, QStringLiteral("Label1(0)"), KazakhTexts::ClassLabel,
-                               Twips::rect(240, 120, 975, 375), captionFont);
-    Label2 = Widgets::label(this, QStringLiteral("Label2"), KazakhTexts::NameLabel,
-                            Twips::rect(240, 720, 1215, 375), captionFont);
-    Label3 = Widgets::label(this, QStringLiteral("Label3"), KazakhTexts::SchoolNumberLabel,
-                            Twips::rect(240, 1320, 1215, 375), captionFont);
+    Label1[0] =
+        Widgets::label(this, QStringLiteral("Label1(0)"), {}, Twips::rect(240, 120, 975, 375), captionFont);
+    Label2 =
+        Widgets::label(this, QStringLiteral("Label2"), {}, Twips::rect(240, 720, 1215, 375), captionFont);
+    Label3 =
+        Widgets::label(this, QStringLiteral("Label3"), {}, Twips::rect(240, 1320, 1215, 375), captionFont);
     Label1[1] = Widgets::label(this, QStringLiteral("Label1(1)"), CommonTexts::LetterLabel,
                                Twips::rect(2760, 120, 735, 375), captionFont);
     for (QLabel *caption : {Label1[0], Label1[1], Label2, Label3})
@@ -54,7 +53,7 @@ Dialog::Dialog(PupilRecord &pupil, std::function<void()> confirmed, QWidget *par
     Text2 = textBox(this, QStringLiteral("Text2"), Twips::rect(1560, 720, 4095, 375));
     Text3 = textBox(this, QStringLiteral("Text3"), Twips::rect(1560, 1320, 975, 375));
     Text1[1] = textBox(this, QStringLiteral("Text1(1)"), Twips::rect(3720, 120, 615, 375));
-    nameTextBoxes();
+    applyTexts(KazakhTexts);
 
     // Tab places 0, 4 to 7: OK, class number, full name, school number, class letter.
     QWidget::setTabOrder(OKButton, Text1[0]);
@@ -67,6 +66,15 @@ Dialog::Dialog(PupilRecord &pupil, std::function<void()> confirmed, QWidget *par
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     Dialog_Load();
+}
+
+void Dialog::applyTexts(const InterfaceTexts &texts)
+{
+    Label1[0]->setText(texts.classLabel.toString());
+    Label2->setText(texts.nameLabel.toString());
+    Label3->setText(texts.schoolNumberLabel.toString());
+    setWindowTitle(texts.registrationCaption.toString());
+    nameTextBoxes();
 }
 
 void Dialog::nameTextBoxes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixedDialogWindow.h"
+#include "InterfaceTexts.h"
 #include "PupilRecord.h"
 
 #include <array>
@@ -30,10 +31,8 @@ public:
     QLineEdit *Text2 = nullptr;         // full name
     QLineEdit *Text3 = nullptr;         // school number
 
-    // Gives each text box the caption beside it as the name a screen reader speaks, with the
-    // Kazakh letters that the display font draws in place of their code-page stand-ins. Called
-    // again whenever the captions change.
-    void nameTextBoxes();
+    // Sets the caption and the labels of `texts`, and names each text box after its label.
+    void applyTexts(const InterfaceTexts &texts);
 
     // Handlers
     void Dialog_Load();
@@ -41,6 +40,10 @@ public:
     void OKButton_Click();
 
 private:
+    // Gives each text box the caption beside it as the name a screen reader speaks, with the
+    // Kazakh letters that the display font draws in place of their code-page stand-ins.
+    void nameTextBoxes();
+
     PupilRecord &m_pupil;
     std::function<void()> m_confirmed;
 };

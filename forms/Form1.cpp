@@ -7,7 +7,6 @@
 #include "MessageBox.h"
 #include "ModalShower.h"
 #include "Resultat.h"
-#include "RussianTexts.h"
 #include "SystemColors.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -47,11 +46,10 @@ const std::array<AnswerRow, TestFileFormat::OptionCount> AnswerRows{{
     {4320, 7095, QColor(0x80, 0x00, 0x00), true},
 }};
 
-QPushButton *graphicalButton(QWidget *parent, const char *name, QStringView caption, const QRect &place,
-                             const QFont &font)
+// Its caption comes from applyTexts.
+QPushButton *graphicalButton(QWidget *parent, const char *name, const QRect &place, const QFont &font)
 {
-    QPushButton *button =
-        Widgets::placed(new QPushButton(caption.toString(), parent), QLatin1String(name), place);
+    QPushButton *button = Widgets::placed(new QPushButton(parent), QLatin1String(name), place);
     button->setFont(font);
     button->setAutoDefault(false);
     Widgets::setColors(button, QColor(), DarkCyan);
@@ -87,6 +85,7 @@ Form1::Form1(Edition edition, PupilRecord &pupil, Services services, QWidget *pa
     menuBar()->setFont(QApplication::font(menuBar()));
     createMenus();
     createControls();
+    applyTexts(KazakhTexts);
     setTabOrder();
     connectHandlers();
     Form1_Load();
@@ -133,7 +132,6 @@ void Form1::createControls()
 
     Label2 = label(client, QStringLiteral("Label2"), Twips::rect(1800, 120, 855, 255),
                    Widgets::font(KazakhFont, 12, true), QColor(0x00, 0x00, 0xC0), Cyan);
-    Label2->setText(KazakhTexts::Heading.toString());
     Label3 = label(client, QStringLiteral("Label3"), Twips::rect(2760, 120, 375, 255),
                    Widgets::font(Arial, 12, true), QColor(0x00, 0x00, 0xFF), Cyan);
 
@@ -142,7 +140,6 @@ void Form1::createControls()
     Text1->setGeometry(Twips::rect(1440, 500, 8535, 720));
     Text1->setFont(Widgets::font(KazakhFont, 11.25, true));
     Text1->setTabChangesFocus(true);
-    Text1->setAccessibleName(KazakhTexts::QuestionBoxName.toString());
     Widgets::setColors(Text1, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF));
 
     m_optionGroup = new QButtonGroup(this);
@@ -167,7 +164,7 @@ void Form1::createControls()
         Label1[i] = answer;
     }
 
-    Command1 = graphicalButton(client, "Command1", KazakhTexts::Next, Twips::rect(1440, 4920, 2055, 495),
+    Command1 = graphicalButton(client, "Command1", Twips::rect(1440, 4920, 2055, 495),
                                Widgets::font(KazakhFont, 12, true));
 
     if (timed) {
@@ -197,9 +194,9 @@ void Form1::createControls()
         Picture1->setPixmap(QPixmap(QStringLiteral(":/pictures/Picture1.gif"), "GIF"));
     }
 
-    Command3 = graphicalButton(client, "Command3", KazakhTexts::Registration,
-                               Twips::rect(1440, 5520, 2055, 495), Widgets::font(SansSerif, 9.75, true));
-    Command2 = graphicalButton(client, "Command2", KazakhTexts::Finish, Twips::rect(7920, 5520, 1215, 495),
+    Command3 = graphicalButton(client, "Command3", Twips::rect(1440, 5520, 2055, 495),
+                               Widgets::font(SansSerif, 9.75, true));
+    Command2 = graphicalButton(client, "Command2", Twips::rect(7920, 5520, 1215, 495),
                                Widgets::font(KazakhFont, 12, true));
 
     // The client area opens at its place on the screen, below the menu bar.
@@ -410,22 +407,15 @@ void Form1::showTrailerWarning()
 
 void Form1::showProtocolFailure(const QString &path, const QString &reason)
 {
-    showWriteFailure(KazakhTexts::ProtocolNotWritten, RussianTexts::ProtocolNotWritten, path, reason);
+    showWriteFailure(texts().protocolNotWritten, path, reason);
 }
 
 void Form1::showResultsLogFailure(const QString &path, const QString &reason)
 {
-    showWriteFailure(KazakhTexts::ResultsLogNotWritten, RussianTexts::ResultsLogNotWritten, path, reason);
+    showWriteFailure(texts().resultsLogNotWritten, path, reason);
 }
 
-void Form1::showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
-                             const QString &reason)
+void Form1::showWriteFailure(QStringView notWritten, const QString &path, const QString &reason)
 {
-    m_services.messages.show(this, interfaceText(kazakh, russian).toString() + u'\n' + path +
-                                       QStringLiteral(": ") + reason);
-}
-
-QStringView Form1::interfaceText(QStringView kazakh, QStringView russian) const
-{
-    return m_engine.state().RussianMode == -1 ? russian : kazakh;
+    m_services.messages.show(this, notWritten.toString() + u'\n' + path + QStringLiteral(": ") + reason);
 }

@@ -18,6 +18,7 @@
 //     Form1Guard.cpp         the guard that every handler runs through
 
 #include "Edition.h"
+#include "InterfaceTexts.h"
 #include "PupilRecord.h"
 #include "Services.h"
 #include "TestControls.h"
@@ -133,16 +134,17 @@ private:
     void createMenus();
     void setTabOrder();
     void connectHandlers();
-    // A file could not be written: the short text in the interface language, then the path and
-    // the system's reason.
-    void showWriteFailure(QStringView kazakh, QStringView russian, const QString &path,
-                          const QString &reason);
+    // The texts of the interface language chosen so far.
+    const InterfaceTexts &texts() const;
+    // Sets the main window's own captions of `texts`.
+    void applyTexts(const InterfaceTexts &texts);
+    // A file could not be written: `notWritten` in the interface language, then the path and the
+    // system's reason.
+    void showWriteFailure(QStringView notWritten, const QString &path, const QString &reason);
     // Every menu, button and timer handler runs through this: what escapes the handler is told in
     // a message box, in the interface language with the error's own words, and the window goes on.
     std::function<void()> guarded(void (Form1::*handler)());
     void showHandlerFailure(const QString &reason);
-    // The text of the interface language in use.
-    QStringView interfaceText(QStringView kazakh, QStringView russian) const;
 
     Services m_services;
     PupilRecord &m_pupil;

@@ -1,8 +1,6 @@
 #include "Form1.h"
 
-#include "KazakhTexts.h"
 #include "MessageBox.h"
-#include "RussianTexts.h"
 
 #include <exception>
 
@@ -23,6 +21,6 @@ std::function<void()> Form1::guarded(void (Form1::*handler)())
 
 void Form1::showHandlerFailure(const QString &reason)
 {
-    const QString failed = interfaceText(KazakhTexts::HandlerFailed, RussianTexts::HandlerFailed).toString();
+    const QString failed = texts().handlerFailed.toString();
     m_services.messages.show(this, reason.isEmpty() ? failed : failed + u'\n' + reason);
 }

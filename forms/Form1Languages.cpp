@@ -28,38 +28,32 @@ constexpr QStringView FontSourcePattern = u"KZTINR*.TTF";
 void Form1::mnuRus_Click()
 {
     m_engine.state().RussianMode = -1;
-    Label2->setText(RussianTexts::Heading.toString());
     Command3->show();
-    Command3->setText(RussianTexts::Registration.toString());
-    Command2->setText(RussianTexts::Finish.toString());
-    Command1->setText(RussianTexts::Next.toString());
-    Text1->setAccessibleName(RussianTexts::QuestionBoxName.toString());
-
-    Dialog &registration = dialog();
-    registration.Label1[0]->setText(RussianTexts::ClassLabel.toString());
-    registration.Label2->setText(RussianTexts::NameLabel.toString());
-    registration.Label3->setText(RussianTexts::SchoolLabel.toString());
-    registration.setWindowTitle(RussianTexts::RegistrationCaption.toString());
-    registration.nameTextBoxes();
-
-    Resultat &results = resultat();
-    results.Label1[0]->setText(RussianTexts::ClassLabel.toString());
-    results.Label1[1]->setText(RussianTexts::NameLabel.toString());
-    results.Label1[2]->setText(RussianTexts::SchoolLabel.toString());
-    results.Label2[0]->setText(RussianTexts::QuestionCountLabel.toString());
-    results.Label3->setText(RussianTexts::CorrectCountLabel.toString());
-    results.Label4->setText(RussianTexts::GradeLabel.toString());
-    results.Frame1->setTitle(RussianTexts::PupilFrame.toString());
-    results.Frame2->setTitle(RussianTexts::ResultFrame.toString());
-    results.setWindowTitle(RussianTexts::ResultsCaption.toString());
-    results.Frame3->setTitle(RussianTexts::WrongAnswersFrame.toString());
+    // Also the windows not yet created: they are created here, so that they open in Russian.
+    applyTexts(RussianTexts);
+    dialog().applyTexts(RussianTexts);
+    resultat().applyTexts(RussianTexts);
 }
 
 void Form1::mnuKaz_Click()
 {
     Command3->show();
     if (!IsFile(FontCheckPattern))
-        m_services.messages.show(this, KazakhTexts::FontMissing.toString());
+        m_services.messages.show(this, KazakhFontMissing.toString());
+}
+
+const InterfaceTexts &Form1::texts() const
+{
+    return m_engine.state().RussianMode == -1 ? RussianTexts : KazakhTexts;
+}
+
+void Form1::applyTexts(const InterfaceTexts &texts)
+{
+    Label2->setText(texts.heading.toString());
+    Command3->setText(texts.registration.toString());
+    Command2->setText(texts.finish.toString());
+    Command1->setText(texts.next.toString());
+    Text1->setAccessibleName(texts.questionBoxName.toString());
 }
 
 void Form1::mnuUstanov_Click()

@@ -1,49 +1,38 @@
 #pragma once
 
-#include <QStringView>
+#include "InterfaceTexts.h"
 
-// The Kazakh interface: the captions stored with the windows. They are written in the placement of
-// the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251 characters:
-// ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
+// The Kazakh interface, the one the windows are built with. Its texts are written in the
+// placement of the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251
+// characters: ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
 // Not formatted: clang-format aligns the comments by bytes, which the Cyrillic literals throw out.
 // clang-format off
-namespace KazakhTexts {
+inline constexpr InterfaceTexts KazakhTexts{
+    .heading = u"С±раќ",             // question
+    .registration = u"Т і р к е л у",
+    .finish = u"Соњы",               // end
+    .next = u"Келесі с±раќ",         // next question
+    .questionBoxName = u"Сұрақ мәтіні",
 
-// Main window
-inline constexpr QStringView Heading = u"С±раќ";             // Label2: question
-inline constexpr QStringView Registration = u"Т і р к е л у"; // Command3
-inline constexpr QStringView Finish = u"Соњы";               // Command2: end
-inline constexpr QStringView Next = u"Келесі с±раќ";         // Command1: next question
+    .registrationCaption = u"Тіркелу",
+    .classLabel = u"Сыныбы",
+    .nameLabel = u"Аты - жµні",      // full name
+    .schoolNumberLabel = u"Мектеп №",
 
-// Registration window
-inline constexpr QStringView RegistrationCaption = u"Тіркелу";
-inline constexpr QStringView ClassLabel = u"Сыныбы";          // class; also in the results window
-inline constexpr QStringView NameLabel = u"Аты - жµні";       // full name; also in the results window
-inline constexpr QStringView SchoolNumberLabel = u"Мектеп №"; // school number
+    .resultsCaption = u"Ќортынды",                   // result
+    .pupilFrame = u"Оќушы туралы мєлімет",           // about the pupil
+    .schoolLabel = u"Мектебі",                       // school
+    .resultFrame = u"Тестіњ ќортындысы",             // result of the test
+    .questionCountLabel = u"С±рќтардыњ жалпы саны",  // total number of questions
+    .correctCountLabel = u"Д±рыс жауаптар саны",     // number of correct answers
+    .gradeLabel = u"Алѓан баѓасы",                   // grade received
+    .wrongAnswersFrame = u"Ќате жіберілген с±раќтар", // questions answered wrongly
 
-// Results window
-inline constexpr QStringView ResultsCaption = u"Ќортынды";                  // result
-inline constexpr QStringView PupilFrame = u"Оќушы туралы мєлімет";          // about the pupil
-inline constexpr QStringView SchoolLabel = u"Мектебі";                      // school
-inline constexpr QStringView ResultFrame = u"Тестіњ ќортындысы";            // result of the test
-inline constexpr QStringView QuestionCountLabel = u"С±рќтардыњ жалпы саны"; // total number of questions
-inline constexpr QStringView CorrectCountLabel = u"Д±рыс жауаптар саны";    // number of correct answers
-inline constexpr QStringView GradeLabel = u"Алѓан баѓасы";                  // grade received
-inline constexpr QStringView WrongAnswersFrame = u"Ќате жіберілген с±раќтар"; // questions answered wrongly
+    .protocolNotWritten = u"Хаттама жазылмады",
+    .resultsLogNotWritten = u"Нєтижелер журналы жазылмады",
+    .handlerFailed = u"Баѓдарлама ќатесі",
+};
 
-// The font check finds no Kazakh display font.
-inline constexpr QStringView FontMissing = u"Ќазаќ шрифті жоќ";
-
-// The protocol record could not be written; the path and the system's reason follow on a new line.
-inline constexpr QStringView ProtocolNotWritten = u"Хаттама жазылмады";
-// The same for the results log.
-inline constexpr QStringView ResultsLogNotWritten = u"Нєтижелер журналы жазылмады";
-
-// A run-time error escaped a menu, button or timer handler; the error's own words follow.
-inline constexpr QStringView HandlerFailed = u"Баѓдарлама ќатесі";
-
-// Names that a screen reader speaks, in real Unicode Kazakh letters.
-inline constexpr QStringView QuestionBoxName = u"Сұрақ мәтіні";
-
-} // namespace KazakhTexts
+// The font check finds no Kazakh display font; said in Kazakh whatever the interface language.
+inline constexpr QStringView KazakhFontMissing = u"Ќазаќ шрифті жоќ";
 // clang-format on

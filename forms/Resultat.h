@@ -1,6 +1,9 @@
 #pragma once
 
 #include "FixedDialogWindow.h"
+#include "InterfaceTexts.h"
+#include "PupilRecord.h"
+#include "TestState.h"
 
 #include <array>
 #include <functional>
@@ -10,9 +13,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// Resultat: the results window. It has no logic of its own: the engine and the main window fill it
-// while it is hidden (wrong answers, grade, the pupil's data and the counts), Finish shows it, and
-// its OK ends the program.
+// Resultat: the results window. It has no logic of its own: while it is hidden the engine adds the
+// wrong answers and the grade, and Finish hands it the pupil's data and the counts before showing
+// it. Its OK ends the program.
 class Resultat : public FixedDialogWindow
 {
     Q_OBJECT
@@ -38,6 +41,10 @@ public:
     QGroupBox *Frame3 = nullptr;      // questions answered wrongly
     QListWidget *List1 = nullptr;     // wrong-answer lines, in the order they were added
 
+    // Sets the caption, the frames' titles and the captions of `texts`.
+    void applyTexts(const InterfaceTexts &texts);
+    // The pupil's class, name and school, and the test's question and correct-answer counts.
+    void showPupilAndCounts(const PupilRecord &pupil, const TestState &state);
     void appendWrongAnswerLine(const QString &line);
     void setGradeText(const QString &grade);
 

@@ -1,36 +1,32 @@
 #pragma once
 
-#include <QStringView>
+#include "InterfaceTexts.h"
 
-// The Russian interface, set by the Russian language command.
-namespace RussianTexts {
+// The Russian interface, set by the Russian language command. The results caption keeps its
+// trailing blank and the pupil frame its Latin first C; the school number and the school share
+// one caption.
+inline constexpr InterfaceTexts RussianTexts{
+    .heading = u"Вопрос",
+    .registration = u"Регистрация",
+    .finish = u"Конец",
+    .next = u"Дальше",
+    .questionBoxName = u"Текст вопроса",
 
-// Main window
-inline constexpr QStringView Heading = u"Вопрос";
-inline constexpr QStringView Registration = u"Регистрация";
-inline constexpr QStringView Finish = u"Конец";
-inline constexpr QStringView Next = u"Дальше";
+    .registrationCaption = u"Введите ваши данные",
+    .classLabel = u"Класс",
+    .nameLabel = u"ФИО",
+    .schoolNumberLabel = u"Школа №",
 
-// Registration window
-inline constexpr QStringView RegistrationCaption = u"Введите ваши данные";
-inline constexpr QStringView ClassLabel = u"Класс";
-inline constexpr QStringView NameLabel = u"ФИО";
-inline constexpr QStringView SchoolLabel = u"Школа №"; // school number and school alike
+    .resultsCaption = u"Результат ",
+    .pupilFrame = u"Cведение о ученике",
+    .schoolLabel = u"Школа №",
+    .resultFrame = u"Результат теста",
+    .questionCountLabel = u"Общ.кол.вопросов",
+    .correctCountLabel = u"Правильных ответов",
+    .gradeLabel = u"Оценка",
+    .wrongAnswersFrame = u"Допущены ошибки в следующих вопросах",
 
-// Results window; the caption keeps its trailing blank and the pupil frame its Latin first C.
-inline constexpr QStringView ResultsCaption = u"Результат ";
-inline constexpr QStringView PupilFrame = u"Cведение о ученике";
-inline constexpr QStringView ResultFrame = u"Результат теста";
-inline constexpr QStringView QuestionCountLabel = u"Общ.кол.вопросов";
-inline constexpr QStringView CorrectCountLabel = u"Правильных ответов";
-inline constexpr QStringView GradeLabel = u"Оценка";
-inline constexpr QStringView WrongAnswersFrame = u"Допущены ошибки в следующих вопросах";
-
-inline constexpr QStringView ProtocolNotWritten = u"Протокол не записан";
-inline constexpr QStringView ResultsLogNotWritten = u"Журнал результатов не записан";
-
-inline constexpr QStringView HandlerFailed = u"Ошибка программы";
-
-inline constexpr QStringView QuestionBoxName = u"Текст вопроса";
-
-} // namespace RussianTexts
+    .protocolNotWritten = u"Протокол не записан",
+    .resultsLogNotWritten = u"Журнал результатов не записан",
+    .handlerFailed = u"Ошибка программы",
+};

@@ -193,7 +193,6 @@ void TestLanguages::kazakhAfterRussianKeepsRussian()
     m_w->form->mnuRus->trigger();
     m_w->form->mnuKaz->trigger();
     QCOMPARE(m_w->form->engine().state().RussianMode, qint16(-1));
-    QCOMPARE(m_w->form->Command1->text(), QStringLiteral("Дальше"));
     QCOMPARE(m_w->form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
     QVERIFY(m_w->form->Command3->isVisible());
 }

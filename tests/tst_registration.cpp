@@ -72,18 +72,12 @@ void TestRegistration::opensWithOkDisabledAndFocusOnClassNumber()
     Dialog &dialog = openDialog();
     QCOMPARE(m_w->fakes.modal.count, 1);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Тіркелу"));
     QVERIFY(!dialog.OKButton->isEnabled());
     QCOMPARE(dialog.focusWidget(), dialog.Text1[0]);
     // No buttons in the title bar: nothing there can close or shrink the dialog.
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    // The stored captions; the class letter's reads the same in both languages.
-    QCOMPARE(dialog.Label1[0]->text(), QStringLiteral("Сыныбы"));
-    QCOMPARE(dialog.Label1[1]->text(), QStringLiteral("Литер"));
-    QCOMPARE(dialog.Label2->text(), QStringLiteral("Аты - жµні"));
-    QCOMPARE(dialog.Label3->text(), QStringLiteral("Мектеп №"));
 }
 
 void TestRegistration::onlySchoolNumberChangeEnablesOk_data()

@@ -25,7 +25,7 @@ private slots:
     void okEndsTheProgram();
     void escEnterInListAndCloseDoNothing();
     void valueLabelsClipAndListScrolls();
-    void storedCaptions();
+    void startsWithoutResults();
 
 private:
     std::unique_ptr<WindowFixture> m_w;
@@ -123,19 +123,10 @@ void TestResultsWindow::valueLabelsClipAndListScrolls()
     QCOMPARE(results.List1->item(39)->text(), QStringLiteral("40. a wrong answer"));
 }
 
-void TestResultsWindow::storedCaptions()
+void TestResultsWindow::startsWithoutResults()
 {
+    // Its captions in both languages are checked with the language commands.
     const Resultat &results = m_w->form->resultat();
-    QCOMPARE(results.windowTitle(), QStringLiteral("Ќортынды"));
-    QCOMPARE(results.Frame1->title(), QStringLiteral("Оќушы туралы мєлімет"));
-    QCOMPARE(results.Frame2->title(), QStringLiteral("Тестіњ ќортындысы"));
-    QCOMPARE(results.Frame3->title(), QStringLiteral("Ќате жіберілген с±раќтар"));
-    QCOMPARE(results.Label1[0]->text(), QStringLiteral("Сыныбы"));
-    QCOMPARE(results.Label1[1]->text(), QStringLiteral("Аты - жµні"));
-    QCOMPARE(results.Label1[2]->text(), QStringLiteral("Мектебі"));
-    QCOMPARE(results.Label2[0]->text(), QStringLiteral("С±рќтардыњ жалпы саны"));
-    QCOMPARE(results.Label3->text(), QStringLiteral("Д±рыс жауаптар саны"));
-    QCOMPARE(results.Label4->text(), QStringLiteral("Алѓан баѓасы"));
     QVERIFY(results.Label10->text().isEmpty());
     QVERIFY(results.Label11->text().isEmpty());
     QVERIFY(results.List1->count() == 0);
