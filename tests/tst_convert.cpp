@@ -189,6 +189,7 @@ void TestConvert::toTestFile()
     QCOMPARE(conversion.messages, messages);
     QCOMPARE(conversion.status, messages.isEmpty() ? AllConverted : SomeSkipped);
     QCOMPARE(conversion.output, testFileBytes(lines + DefaultTrailer));
+    QVERIFY(checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English).loads);
 }
 
 void TestConvert::lackingCharacterRefused()

@@ -4,8 +4,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,6 +49,7 @@ private slots:
     void writesOutOnlyWhenAllowed();
     void exitStatuses();
     void codePageNotToTerminal();
+    void fileSizeLimitLeavesTheOldFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes)
@@ -147,6 +151,36 @@ void TestConvertCommand::codePageNotToTerminal()
     // UTF-8 and Moodle's formats are text a terminal shows.
     QCOMPARE(run({input, u"--encoding=utf-8"_s}, true).status, AllConverted);
     QCOMPARE(run({input, u"--to=aiken"_s}, true).status, AllConverted);
+}
+
+// The tool itself, with a file-size limit below its result: it lives, says why, and the file that
+// was there stays whole.
+void TestConvertCommand::fileSizeLimitLeavesTheOldFile()
+{
+    QByteArray many;
+    for (int q = 0; q < 50; ++q)
+        many += Aiken + '\n';
+    const QString input = write(u"many.txt"_s, many);
+    const QString output = write(u"old.txt"_s, "old"_ba);
+    const auto files = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList before = files();
+
+    QProcess tool;
+    tool.setChildProcessModifier([] {
+        constexpr rlim_t Limit = 1024;
+        const rlimit fileSize{Limit, Limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
+    tool.start(QStringLiteral(TALMIR_CONVERT), {u"--lang=en"_s, u"--to=aiken"_s, u"-o"_s, output, input});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), int(NothingWritten));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(),
+             u"cannot write %1: %2"_s.arg(output, qt_error_string(EFBIG)));
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "old"_ba);
+    QCOMPARE(files(), before); // no scratch file left behind
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

@@ -10,6 +10,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <initializer_list>
 #include <utility>
 
@@ -123,14 +125,24 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-// Replaces `path` whole, or leaves it as it was when the write fails.
+// Replaces `path` whole, or leaves it as it was when the write fails. Unbuffered, so that a short
+// write (a full disk, the file-size limit) is seen before the file is put in place.
 bool writeFile(const QString &path, const QByteArray &bytes, QString &reason)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    reason = file.errorString();
-    return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        reason = qt_error_string(errno); // the system's word for the short write: EFBIG, ENOSPC
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -152,9 +164,9 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
 
     const OrdinaryFileContents input = readOrdinaryFile(options.input, MaxTestFileBytes);
     if (!input.ok()) {
+        const QString reason = readFailureText(input.failure, input.reason, MaxTestFileBytes, language);
         write(err,
-              text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(input.reason)) +
-                  u'\n');
+              text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(reason)) + u'\n');
         return NothingWritten;
     }
     Conversion conversion = convertQuestions(input.bytes, options.request);
@@ -166,12 +178,17 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
     }
     if (conversion.status != NothingWritten) {
         QString reason;
-        if (options.output.isEmpty() ? out.write(conversion.output) != conversion.output.size()
-                                     : !writeFile(options.output, conversion.output, reason)) {
+        bool written = false;
+        if (options.output.isEmpty()) {
+            written = out.write(conversion.output) == conversion.output.size();
+            reason = qt_error_string(errno);
+        } else {
+            written = writeFile(options.output, conversion.output, reason);
+        }
+        if (!written) {
+            const QString name = options.output.isEmpty() ? u"-"_s : options.output;
             conversion.messages.append(
-                text(ConvertTexts::CannotWrite)
-                    .arg(terminalText(options.output.isEmpty() ? u"-"_s : options.output),
-                         terminalText(reason.isEmpty() ? out.errorString() : reason)));
+                text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason)));
             conversion.status = NothingWritten;
         }
     }
