@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Makes the Kazakh display font "KZ Times New Roman" from DejaVu Serif.
+"""Makes the Kazakh display font "KZ Times New Roman" from Liberation Serif 2.
 
-The program's Kazakh texts store each Kazakh-only letter as a character of code page 1251 that
-Kazakh does not need; this font draws the Kazakh letter there. Every other character keeps its
-DejaVu Serif glyph. DejaVu's licence asks that a changed font carry a new name, so the family is
-renamed, and the licence goes beside the files.
+The program's windows were laid out for Times New Roman, and Liberation Serif has its widths. The
+program's Kazakh texts store each Kazakh-only letter as a character of code page 1251 that Kazakh
+does not need; this font draws the Kazakh letter there. Every other character keeps its Liberation
+Serif glyph. The SIL Open Font Licence reserves the name "Liberation", so the family is renamed,
+and the licence goes beside the files.
 
-    make_kazakh_font.py --regular DejaVuSerif.ttf --bold DejaVuSerif-Bold.ttf OUTDIR...
+    make_kazakh_font.py --regular LiberationSerif-Regular.ttf --bold LiberationSerif-Bold.ttf \\
+                        --licence LiberationSerif-LICENSE.txt OUTDIR...
 """
 
 import argparse
@@ -33,12 +35,12 @@ PLACEMENT = {
 STYLES = {"regular": ("KZTINR.ttf", "Regular"), "bold": ("KZTINRB.ttf", "Bold")}
 
 NOTICE = """\
-KZ Times New Roman (KZTINR.ttf, KZTINRB.ttf) is DejaVu Serif {version} (regular and bold) with eight
-characters drawn as the Kazakh letters that Тальмир's texts place on them:
+KZ Times New Roman (KZTINR.ttf, KZTINRB.ttf) is Liberation Serif {version} (regular and bold)
+with eight characters drawn as the Kazakh letters that Тальмир's texts place on them:
   U+0454 є -> ә   U+0453 ѓ -> ғ   U+045C ќ -> қ   U+040C Ќ -> Қ
   U+045A њ -> ң   U+00B5 µ -> ө   U+00B1 ± -> ұ   U+2030 ‰ -> ү
-Every other character is unchanged. As the licence below requires of a changed font, it carries
-a name of its own. DejaVu's changes to Bitstream Vera are in the public domain.
+Every other character, every glyph and every width is unchanged. It is a Modified Version under
+the licence below, and it carries a name of its own, as the licence requires of one.
 
 """
 
@@ -59,22 +61,24 @@ def rename(font, style):
     names = font["name"]
     version = names.getDebugName(5) or ""
     new = {1: FAMILY, 2: style, 3: f"{full}; {version}", 4: full, 6: postscript}
-    # The typographic family and style names would still say DejaVu Serif.
+    # The typographic family and style names would still name the source.
     names.names = [record for record in names.names if record.nameID not in (16, 17)]
     for record in names.names:
         if record.nameID in new:
             record.string = new[record.nameID]
 
 
-def licence_text(font):
-    version = font["name"].getDebugName(5) or ""
-    return NOTICE.format(version=version.replace("Version ", "")) + font["name"].getDebugName(13) + "\n"
+def licence_text(font, licence_file):
+    version = (font["name"].getDebugName(5) or "").replace("Version ", "")
+    with open(licence_file, encoding="utf-8") as licence:
+        return NOTICE.format(version=version) + licence.read()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
+    parser.add_argument("--licence", required=True, help="the source fonts' copyright and licence")
     parser.add_argument("outdirs", nargs="+")
     args = parser.parse_args()
 
@@ -85,7 +89,7 @@ def main():
         font.recalcTimestamp = False  # the same sources give the same bytes
         remap_characters(font)
         rename(font, style)
-        licence = licence or licence_text(font)
+        licence = licence or licence_text(font, args.licence)
         for outdir in args.outdirs:
             os.makedirs(outdir, exist_ok=True)
             font.save(os.path.join(outdir, file_name))

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The built Kazakh display font against its DejaVu Serif source: the family name, the eight
-characters that draw Kazakh letters, and every other character and glyph left as it was.
+"""The built Kazakh display font against its Liberation Serif source: the family name, the eight
+characters that draw Kazakh letters, every other character, every glyph and the widths of the
+letters left as they were, and the licence beside the files.
 
-    check_kazakh_font.py FONT_DIR DejaVuSerif.ttf DejaVuSerif-Bold.ttf
+    check_kazakh_font.py FONT_DIR LiberationSerif-Regular.ttf LiberationSerif-Bold.ttf
 """
 
 import os
@@ -18,6 +19,10 @@ PLACED = {"є": "ә", "ѓ": "ғ", "ќ": "қ", "Ќ": "Қ", "њ": "ң", "µ": "ө"
 
 CASES = [("KZTINR.ttf", SOURCE_REGULAR, "Regular"), ("KZTINRB.ttf", SOURCE_BOLD, "Bold")]
 
+# The letters whose widths the window layouts count on: Latin and the whole Cyrillic block.
+LETTERS = [chr(c) for c in range(0x41, 0x5B)] + [chr(c) for c in range(0x61, 0x7B)] + \
+    [chr(c) for c in range(0x0400, 0x0500) if chr(c).isalpha()]
+
 
 def fonts():
     """(file name, built font, source font, style) of each weight."""
@@ -31,10 +36,11 @@ class KazakhFont(unittest.TestCase):
                 names = built["name"]
                 self.assertEqual(names.getDebugName(1), "KZ Times New Roman")
                 self.assertEqual(names.getDebugName(2), style)
+                # The licence reserves the source's names for the source itself.
                 for record in names.names:
                     if record.nameID in (1, 2, 3, 4, 6, 16, 17):
-                        self.assertNotIn("DejaVu", record.toUnicode(), f"name {record.nameID}")
-                        self.assertNotIn("Vera", record.toUnicode(), f"name {record.nameID}")
+                        for reserved in ("Liberation", "Tinos", "Arimo", "Cousine"):
+                            self.assertNotIn(reserved, record.toUnicode(), f"name {record.nameID}")
 
     def test_placed_characters_draw_kazakh_letters(self):
         for name, built, source, _ in fonts():
@@ -55,15 +61,28 @@ class KazakhFont(unittest.TestCase):
                                if built_table.cmap.get(c) != source_table.cmap.get(c)}
                     self.assertLessEqual(changed, placed if built_table.isUnicode() else set())
                 self.assertEqual(built.getGlyphOrder(), source.getGlyphOrder())
-                for glyph in ("a", "uni0430", "uni04D9", "uni0454"):
-                    self.assertEqual(built["glyf"][glyph].compile(built["glyf"]),
-                                     source["glyf"][glyph].compile(source["glyf"]), glyph)
+                built_glyphs, source_glyphs = built["glyf"], source["glyf"]
+                for glyph in source.getGlyphOrder():
+                    self.assertEqual(built_glyphs[glyph].compile(built_glyphs),
+                                     source_glyphs[glyph].compile(source_glyphs), glyph)
+
+    def test_letters_keep_the_widths_of_liberation_serif(self):
+        for name, built, source, _ in fonts():
+            with self.subTest(font=name):
+                built_cmap, source_cmap = built.getBestCmap(), source.getBestCmap()
+                for letter in LETTERS:
+                    drawn = PLACED.get(letter, letter)
+                    if ord(drawn) not in source_cmap:
+                        continue
+                    self.assertEqual(built["hmtx"][built_cmap[ord(letter)]][0],
+                                     source["hmtx"][source_cmap[ord(drawn)]][0], f"U+{ord(letter):04X} {letter}")
 
     def test_licence_beside_the_fonts(self):
         with open(os.path.join(FONT_DIR, "LICENSE.txt"), encoding="utf-8") as licence:
             text = licence.read()
-        self.assertIn("Bitstream Vera", text)
-        self.assertIn("renamed", text)
+        self.assertIn("Liberation Serif", text)
+        self.assertIn("Reserved Font Name Liberation", text)
+        self.assertIn("SIL OPEN FONT LICENSE Version 1.1", text)
 
 
 if __name__ == "__main__":
