@@ -19,6 +19,7 @@ void substituteMissingFaces()
 {
     QFont::insertSubstitutions(SansSerifFace.toString(),
                                {QStringLiteral("Liberation Sans Narrow"), ArialFace.toString()});
+    QFont::insertSubstitution(KazakhDisplayFace.toString(), QStringLiteral("Liberation Serif"));
 }
 
 void setColors(QWidget *widget, const QColor &text, const QColor &background)

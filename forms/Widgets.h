@@ -22,7 +22,9 @@ QFont font(const QString &family, qreal pointSize, bool bold = false);
 
 // "MS Sans Serif" is a Windows bitmap face that this system lacks. In fontconfig's usual fallback
 // it is much wider and the captions laid out for it get cut off, so it is drawn in a narrow sans
-// serif (Liberation Sans Narrow where installed) and, failing that, as Arial is.
+// serif (Liberation Sans Narrow where installed) and, failing that, as Arial is. Until the Kazakh
+// display font is installed, "KZ Times New Roman" is drawn in Liberation Serif, whose widths it
+// shares, so the captions laid out for it fit before the installation too.
 void substituteMissingFaces();
 
 // Sets the text colour and, when `background` is valid, paints that background.

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -60,6 +62,8 @@ private slots:
     void russianCaptions_data();
     void russianCaptions();
     void russianTouchesNothingElse();
+    void displayFontCaptionsFit_data();
+    void displayFontCaptionsFit();
     void russianBeforeRegistrationThenOpenDialog();
     void kazakhAfterRussianKeepsRussian();
     void fontCheck_data();
@@ -164,6 +168,38 @@ void TestLanguages::russianTouchesNothingElse()
     QVERIFY(m_w->fakes.messages.shown.isEmpty());
     QCOMPARE(m_w->form->mnuOpen->text(), QStringLiteral("АШУ/Открыть"));
     QCOMPARE(m_w->form->Text1->accessibleName(), QStringLiteral("Текст вопроса"));
+}
+
+void TestLanguages::displayFontCaptionsFit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("russian");
+    for (const char *control : {"Label2", "Command1", "Command2"}) {
+        for (const bool russian : {false, true}) {
+            const QByteArray tag = QByteArray(control) + (russian ? ", Russian" : ", Kazakh");
+            QTest::newRow(tag.constData()) << QString::fromLatin1(control) << russian;
+        }
+    }
+}
+
+// The main window's captions in "KZ Times New Roman" fit their controls whether the font is
+// installed or not: without it they are drawn in Liberation Serif, which has its widths.
+void TestLanguages::displayFontCaptionsFit()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, russian);
+    Form1 &form = *m_w->form;
+    (russian ? form.mnuRus : form.mnuKaz)->trigger();
+    QWidget *w = form.findChild<QWidget *>(control);
+    const QString caption = captionOf(form, control);
+    const QFontInfo drawn(w->font());
+    QVERIFY2(drawn.family() == u"KZ Times New Roman" || drawn.family() == u"Liberation Serif",
+             qPrintable(drawn.family()));
+    const int needed = QFontMetrics(w->font()).horizontalAdvance(caption);
+    QVERIFY2(
+        needed <= w->contentsRect().width(),
+        qPrintable(
+            QStringLiteral("%1 needs %2 px of %3").arg(caption).arg(needed).arg(w->contentsRect().width())));
 }
 
 void TestLanguages::russianBeforeRegistrationThenOpenDialog()
