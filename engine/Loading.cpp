@@ -77,7 +77,9 @@ void TestEngine::loadBytesOrThrow(const QByteArray &bytes, const QString &fileNa
     // One line more than a line count can hold is enough to know that the load must fail.
     constexpr int maxLineCount = TestFileFormat::MaxLineCount;
     const TestFileText text = decodeTestFile(bytes, maxLineCount + 1);
-    m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed, .decodedAsUtf8 = text.decodedAsUtf8};
+    m_fileMends = {.endsLinesAtLineFeed = text.endsLinesAtLineFeed,
+                   .decodedAsUtf8 = text.decodedAsUtf8,
+                   .brokenUtf8Line = text.brokenUtf8Line};
     refuseUnsoundTest(static_cast<int>(text.lines.size()));
     s.FileBytes = bytes;
     s.FileName = fileName;

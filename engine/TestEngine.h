@@ -13,6 +13,7 @@ struct TestFileMends
 {
     bool endsLinesAtLineFeed = false;
     bool decodedAsUtf8 = false;
+    int brokenUtf8Line = 0; // see TestFileText
 };
 
 // The test engine: the procedures that the main window's handlers call. They keep the program's

@@ -25,6 +25,9 @@ struct TestFileText
     QList<QStringView> lines;         // views into `text`, without their line ends
     bool endsLinesAtLineFeed = false; // the file holds no CR, so LF ended its lines
     bool decodedAsUtf8 = false;
+    // Most of the file's non-ASCII bytes form UTF-8 but some do not, so it was read as code page
+    // text: the line of the first byte that breaks UTF-8; 0 for any other file.
+    int brokenUtf8Line = 0;
 };
 
 // Decodes `bytes` into at most `maxLines` lines; the rest of the file is left unread. Throws

@@ -58,6 +58,7 @@ class TestTalmirCheck : public QObject
 private slots:
     void findings_data();
     void findings();
+    void overlongFileIsCountedWhereReadingStopped();
     void refusedFilesAreCounted_data();
     void refusedFilesAreCounted();
     void russianByDefault();
@@ -156,8 +157,14 @@ void TestTalmirCheck::findings_data()
     QTest::newRow("100 records, no trailer")
         << untimed << testFileBytes(hundredRecords()) << false
         << QStringList{"L- error: 100 questions; the program takes at most 99"};
-    QTest::newRow("more than 32767 lines") << untimed << QByteArray("5\r").repeated(32768) << false
-                                           << QStringList{"L- error: the file has more than"};
+    QTest::newRow("more than 32767 lines")
+        << untimed << QByteArray("5\r").repeated(40000) << false
+        << QStringList{"L- error: the file has more than 32767 lines: reading stopped at line 32768"};
+    QByteArray brokenUtf8 = (record("1", "Вопрос") + record("2") + TimedTrailer).join("\r\n").toUtf8();
+    brokenUtf8.insert(brokenUtf8.indexOf("\r\nA") + 2, '\xD0'); // a lead byte with no continuation
+    QTest::newRow("UTF-8 with one broken sequence: a warning on its line")
+        << timed << brokenUtf8 << true
+        << QStringList{"L3 warning: most of the file is UTF-8, but the bytes here"};
 }
 
 void TestTalmirCheck::findings()
@@ -175,6 +182,15 @@ void TestTalmirCheck::findings()
     QCOMPARE(found.size(), expected.size());
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(found[i].startsWith(expected[i]), qPrintable(found[i]));
+}
+
+// The report counts a file too long for a line count up to where the program stopped reading it.
+void TestTalmirCheck::overlongFileIsCountedWhereReadingStopped()
+{
+    const FileCheck check = checkTestFile(write("t.txt", QByteArray("5\r").repeated(40000)), Edition::Untimed,
+                                          ToolLanguage::English);
+    QVERIFY(!check.loads);
+    QCOMPARE(check.lines, 32768);
 }
 
 void TestTalmirCheck::refusedFilesAreCounted_data()

@@ -30,6 +30,8 @@ private slots:
     void utf8();
     void notUtf8ReadsAsCodePage_data();
     void notUtf8ReadsAsCodePage();
+    void brokenUtf8IsFoundOnItsLine_data();
+    void brokenUtf8IsFoundOnItsLine();
     void stopsAfterLineLimit();
 };
 
@@ -146,6 +148,31 @@ void TestTestFileText::notUtf8ReadsAsCodePage()
     const TestFileText text = decodeTestFile(bytes, 10);
     QVERIFY(!text.decodedAsUtf8);
     QCOMPARE(linesOf(text).join(u'\r'), QStringDecoder("windows-1251").decode(bytes.replace("\r\n", "\r")));
+}
+
+void TestTestFileText::brokenUtf8IsFoundOnItsLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line"); // 0: not a broken UTF-8 file
+
+    const QByteArray utf8 = QStringLiteral("Вопрос\r\nОтвет\r\n").toUtf8();
+    QTest::newRow("one stray byte on line 2") << utf8.left(14) + '\xFF' + utf8.mid(14) << 2;
+    QTest::newRow("a sequence cut short at the end, LF lines")
+        << QStringLiteral("Вопрос\nОтвет\n").toUtf8() + "\xD0" << 3;
+    QTest::newRow("valid UTF-8") << utf8 << 0;
+    QTest::newRow("code page 1251 Cyrillic") << QByteArray("\xC2\xEE\xEF\xF0\xEE\xF1\r\n") << 0;
+    QTest::newRow("as many broken bytes as valid ones") << QByteArray("\xD0\x92\xFF\xFF") << 0;
+    QTest::newRow("ASCII with one high byte") << QByteArray("5\r\n\xFF") << 0;
+}
+
+// A UTF-8 file with one broken sequence is read as code page text; where the break is, is told.
+void TestTestFileText::brokenUtf8IsFoundOnItsLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    const TestFileText text = decodeTestFile(bytes, 10);
+    QVERIFY(!text.decodedAsUtf8 || line == 0);
+    QCOMPARE(text.brokenUtf8Line, line);
 }
 
 void TestTestFileText::stopsAfterLineLimit()

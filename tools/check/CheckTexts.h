@@ -12,7 +12,8 @@ inline constexpr ToolText TooLarge{
     u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
 inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
                                        u"the text of the file could not be decoded from Windows-1251"};
-inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines"};
+inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк: чтение остановилось на строке %1",
+                                       u"the file has more than 32767 lines: reading stopped at line %1"};
 inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
                                      u"the file holds no question (a question takes 7 lines)"};
 inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",
@@ -52,6 +53,12 @@ inline constexpr ToolText LineAfterTrailer{u"пустая строка в кон
 inline constexpr ToolText TrailerMisplaced{
     u"после последнего полного вопроса %1 строк(и), а окончание с порогами занимает %2: оно сдвинуто",
     u"%1 line(s) follow the last whole question, but the trailer takes %2: it is shifted"};
+
+inline constexpr ToolText BrokenUtf8{
+    u"файл почти весь в UTF-8, но здесь байты не по правилам UTF-8, поэтому программа прочтёт весь файл "
+    u"как Windows-1251 и русские буквы покажутся искажёнными",
+    u"most of the file is UTF-8, but the bytes here are not, so the program reads the whole file as "
+    u"Windows-1251 and its Cyrillic will look garbled"};
 
 // Loads as intended.
 inline constexpr ToolText LineFeedsOnly{

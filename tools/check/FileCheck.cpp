@@ -164,7 +164,7 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
     } catch (const DecodingError &) {
         return CheckTexts::CannotDecode.in(language);
     } catch (const OverflowError &) {
-        return CheckTexts::TooManyLines.in(language);
+        return CheckTexts::TooManyLines.in(language).arg(state.LineCounter.value());
     } catch (const RefusedTestError &error) {
         if (error.reason() == RefusedTestError::Reason::NoQuestion)
             return CheckTexts::NoQuestion.in(language);
@@ -177,7 +177,8 @@ QString failureReason(const std::exception_ptr &failure, const TestState &state,
     }
 }
 
-// The line-end and encoding mends that the loader applied, as notes.
+// The line-end and encoding mends that the loader applied, as notes, and a UTF-8 file it could not
+// mend.
 void addDecodingNotes(FileCheck &report, const TestEngine &engine, ToolLanguage language)
 {
     const TestFileMends &mends = engine.fileMends();
@@ -185,6 +186,10 @@ void addDecodingNotes(FileCheck &report, const TestEngine &engine, ToolLanguage 
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::LineFeedsOnly.in(language)});
     if (mends.decodedAsUtf8)
         report.problems.append({std::nullopt, Severity::Note, CheckTexts::Utf8.in(language)});
+    // Not a mend but its failure: the pupil would see garbled Cyrillic.
+    if (mends.brokenUtf8Line > 0)
+        report.problems.append(
+            {mends.brokenUtf8Line, Severity::Warning, CheckTexts::BrokenUtf8.in(language)});
 }
 
 int sortKey(const CheckProblem &problem)
@@ -235,7 +240,10 @@ FileCheck checkLoad(const QString &file, Edition edition, ToolLanguage language,
     }
 
     const TestState &state = engine.state();
-    report.lines = refusedLineCount.value_or(state.LineCount);
+    // A file too long for a line count has none: the count is where reading stopped.
+    const bool overflowed = state.LineCounter > MaxLineCount;
+    report.lines =
+        refusedLineCount.value_or(overflowed ? int(state.LineCounter.value()) : int(state.LineCount));
     report.questions = refusedLineCount ? *refusedLineCount / LinesPerQuestion
                                         : static_cast<int>(state.QuestionCount.value());
     report.threshold3 = state.Threshold3;
