@@ -19,10 +19,15 @@
 
 namespace {
 
+// The loader reads a named file, so each input goes through one scratch file, removed again when
+// the fuzzer ends (libFuzzer ends a run of its own with exit(), which runs the handler).
 const QString &scratchFile()
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("talmir-fuzz-%1.txt").arg(QCoreApplication::applicationPid()));
+    static const QString path = [] {
+        std::atexit([] { QFile::remove(scratchFile()); });
+        return QDir::temp().filePath(
+            QStringLiteral("talmir-fuzz-%1.txt").arg(QCoreApplication::applicationPid()));
+    }();
     return path;
 }
 
