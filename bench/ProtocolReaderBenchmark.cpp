@@ -56,7 +56,7 @@ QString writeProtocolFile(const QTemporaryDir &dir, int records)
     const FixedClock clock;
     PupilRecord pupil{u"10"_s, u"А"_s, u"Ќуаныш Баѓдат"_s, u"45"_s, u"09:30:00"_s, {}, u"4 "_s};
     TestState russian;
-    russian.RussianMode = -1;
+    russian.RussianMode = TestState::RussianChosen;
     TestState kazakh;
     for (TestState *state : {&russian, &kazakh}) {
         state->QuestionCount = 12;

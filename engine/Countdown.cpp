@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void TestEngine::startCountdown()
+{
+    m_state.SecondCount = 0;
+    m_controls.setTimerEnabled(true);
+}
+
 void TestEngine::tick()
 {
     TestState &s = m_state;

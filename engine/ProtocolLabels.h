@@ -47,8 +47,7 @@ inline constexpr ProtocolLabels RussianProtocolLabels{
     .grade = u"Оценка",
 };
 
-// RussianMode is -1 once the Russian interface was chosen; every other value means Kazakh.
-inline constexpr const ProtocolLabels &protocolLabels(qint16 russianMode)
+inline constexpr const ProtocolLabels &protocolLabels(bool russian)
 {
-    return russianMode == -1 ? RussianProtocolLabels : KazakhProtocolLabels;
+    return russian ? RussianProtocolLabels : KazakhProtocolLabels;
 }

@@ -33,7 +33,7 @@ QString numberItem(double value)
 
 QByteArray composeProtocolRecord(const TestState &state, const PupilRecord &pupil, const Clock &clock)
 {
-    const ProtocolLabels &labels = protocolLabels(state.RussianMode);
+    const ProtocolLabels &labels = protocolLabels(state.russianChosen());
     QByteArray record;
     record += line({ProtocolSeparator});
     record += line({labels.date, clock.dateText()});

@@ -87,7 +87,7 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
     const QJsonObject line{
         {QStringLiteral("v"), 1},
         {QStringLiteral("edition"), timed ? QStringLiteral("timed") : QStringLiteral("untimed")},
-        {QStringLiteral("language"), state.RussianMode == -1 ? QStringLiteral("ru") : QStringLiteral("kk")},
+        {QStringLiteral("language"), state.russianChosen() ? QStringLiteral("ru") : QStringLiteral("kk")},
         {QStringLiteral("host"), host},
         {QStringLiteral("test"), test},
         {QStringLiteral("pupil"), pupilTexts},

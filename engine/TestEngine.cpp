@@ -5,3 +5,8 @@ TestEngine::TestEngine(Edition edition, PupilRecord &pupil, TestControls &contro
     : m_edition(edition), m_pupil(pupil), m_controls(controls), m_clock(clock), m_random(random)
 {
 }
+
+void TestEngine::chooseRussian()
+{
+    m_state.RussianMode = TestState::RussianChosen;
+}

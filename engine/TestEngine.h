@@ -51,6 +51,12 @@ public:
     // The Next button.
     void pressNext();
 
+    // The Russian language command: the interface, the protocol record and the results log are
+    // Russian from now on.
+    void chooseRussian();
+
+    // The timed edition's window has loaded: the one-second timer starts and counts from 0.
+    void startCountdown();
     // One tick of the one-second timer (timed edition).
     void tick();
 

@@ -85,9 +85,14 @@ struct TestState
     Settable<int> CorrectCount;     // questions answered correctly so far
     Settable<double> Percent;       // 100 * CorrectCount / QuestionCount, at the finish
     Settable<int> OptionIndex;      // option 0 to 4 being examined by the loops over the options
-    qint16 RussianMode = 0;         // -1 once the Russian interface has been chosen
+    qint16 RussianMode = 0;         // RussianChosen once the Russian interface has been chosen
     qint16 ProtocolFileNo = 0;      // file number of the protocol file
     Settable<int> TestFileNo;       // file number of the test file while it is read
+
+    // The value RussianMode takes when Russian is chosen (TestEngine::chooseRussian); every other
+    // value means Kazakh.
+    static constexpr qint16 RussianChosen = -1;
+    bool russianChosen() const { return RussianMode == RussianChosen; }
 
     // True once a load has succeeded. Next stays unusable until then, so no press can reach an
     // empty or half-loaded state.

@@ -247,11 +247,8 @@ Resultat &Form1::resultat()
 
 void Form1::Form1_Load()
 {
-    TestState &state = m_engine.state();
-    if (edition() == Edition::Timed) {
-        Timer2->start();
-        state.SecondCount = 0;
-    }
+    if (edition() == Edition::Timed)
+        m_engine.startCountdown();
     m_pupil.StartTime = m_services.clock.timeOfDayText();
     m_pupil.Started = m_services.clock.currentDateTime();
     Label2->hide();
@@ -264,7 +261,7 @@ void Form1::Form1_Load()
 
 void Form1::Option1_Click()
 {
-    Command1->setEnabled(true);
+    updateNext(true);
 }
 
 void Form1::Command1_Click()
@@ -280,8 +277,7 @@ void Form1::Command3_Click()
 void Form1::registrationConfirmed()
 {
     Command1->show();
-    // Next is of no use before a test has loaded; a later successful load enables it.
-    Command1->setEnabled(m_engine.state().TestLoaded);
+    updateNext(true);
     Command3->setEnabled(false);
 }
 
@@ -341,7 +337,15 @@ void Form1::deselectOption(int index)
 
 void Form1::setNextEnabled(bool enabled)
 {
-    Command1->setEnabled(enabled);
+    updateNext(enabled);
+}
+
+void Form1::updateNext(bool allowed)
+{
+    // Next is of no use before a test has loaded, and a pupil who has not registered does not see
+    // it; a registration before the load waits for the load, a load before the registration for
+    // the registration.
+    Command1->setEnabled(allowed && m_engine.state().TestLoaded && !Command1->isHidden());
 }
 
 void Form1::setHeadingVisible(bool visible)

@@ -134,6 +134,10 @@ private:
     void createMenus();
     void setTabOrder();
     void connectHandlers();
+    // The one rule for Next: `allowed` says whether the step at hand allows a press (not right
+    // after one, until an answer is chosen); Next is usable then once a test has loaded and the
+    // pupil has registered.
+    void updateNext(bool allowed);
     // The texts of the interface language chosen so far.
     const InterfaceTexts &texts() const;
     // Sets the main window's own captions of `texts`.

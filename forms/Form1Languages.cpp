@@ -27,7 +27,7 @@ constexpr QStringView FontSourcePattern = u"KZTINR*.TTF";
 
 void Form1::mnuRus_Click()
 {
-    m_engine.state().RussianMode = -1;
+    m_engine.chooseRussian();
     Command3->show();
     // Also the windows not yet created: they are created here, so that they open in Russian.
     applyTexts(RussianTexts);
@@ -44,7 +44,7 @@ void Form1::mnuKaz_Click()
 
 const InterfaceTexts &Form1::texts() const
 {
-    return m_engine.state().RussianMode == -1 ? RussianTexts : KazakhTexts;
+    return m_engine.state().russianChosen() ? RussianTexts : KazakhTexts;
 }
 
 void Form1::applyTexts(const InterfaceTexts &texts)

@@ -37,10 +37,8 @@ struct Countdown : EngineFixture
 
     explicit Countdown(Edition edition = Edition::Timed) : EngineFixture(edition)
     {
-        if (edition == Edition::Timed) {
-            controls.timerEnabled = true;
-            engine.state().SecondCount = 0;
-        }
+        if (edition == Edition::Timed)
+            engine.startCountdown();
     }
 
     void tickUntil(int tick)

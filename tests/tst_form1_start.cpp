@@ -281,9 +281,12 @@ void TestForm1Start::timerOnlyInTimedEdition()
 void TestForm1Start::optionClickEnablesNext()
 {
     Form1 *form = &m_w->show(Edition::Untimed);
-    for (QPushButton *option : form->Option1)
-        option->show();
-    form->Command1->setEnabled(false);
+    m_w->fakes.openDialog.queue << m_w->home.write(QStringLiteral("t.txt"),
+                                                   testFileBytes(testFileLines(2, {"50", "70", "85"})));
+    form->mnuOpen->trigger();
+    form->registrationConfirmed();
+    QTest::mouseClick(form->Command1, Qt::LeftButton); // the first question, Next waits for an answer
+    QVERIFY(!form->Command1->isEnabled());
     QTest::mouseClick(form->Option1[2], Qt::LeftButton);
     QVERIFY(form->Command1->isEnabled());
     // Clicking the option already chosen enables Next all the same.

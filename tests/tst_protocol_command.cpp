@@ -20,7 +20,7 @@ namespace {
 QByteArray record(QDate date, const QString &name)
 {
     TestState state;
-    state.RussianMode = -1;
+    state.RussianMode = TestState::RussianChosen;
     state.QuestionCount = 10;
     state.CorrectCount = 7;
     PupilRecord pupil;

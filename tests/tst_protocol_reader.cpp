@@ -50,7 +50,7 @@ QByteArray zonedRecord(const Sitting &sitting)
 // The same record with its items following one another directly.
 QByteArray unseparatedRecord(const Sitting &sitting)
 {
-    const ProtocolLabels &labels = protocolLabels(sitting.russianMode);
+    const ProtocolLabels &labels = protocolLabels(sitting.russianMode == TestState::RussianChosen);
     const QString questions = u' ' + QString::number(sitting.questions) + u' ';
     const QString correct = u' ' + QString::number(sitting.correct) + u' ';
     const std::initializer_list<QStringView> lines[] = {

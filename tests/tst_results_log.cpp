@@ -119,7 +119,7 @@ void TestResultsLog::lineOfAFinishedTest()
     TestState &state = test.engine.state();
     state.FileBytes = "the bytes the loader read";
     state.FileName = u"Алгебра 9.txt"_s;
-    state.RussianMode = -1;
+    state.RussianMode = TestState::RussianChosen;
     test.pupil = {u"9"_s,
                   u"Ә"_s,
                   u"ӘЙГЕРІМ ҚҰРМАНҒАЛИ"_s,
