@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -76,6 +77,12 @@ void TestConvert::toTestFile_data()
         << QStringList{u"2"_s,    u"Ќай сµзде «±» єрпі бар?"_s, u"µнер"_s,
                        u"ќ±рт"_s, u"ѓалым, ‰міт, њ"_s,          u"н"_s,
                        u"н"_s}
+        << QStringList();
+    QTest::newRow("aiken: UTF-16 with its byte-order mark, as Word saves Unicode text")
+        << guess
+        << "\xFF\xFE"_ba + QStringEncoder(QStringConverter::Utf16LE)
+                               .encode(u"Столица?\r\nA) Алматы\r\nB) Астана\r\nC) Шымкент\r\nANSWER: B\r\n"_s)
+        << QStringList{u"2"_s, u"Столица?"_s, u"Алматы"_s, u"Астана"_s, u"Шымкент"_s, u"н"_s, u"н"_s}
         << QStringList();
     QTest::newRow("aiken: code page 1251 input, tab made a blank")
         << guess

@@ -2,6 +2,7 @@
 
 #include "AikenReader.h"
 #include "ConvertTexts.h"
+#include "Cp1251Decoder.h"
 #include "FileCheck.h"
 #include "GiftReader.h"
 #include "QuestionFileText.h"
@@ -28,7 +29,14 @@ public:
 
     void run(const QByteArray &input)
     {
-        const QuestionFileText file = splitQuestionFile(input);
+        QuestionFileText file;
+        try {
+            file = splitQuestionFile(input);
+        } catch (const DecodingError &) {
+            say(text(ConvertTexts::CannotDecode));
+            fail();
+            return;
+        }
         const QuestionFormat from = m_request.from.value_or(guessFormat(file.lines));
         switch (from) {
         case QuestionFormat::Aiken:

@@ -27,6 +27,8 @@ inline constexpr ToolText WrittenAsUtf8{
 // Why nothing is written.
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
 inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
+inline constexpr ToolText CannotDecode{u"ничего не записано: файл не удалось раскодировать",
+                                       u"nothing written: the file could not be decoded"};
 inline constexpr ToolText InputDoesNotLoad{u"ничего не записано: программа не загрузит исходный файл:",
                                            u"nothing written: the program would not load the input file:"};
 inline constexpr ToolText LackingCharacter{u"знак %1(%2) не входит в кодовую страницу Windows-1251",
