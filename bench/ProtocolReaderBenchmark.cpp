@@ -5,9 +5,12 @@
 //   bench_protocol_reader            files of 1 000 to 100 000 records (best of five runs each)
 //   bench_protocol_reader RECORDS    one file of that many records as well (1 600 000 is 547 MB)
 //
-// Columns: records, MiB, the bare read and decode in ms, talmir-protocol --csv (reading, parsing
-// and writing the CSV to nowhere) in ms and in us per record, the table (every row kept until the
-// end) in ms, and the ratio of the CSV run to the bare read.
+// Columns, times in ms (best of the runs): the file's size; "plain", the whole file read at once and
+// decoded in one call; "bare", the same bytes read and decoded in the reader's pieces; "reader",
+// the protocol reader alone (entries parsed and dropped); "csv", talmir-protocol --csv as a whole
+// (reading, parsing, rows, CSV written to nowhere), also per record; "table", talmir-protocol with
+// its table, every row kept until the end; then the reader and the CSV run as multiples of the
+// plain and of the bare read.
 
 #include "Clock.h"
 #include "Cp1251Decoder.h"
@@ -20,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -85,6 +89,18 @@ qint64 best(int runs, const std::function<void()> &run)
     return fastest;
 }
 
+// A plain read and decode: the whole file read at once and decoded in one call.
+void plainReadAndDecode(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QByteArray bytes = file.readAll();
+    const QString text = QStringDecoder("windows-1251").decode(bytes);
+    if (text.size() != bytes.size())
+        std::abort();
+}
+
 // The floor: the file's bytes read in the reader's pieces and decoded, nothing else.
 void bareReadAndDecode(const QString &path)
 {
@@ -133,12 +149,14 @@ void measure(const QTemporaryDir &dir, int records, int runs)
 {
     const QString path = writeProtocolFile(dir, records);
     const double mib = QFile(path).size() / 1048576.0;
+    const qint64 plain = best(runs, [&] { plainReadAndDecode(path); });
     const qint64 bare = best(runs, [&] { bareReadAndDecode(path); });
     const qint64 alone = best(runs, [&] { readerAlone(path, records); });
     const qint64 csv = best(runs, [&] { protocolCommand(path, true); });
     const qint64 table = best(runs, [&] { protocolCommand(path, false); });
-    std::printf("%10d %8.1f %10.1f %10.1f %7.2f %10.1f %9.2f %10.1f %7.2f\n", records, mib, bare / 1e6,
-                alone / 1e6, double(alone) / double(bare), csv / 1e6, csv / 1e3 / records, table / 1e6,
+    std::printf("%9d %7.1f %9.1f %9.1f %9.1f %9.1f %9.2f %9.1f %7.2f %7.2f %7.2f %7.2f\n", records, mib,
+                plain / 1e6, bare / 1e6, alone / 1e6, csv / 1e6, csv / 1e3 / records, table / 1e6,
+                double(alone) / double(plain), double(csv) / double(plain), double(alone) / double(bare),
                 double(csv) / double(bare));
     std::fflush(stdout);
     QFile::remove(path);
@@ -149,8 +167,8 @@ void measure(const QTemporaryDir &dir, int records, int runs)
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    std::printf("%10s %8s %10s %10s %7s %10s %9s %10s %7s\n", "records", "MiB", "bare ms", "reader ms",
-                "ratio", "csv ms", "us/rec", "table ms", "ratio");
+    std::printf("%9s %7s %9s %9s %9s %9s %9s %9s %7s %7s %7s %7s\n", "records", "MiB", "plain ms", "bare ms",
+                "reader ms", "csv ms", "csv us/r", "table ms", "rd/pl", "csv/pl", "rd/bare", "csv/bare");
     for (int records : {1000, 10000, 100000})
         measure(dir, records, 5);
     if (argc > 1)

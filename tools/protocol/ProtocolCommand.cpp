@@ -98,10 +98,13 @@ public:
         if (!m_started && m_csv)
             m_out.write(csvStart(m_header));
         m_started = true;
-        if (m_csv)
-            m_out.write(csvLine(row));
-        else
+        if (m_csv) {
+            m_csvLines += csvLine(row);
+            if (m_csvLines.size() >= CsvBuffer)
+                flushCsv();
+        } else {
             m_rows.append(std::move(row));
+        }
     }
 
     // After the last row; with no file read, nothing is printed at all.
@@ -111,15 +114,26 @@ public:
             return;
         if (m_csv && !m_started)
             m_out.write(csvStart(m_header));
-        if (!m_csv)
+        if (m_csv)
+            flushCsv();
+        else
             write(m_out, terminalTable(m_header, m_rows));
     }
 
 private:
+    // CSV lines are handed to the device in blocks rather than a line a time.
+    static constexpr qsizetype CsvBuffer = 64 * 1024;
+    void flushCsv()
+    {
+        m_out.write(m_csvLines);
+        m_csvLines.clear();
+    }
+
     bool m_csv;
     QIODevice &m_out;
     QStringList m_header;
     QList<QStringList> m_rows;
+    QByteArray m_csvLines;
     bool m_started = false;
 };
 
