@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -123,6 +125,7 @@ private slots:
     void readsTheConfiguredResultsFolderByDefault();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
+    void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void terminalTableIsSafeAndSpeaksTheChosenLanguage();
 };
@@ -320,13 +323,42 @@ void TestReportCommand::csvAndPageFiles()
         QVERIFY2(!html.contains(fetching, Qt::CaseInsensitive), qPrintable(fetching));
 }
 
+void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<QString>("into");
+    QTest::newRow("a folder that is not there") << u"LAB/no-such-folder/report.csv"_s;
+    QTest::newRow("a folder") << u"LAB/tests"_s;
+    // Written through a rename, the CSV would take the place of a FIFO or a device such as
+    // /dev/full; written straight, it would wait for a reader of the FIFO.
+    QTest::newRow("a FIFO") << u"FIFO"_s;
+    QTest::newRow("past the file-size limit") << u"LAB/report.csv LIMIT"_s;
+}
+
 void TestReportCommand::aFileThatCannotBeWrittenIsReported()
 {
+    QFETCH(QString, into);
     const Lab lab;
-    const QString into = lab.file(u"no-such-folder/report.html"_s);
-    const Run report = run({lab.file(u"lab-01.jsonl"_s), u"--html"_s, into});
+    const NamedPipe pipe(u"report.csv"_s);
+    QVERIFY(pipe.made());
+    into.replace(u"LAB"_s, lab.path()).replace(u"FIFO"_s, pipe.path());
+    // A limit of 100 bytes on the files this process writes, as `ulimit -f` sets it for a shell.
+    const bool limited = into.endsWith(u" LIMIT"_s);
+    into.remove(u" LIMIT"_s);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const auto sizeHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (limited) {
+        const rlimit small{100, previous.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    const Run report = run({lab.file(u"lab-01.jsonl"_s), u"--csv"_s, into});
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, sizeHandler);
+    // Nothing half written is left: neither the file nor a temporary one beside it.
+    QCOMPARE(QDir(lab.path()).entryList({u"report*"_s}), QStringList());
     QCOMPARE(report.status, NothingRead);
     QVERIFY2(report.err.startsWith(into + u": не записан: "_s), qPrintable(report.err));
+    QVERIFY(!QFileInfo(pipe.path()).isFile());
 }
 
 void TestReportCommand::terminalTableIsSafeAndSpeaksTheChosenLanguage()

@@ -92,11 +92,14 @@ bool JsonLine::read(QByteArrayView text)
 
 bool JsonLine::literal(QByteArrayView word)
 {
-    if (m_end - m_at >= word.size() && QByteArrayView(m_at, word.size()) == word) {
-        m_at += word.size();
-        return true;
+    if (m_end - m_at < word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (m_at[i] != word[i])
+            return false;
     }
-    return false;
+    m_at += word.size();
+    return true;
 }
 
 int JsonLine::value(int depth)

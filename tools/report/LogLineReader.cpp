@@ -46,7 +46,7 @@ std::optional<LogLineFault> members(const JsonLine &json, const Node &object, co
     for (int at = object.first; at >= 0;) {
         const Node &member = json.node(at);
         for (std::size_t tried = 0; tried < N; ++tried) {
-            const std::size_t k = (expected + tried) % N;
+            const std::size_t k = expected + tried < N ? expected + tried : expected + tried - N;
             if (json.keyIs(member, keys[k])) {
                 if (found[k])
                     return fault(LogLineFault::DuplicateKey, place, keys[k]);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,14 +123,27 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
     return sources;
 }
 
-// Writes `bytes` to `path` whole or not at all; false, said on `err`, when it cannot.
+// Writes `bytes` to `path` whole or not at all, through a temporary file renamed over it; false,
+// said on `err`, when it cannot. Only a new or an ordinary file is written: a rename would put a
+// file in the place of a device such as /dev/full, and a FIFO would wait for a reader.
 bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage language, QIODevice &err)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    write(err,
-          ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(file.errorString())));
+    const QFileInfo target(path);
+    QString reason;
+    if (target.exists() && !target.isFile()) {
+        reason = readFailureText(OrdinaryFile::Failure::NotOrdinary, {}, 0, language);
+    } else {
+        QSaveFile file(path);
+        // Unbuffered, so that a short write (a full disk, the file-size limit) shows in the count;
+        // the system's reason is then in errno.
+        qint64 written = -1;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            written = file.write(bytes);
+        if (written == bytes.size() && file.commit())
+            return true;
+        reason = written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString();
+    }
+    write(err, ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
     return false;
 }
 
