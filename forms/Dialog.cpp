@@ -29,7 +29,7 @@ Dialog::Dialog(PupilRecord &pupil, std::function<void()> confirmed, QWidget *par
       m_confirmed(std::move(confirmed))
 {
     setObjectName(QStringLiteral("Dialog"));
-    Widgets::setColors(this, QColor(), SystemColors::inactiveBorder());
+    Widgets::setWindowBackground(this, SystemColors::inactiveBorder());
 
     OKButton = new QPushButton(CommonTexts::Ok.toString(), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -39,6 +39,14 @@ void setColors(QWidget *widget, const QColor &text, const QColor &background)
     widget->setPalette(palette);
 }
 
+void setWindowBackground(QWidget *window, const QColor &background)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 QLabel *label(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
               const QFont &font)
 {

@@ -30,6 +30,10 @@ void substituteMissingFaces();
 // Sets the text colour and, when `background` is valid, paints that background.
 void setColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
 
+// Paints a window's own background: its labels take the colour too, but its text boxes keep
+// their default colours, as they do on a form of any colour.
+void setWindowBackground(QWidget *window, const QColor &background);
+
 // Names a new control and puts it at its place.
 template <typename Control> Control *placed(Control *control, const QString &name, const QRect &place)
 {

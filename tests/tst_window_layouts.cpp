@@ -78,6 +78,9 @@ void TestWindowLayouts::controls_data()
     const QColor none;
     const QColor plain = SystemColors::windowText();
     const QColor blue(0x0000FF), red(0xFF0000), darkRed(0xC00000);
+    // Text boxes keep the default colours whatever the colour of their window.
+    const QPalette textBox = QApplication::palette("QLineEdit");
+    const QColor boxText = textBox.color(QPalette::Text), boxBase = textBox.color(QPalette::Base);
 
     QTest::newRow("Dialog OK") << "Dialog"
                                << "OKButton" << QRect(200, 88, 49, 25) << QString() << 0.0 << false << none
@@ -96,16 +99,16 @@ void TestWindowLayouts::controls_data()
         << "Label3" << QRect(16, 88, 81, 25) << sans << 9.75 << false << none << SystemColors::buttonFace();
     QTest::newRow("Dialog class number box")
         << "Dialog"
-        << "Text1(0)" << QRect(104, 8, 57, 25) << QString() << 0.0 << false << none << none;
+        << "Text1(0)" << QRect(104, 8, 57, 25) << QString() << 0.0 << false << boxText << boxBase;
     QTest::newRow("Dialog class letter box")
         << "Dialog"
-        << "Text1(1)" << QRect(248, 8, 41, 25) << QString() << 0.0 << false << none << none;
+        << "Text1(1)" << QRect(248, 8, 41, 25) << QString() << 0.0 << false << boxText << boxBase;
     QTest::newRow("Dialog name box") << "Dialog"
                                      << "Text2" << QRect(104, 48, 273, 25) << QString() << 0.0 << false
-                                     << none << none;
+                                     << boxText << boxBase;
     QTest::newRow("Dialog school box")
         << "Dialog"
-        << "Text3" << QRect(104, 88, 65, 25) << QString() << 0.0 << false << none << none;
+        << "Text3" << QRect(104, 88, 65, 25) << QString() << 0.0 << false << boxText << boxBase;
 
     QTest::newRow("Resultat OK") << "Resultat"
                                  << "OKButton" << QRect(416, 200, 41, 33) << QString() << 0.0 << false << none
