@@ -127,7 +127,6 @@ void Form1::createControls()
     client->setObjectName(QStringLiteral("client"));
     Widgets::setColors(client, QColor(), Cyan);
     const QSize clientSize = timed ? Twips::size(10005, 6255) : Twips::size(10065, 6330);
-    client->setMinimumSize(clientSize);
     setCentralWidget(client);
 
     Label2 = label(client, QStringLiteral("Label2"), Twips::rect(1800, 120, 855, 255),

@@ -35,6 +35,7 @@ private slots:
     void optionClickEnablesNext();
     void optionsAreOneExclusiveGroup();
     void exitAndCloseEndTheProgram();
+    void resizeLeavesControlsInPlace_data();
     void resizeLeavesControlsInPlace();
     void startTimeIsTakenAtLoad();
 
@@ -319,11 +320,22 @@ void TestForm1Start::exitAndCloseEndTheProgram()
     QCOMPARE(m_w->fakes.endProgramCalls, 2);
 }
 
+void TestForm1Start::resizeLeavesControlsInPlace_data()
+{
+    QTest::addColumn<QSize>("change");
+    QTest::newRow("larger") << QSize(200, 150);
+    QTest::newRow("smaller than the design size") << QSize(-400, -250);
+}
+
+// An ordinary sizable frame: the window grows and shrinks, and the controls keep their places.
 void TestForm1Start::resizeLeavesControlsInPlace()
 {
+    QFETCH(QSize, change);
     Form1 *form = &m_w->show(Edition::Timed);
     const QRect before = form->Command2->geometry();
-    form->resize(form->width() + 200, form->height() + 150);
+    const QSize wanted = form->size() + change;
+    form->resize(wanted);
+    QCOMPARE(form->size(), wanted);
     QCOMPARE(form->Command2->geometry(), before);
     QCOMPARE(form->Label3->geometry(), QRect(184, 8, 25, 17));
 }
