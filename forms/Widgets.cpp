@@ -15,6 +15,11 @@ QFont font(const QString &family, qreal pointSize, bool bold)
     return f;
 }
 
+QFont dialogFont()
+{
+    return font(SansSerifFace.toString(), 8.25);
+}
+
 void substituteMissingFaces()
 {
     QFont::insertSubstitutions(SansSerifFace.toString(),

@@ -20,6 +20,9 @@ inline constexpr QStringView ArialFace = u"Arial";
 
 QFont font(const QString &family, qreal pointSize, bool bold = false);
 
+// The Windows default dialog font, "MS Sans Serif" 8.25, drawn as that face is everywhere else.
+QFont dialogFont();
+
 // "MS Sans Serif" is a Windows bitmap face that this system lacks. In fontconfig's usual fallback
 // it is much wider and the captions laid out for it get cut off, so it is drawn in a narrow sans
 // serif (Liberation Sans Narrow where installed) and, failing that, as Arial is. Until the Kazakh

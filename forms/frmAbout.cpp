@@ -78,6 +78,7 @@ frmAbout::frmAbout(Registry &registry, ProcessStarter &processes, MessageBox &me
 {
     registerAboutPictures();
     setObjectName(QStringLiteral("frmAbout"));
+    setFont(Widgets::dialogFont());
     const QRect client = Twips::rect(2340, 1935, 5730, 3555);
     setFixedSize(client.size());
     setGeometry(client);

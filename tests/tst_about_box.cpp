@@ -87,6 +87,16 @@ void TestAboutBox::captions()
     QCOMPARE(box->lblTitle->text(), QStringLiteral("Тальмир"));
     QCOMPARE(box->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(box->cmdSysInfo->text(), QStringLiteral("&System Info..."));
+    // The dialog font is the one that stands for the Windows dialog font in every window, so the
+    // button captions fit with the style's margins around them.
+    QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box->font().pointSizeF(), 8.25);
+    for (QPushButton *button : {box->cmdOK, box->cmdSysInfo})
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                .arg(button->objectName())
+                                .arg(button->sizeHint().width())
+                                .arg(button->width())));
     // The two fixed texts fit their labels whole.
     for (QLabel *label : {box->lblDescription, box->lblDisclaimer}) {
         QVERIFY(!label->text().isEmpty());
