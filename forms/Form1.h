@@ -122,8 +122,7 @@ public:
     void mnuHelpAbout_Click();
     void Timer2_Timer();
 
-    // True when the wildcard path (a Windows path; the last component may hold * and ?) matches at
-    // least one ordinary file.
+    // IsFile: FileMatch::windowsPatternMatches under the name the handlers use.
     static bool IsFile(const QString &windowsPattern);
 
 protected:

@@ -74,10 +74,5 @@ void Form1::mnuUstanov_Click()
 
 bool Form1::IsFile(const QString &windowsPattern)
 {
-    // Only the last component holds wildcards; the folders before it go through the drive mapping.
-    QString path = windowsPattern;
-    path.replace(u'/', u'\\');
-    const qsizetype cut = path.lastIndexOf(u'\\');
-    const QString folder = WindowsPaths::toLocal(path.left(cut + 1));
-    return !FileMatch::ordinaryFiles(folder, QStringView(path).mid(cut + 1)).isEmpty();
+    return FileMatch::windowsPatternMatches(windowsPattern);
 }

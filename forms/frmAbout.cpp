@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
 #include "CommonTexts.h"
-#include "Form1.h"
+#include "FileMatch.h"
 #include "MessageBox.h"
 #include "ProcessStarter.h"
 #include "ProgramVersion.h"
@@ -158,7 +158,7 @@ void frmAbout::StartSysInfo()
             return m_processes.startDetached(path, {});
         if (!GetKeyValue(Registry::LocalMachine, ToolFolderKey, ToolFolderValue, path))
             return false;
-        if (!Form1::IsFile(path + ToolProgramFile))
+        if (!FileMatch::windowsPatternMatches(path + ToolProgramFile))
             return false;
         return m_processes.startDetached(path + ToolProgramFile, {});
     };

@@ -1,5 +1,7 @@
 #include "FileMatch.h"
 
+#include "WindowsPaths.h"
+
 #include <QDir>
 
 namespace FileMatch {
@@ -49,6 +51,15 @@ QStringList ordinaryFiles(const QString &folder, QStringView pattern)
             matches.append(name);
     }
     return matches;
+}
+
+bool windowsPatternMatches(const QString &windowsPattern)
+{
+    QString path = windowsPattern;
+    path.replace(u'/', u'\\');
+    const qsizetype cut = path.lastIndexOf(u'\\');
+    const QString folder = WindowsPaths::toLocal(path.left(cut + 1));
+    return !ordinaryFiles(folder, QStringView(path).mid(cut + 1)).isEmpty();
 }
 
 } // namespace FileMatch

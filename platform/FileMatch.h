@@ -15,4 +15,8 @@ bool wildcardMatches(QStringView name, QStringView pattern);
 // counts when it leads to a regular file. A missing folder has none.
 QStringList ordinaryFiles(const QString &folder, QStringView pattern);
 
+// True when the wildcard path (a Windows path; the last component may hold * and ?) matches at
+// least one ordinary file. The folders before the last component go through the drive mapping.
+bool windowsPatternMatches(const QString &windowsPattern);
+
 } // namespace FileMatch
