@@ -135,6 +135,11 @@ private:
 
 } // namespace
 
+bool startsWithQuestionNumber(QStringView text)
+{
+    return QuestionNumber.match(text).hasMatch();
+}
+
 bool isAikenKeyLine(QStringView line)
 {
     return KeyLine.match(line.trimmed()).hasMatch();

@@ -13,3 +13,6 @@ QuestionBank readAiken(const QList<QStringView> &lines);
 
 // "ANSWER: A", in any case: the line that only an Aiken file holds.
 bool isAikenKeyLine(QStringView line);
+
+// Whether `text` begins with what the reader drops as a question number ("12. ", "12) ").
+bool startsWithQuestionNumber(QStringView text);

@@ -88,7 +88,7 @@ QString unescape(QStringView text)
                 ++i;
                 continue;
             }
-            if (QStringView(u"~=#{}:\\").contains(next)) {
+            if (GiftEscapable.contains(next)) {
                 plain += next;
                 ++i;
                 continue;

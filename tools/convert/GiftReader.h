@@ -14,5 +14,8 @@
 // with the reason.
 QuestionBank readGift(const QList<QStringView> &lines);
 
+// The characters that a backslash before them makes plain text in GIFT.
+inline constexpr QStringView GiftEscapable = u"~=#{}:\\";
+
 // Whether some braces in `lines` hold "=" or "~" answers, as only a GIFT file's do.
 bool holdsGiftAnswers(const QList<QStringView> &lines);

@@ -2,8 +2,7 @@
 
 #include "AikenReader.h"
 #include "ConvertTexts.h"
-
-#include <QRegularExpression>
+#include "GiftReader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,15 +10,12 @@ namespace {
 
 constexpr qsizetype AikenLetters = 26;
 
-// What the Aiken reader would take for a question number and drop.
-const QRegularExpression LeadingNumber(QStringLiteral(R"(^\d{1,4}\s*[.)]\s)"));
-
 QString giftEscaped(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
-        if (QStringView(u"~=#{}:\\").contains(c))
+        if (GiftEscapable.contains(c))
             escaped += u'\\';
         escaped += c;
     }
@@ -55,7 +51,7 @@ WrittenQuestionFile writeAiken(const QuestionBank &bank)
             continue;
         }
         ++number;
-        if (LeadingNumber.match(question.question.text).hasMatch() || isAikenKeyLine(question.question.text))
+        if (startsWithQuestionNumber(question.question.text) || isAikenKeyLine(question.question.text))
             text += QString::number(number) + u". "_s;
         text += question.question.text + u"\r\n"_s;
         for (qsizetype i = 0; i < question.answers.size(); ++i)
