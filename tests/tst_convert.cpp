@@ -275,6 +275,12 @@ void TestConvert::testFileInput()
     QCOMPARE(aiken.messages,
              QStringList{u"line 8: question skipped: the right answer D is marked \"н\" (no such answer)"_s});
 
+    // A sound test file is taken for one even when a question holds GIFT's braces.
+    const QByteArray braces = testFileBytes({u"1"_s, u"Solve {x = 1}"_s, u"1"_s, u"2"_s, u"3"_s, u"н"_s,
+                                             u"н"_s, u"50"_s, u"70"_s, u"85"_s, u"30"_s});
+    QCOMPARE(convertQuestions(braces, request).output,
+             "Solve {x = 1}\r\nA. 1\r\nB. 2\r\nC. 3\r\nANSWER: A\r\n\r\n"_ba);
+
     request.to = QuestionFormat::TestFile;
     const Conversion again = convertQuestions(file, request);
     QCOMPARE(again.output, testFileBytes({u"2"_s, u"Ќазаќ?"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s,

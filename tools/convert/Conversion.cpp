@@ -37,7 +37,7 @@ public:
             fail();
             return;
         }
-        const QuestionFormat from = m_request.from.value_or(guessFormat(file.lines));
+        const QuestionFormat from = m_request.from ? *m_request.from : guessFormat(input, file.lines);
         switch (from) {
         case QuestionFormat::Aiken:
             m_bank = readAiken(file.lines);
@@ -58,8 +58,12 @@ public:
     }
 
 private:
-    static QuestionFormat guessFormat(const QList<QStringView> &lines)
+    // A test file that loads without a remark is one, even when a question holds "{x = 1}"; else
+    // an "ANSWER: X" line means Aiken, braces with "=" or "~" answers GIFT.
+    QuestionFormat guessFormat(const QByteArray &input, const QList<QStringView> &lines) const
     {
+        if (checkTestBytes(input, QString(), m_request.edition, m_request.language).exitStatus() == 0)
+            return QuestionFormat::TestFile;
         if (std::any_of(lines.cbegin(), lines.cend(), isAikenKeyLine))
             return QuestionFormat::Aiken;
         if (holdsGiftAnswers(lines))
@@ -174,6 +178,7 @@ private:
         if (m_request.encoding == TestFileEncoding::Utf8)
             say(text(ConvertTexts::WrittenAsUtf8));
         m_result.output = std::move(written.bytes);
+        m_result.questions = m_questionLines.size();
         m_result.status = m_skipped.isEmpty() ? AllConverted : SomeSkipped;
     }
 
@@ -187,6 +192,7 @@ private:
             return;
         }
         m_result.output = std::move(written.bytes);
+        m_result.questions = m_bank.questions.size() - written.skipped.size();
         m_result.status = m_skipped.isEmpty() ? AllConverted : SomeSkipped;
     }
 

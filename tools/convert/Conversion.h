@@ -38,8 +38,9 @@ struct ConversionRequest
 
 struct Conversion
 {
-    QByteArray output;    // what is to be written; empty unless the status allows writing
-    QStringList messages; // for standard error, one a line, terminal-safe
+    QByteArray output;       // what is to be written; empty unless the status allows writing
+    QStringList messages;    // for standard error, one a line, terminal-safe
+    qsizetype questions = 0; // in `output`
     ConvertExit status = AllConverted;
 };
 

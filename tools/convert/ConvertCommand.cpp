@@ -185,8 +185,11 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         } else {
             written = writeFile(options.output, conversion.output, reason);
         }
-        if (!written) {
-            const QString name = options.output.isEmpty() ? u"-"_s : options.output;
+        const QString name = options.output.isEmpty() ? u"-"_s : options.output;
+        if (written) {
+            conversion.messages.append(
+                text(ConvertTexts::Written).arg(conversion.questions).arg(terminalText(name)));
+        } else {
             conversion.messages.append(
                 text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason)));
             conversion.status = NothingWritten;

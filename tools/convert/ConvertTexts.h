@@ -24,6 +24,8 @@ inline constexpr ToolText WrittenAsUtf8{
     u"--encoding cp1251)",
     u"written in UTF-8: this program reads it, but other copies of it may not (--encoding cp1251 for them)"};
 
+inline constexpr ToolText Written{u"вопросов записано: %1 (в %2)", u"%1 questions written (to %2)"};
+
 // Why nothing is written.
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
 inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
