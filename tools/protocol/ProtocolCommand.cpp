@@ -211,8 +211,8 @@ ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QI
         return BadUsage;
     }
     if (options.help) {
-        write(out, ProtocolTexts::Usage.in(language) +
-                       ProtocolTexts::Help.in(language).arg(WindowsPaths::toLocal(ProgramProtocolFile)));
+        write(out, ProtocolTexts::Usage.in(language) + ProtocolTexts::Help.in(language).arg(terminalText(
+                                                           WindowsPaths::toLocal(ProgramProtocolFile))));
         return AllRecordsRead;
     }
     if (options.files.isEmpty())
