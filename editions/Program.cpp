@@ -2,9 +2,11 @@
 
 #include "Form1.h"
 #include "PupilRecord.h"
+#include "QtTranslations.h"
 #include "SystemServices.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -16,6 +18,9 @@ int runProgram(Edition edition, int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication application(argc, argv);
+    const std::unique_ptr<QTranslator> qtTexts = qtTranslations(QLocale::system());
+    if (qtTexts)
+        QApplication::installTranslator(qtTexts.get());
     PupilRecord pupil;
     SystemServices system;
     Form1 form(edition, pupil, system.services());
