@@ -118,6 +118,7 @@ class TestReportCommand : public QObject
 private slots:
     void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
+    void aLongLogCountsAsOnePass();
     void exitStatusSaysWhatWasRead_data();
     void exitStatusSaysWhatWasRead();
     void filtersKeepTheRunsAsked_data();
@@ -215,6 +216,33 @@ void TestReportCommand::twoComputersInOneFolder()
     QVERIFY(third[u"discrimination"_s].isNull());
     QCOMPARE(third[u"flags"_s].toArray(), QJsonArray{u"hard"_s});
     QCOMPARE(third[u"chosen"_s][u"none"_s].toInt(), 1);
+}
+
+void TestReportCommand::aLongLogCountsAsOnePass()
+{
+    // Some megabytes in each of two logs, read in batches on several threads: every run counted
+    // once, and the skipped lines named in the order of the files and their lines.
+    const Lab lab;
+    const QByteArray line = resultsLogLine(Geography, {}, u"BAA"_s);
+    const int lines = int((6 << 20) / line.size());
+    for (const QString &name : {u"big-1.jsonl"_s, u"big-2.jsonl"_s}) {
+        QByteArray log = line.repeated(lines);
+        log.insert(log.size() / 2 - log.size() / 2 % line.size(), "junk\n");
+        log += "also junk\n";
+        lab.write(u"big/"_s + name, log);
+    }
+    const QJsonObject report = json({lab.file(u"big"_s)});
+    QCOMPARE(report[u"tests"_s][0][u"runs"_s].toInteger(), 2 * lines);
+    const QJsonArray skipped = report[u"skipped"_s].toArray();
+    QCOMPARE(skipped.size(), 4);
+    const QList<std::pair<QString, int>> expected{{u"big-1.jsonl"_s, lines / 2 + 1},
+                                                  {u"big-1.jsonl"_s, lines + 2},
+                                                  {u"big-2.jsonl"_s, lines / 2 + 1},
+                                                  {u"big-2.jsonl"_s, lines + 2}};
+    for (qsizetype i = 0; i < skipped.size(); ++i) {
+        QCOMPARE(QFileInfo(skipped[i][u"file"_s].toString()).fileName(), expected[i].first);
+        QCOMPARE(skipped[i][u"line"_s].toInt(), expected[i].second);
+    }
 }
 
 void TestReportCommand::exitStatusSaysWhatWasRead_data()

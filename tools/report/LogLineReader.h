@@ -14,15 +14,14 @@ struct LogLineFault
 {
     enum Kind
     {
-        NotJson,            // not one JSON value, or not UTF-8
-        NotAnObject,        // JSON, but not an object
-        MissingKey,         // a key the line must hold is not there
-        BadValue,           // a key holds the wrong kind of value or one out of its range
-        DuplicateKey,       // a key appears twice in one object
-        BadVersion,         // "v" is not a version this report reads
-        AnswerMissing,      // "answers" does not hold each question of the test exactly once
-        OtherQuestionCount, // an earlier line gave the same test another number of questions
-        TooLong,            // longer than any line the programs write
+        NotJson,       // not one JSON value, or not UTF-8
+        NotAnObject,   // JSON, but not an object
+        MissingKey,    // a key the line must hold is not there
+        BadValue,      // a key holds the wrong kind of value or one out of its range
+        DuplicateKey,  // a key appears twice in one object
+        BadVersion,    // "v" is not a version this report reads
+        AnswerMissing, // "answers" does not hold each question of the test exactly once
+        TooLong,       // longer than any line the programs write
     };
     Kind kind;
     QString key;

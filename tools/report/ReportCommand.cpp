@@ -167,24 +167,17 @@ ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODev
 
     const Sources sources = sourcesOf(options.paths, language, err);
     ResultsCollection collection(options.filter);
-    int logsRead = 0;
-    bool someFailed = sources.somePathFailed;
-    for (const QString &log : sources.logs) {
-        const LogFileFailure failure = collection.readLog(log);
-        if (failure.failed()) {
-            // A log is read in pieces, so no size ceiling applies.
-            const QString reason = readFailureText(failure.failure, failure.reason, 0, language);
-            write(err, ReportTexts::CannotRead.in(language).arg(terminalText(log), terminalText(reason)));
-            someFailed = true;
-        } else {
-            ++logsRead;
-        }
+    const QList<UnreadLog> unread = collection.readLogs(sources.logs);
+    for (const UnreadLog &log : unread) {
+        // A log is read in pieces, so no size ceiling applies.
+        const QString reason = readFailureText(log.failure.failure, log.failure.reason, 0, language);
+        write(err, ReportTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
     }
     for (const SkippedLine &line : collection.skipped()) {
         write(err, ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
                                                          terminalText(skippedReason(line.fault, language))));
     }
-    if (logsRead == 0)
+    if (unread.size() == sources.logs.size())
         return NothingRead;
 
     const QList<TestStatistics> tests = collection.statistics(sources.testFolders);
@@ -199,5 +192,6 @@ ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODev
         written = writeFile(options.htmlFile, htmlReport(tests, language), language, err) && written;
     if (!written)
         return NothingRead;
+    const bool someFailed = sources.somePathFailed || !unread.isEmpty();
     return someFailed || !collection.skipped().isEmpty() ? SomeSkipped : AllRead;
 }

@@ -90,10 +90,6 @@ inline ToolText fault(LogLineFault::Kind kind)
         return {u"ответы не по одному на каждый вопрос теста («%1»)",
                 u"the answers are not one per question of the test (\"%1\")",
                 u"жауаптар тесттің әр сұрағына біреуден емес («%1»)"};
-    case LogLineFault::OtherQuestionCount:
-        return {u"у того же теста в другой строке другое число вопросов («%1»)",
-                u"another line gives the same test another number of questions (\"%1\")",
-                u"басқа жолда сол тесттің сұрақ саны басқа («%1»)"};
     case LogLineFault::TooLong:
         break;
     }

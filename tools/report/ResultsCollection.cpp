@@ -3,11 +3,78 @@
 #include "StoredTestCopy.h"
 
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
+#include <vector>
 
-LogFileFailure ResultsCollection::readLog(const QString &path)
+namespace {
+
+// Lines of a log copied out of its blocks, to be read on another thread.
+struct LineBatch
 {
-    return readLogFile(path, LogLineReader::MaxLineBytes,
-                       [&](qint64 line, QByteArrayView bytes) { addLine(path, line, bytes); });
+    QByteArray bytes;
+    std::vector<std::pair<qint64, qsizetype>> lines; // each line's number and where it ends in `bytes`
+};
+
+constexpr qsizetype BatchBytes = 4 << 20;
+
+} // namespace
+
+QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
+{
+    // At most a few batches wait to be joined, so that memory stays within some megabytes.
+    const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::deque<std::future<ResultsCollection>> pending;
+    const RunFilter filter = m_filter;
+    const auto dispatch = [&](const QString &path, LineBatch &&batch) {
+        pending.push_back(std::async(std::launch::async, [batch = std::move(batch), path, filter] {
+            ResultsCollection part(filter);
+            qsizetype start = 0;
+            for (const auto &[line, end] : batch.lines) {
+                part.addLine(path, line, QByteArrayView(batch.bytes).sliced(start, end - start));
+                start = end;
+            }
+            return part;
+        }));
+        if (pending.size() > inFlight) {
+            join(pending.front().get());
+            pending.pop_front();
+        }
+    };
+    QList<UnreadLog> unread;
+    for (const QString &path : paths) {
+        LineBatch batch;
+        const LogFileFailure failure =
+            readLogFile(path, LogLineReader::MaxLineBytes, [&](qint64 line, QByteArrayView bytes) {
+                batch.bytes.append(bytes.data(), bytes.size());
+                batch.lines.emplace_back(line, batch.bytes.size());
+                if (batch.bytes.size() >= BatchBytes)
+                    dispatch(path, std::exchange(batch, {}));
+            });
+        // The lines read before a failure still count, as a single pass would have counted them.
+        if (!batch.lines.empty())
+            dispatch(path, std::move(batch));
+        if (failure.failed())
+            unread.append({path, failure});
+    }
+    while (!pending.empty()) {
+        join(pending.front().get());
+        pending.pop_front();
+    }
+    return unread;
+}
+
+void ResultsCollection::join(ResultsCollection &&later)
+{
+    m_skipped.append(later.m_skipped);
+    for (auto &[key, accumulator] : later.m_tests) {
+        const auto known = m_tests.find(key);
+        if (known == m_tests.end())
+            m_tests.emplace(key, std::move(accumulator));
+        else
+            known->second.join(accumulator);
+    }
 }
 
 void ResultsCollection::addLine(const QString &file, qint64 line, QByteArrayView bytes)
@@ -18,22 +85,19 @@ void ResultsCollection::addLine(const QString &file, qint64 line, QByteArrayView
     }
     if (!m_filter.matches(m_run))
         return;
-    auto test = m_tests.find(m_run.sha256);
+    const std::pair<QByteArray, int> key{m_run.sha256, m_run.questions};
+    auto test = m_tests.find(key);
     if (test == m_tests.end())
-        test = m_tests.try_emplace(m_run.sha256, m_run.sha256, m_run.testName, m_run.questions).first;
-    if (test->second.questions() != m_run.questions) {
-        m_skipped.append({file, line, {LogLineFault::OtherQuestionCount, QStringLiteral("test.questions")}});
-        return;
-    }
+        test = m_tests.try_emplace(key, m_run.sha256, m_run.testName, m_run.questions).first;
     test->second.add(m_run);
 }
 
 QList<TestStatistics> ResultsCollection::statistics(const QStringList &testFolders) const
 {
     QList<TestStatistics> tests;
-    for (const auto &[sha256, accumulator] : m_tests) {
+    for (const auto &[key, accumulator] : m_tests) {
         const std::optional<QList<StoredQuestion>> stored =
-            readStoredTestCopy(testFolders, sha256, accumulator.questions());
+            readStoredTestCopy(testFolders, key.first, accumulator.questions());
         tests.append(accumulator.statistics(stored ? &*stored : nullptr));
     }
     std::stable_sort(tests.begin(), tests.end(),

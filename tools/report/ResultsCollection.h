@@ -9,6 +9,13 @@
 #include <QStringList>
 
 #include <map>
+#include <utility>
+
+struct UnreadLog
+{
+    QString path;
+    LogFileFailure failure;
+};
 
 struct SkippedLine
 {
@@ -17,15 +24,21 @@ struct SkippedLine
     LogLineFault fault;
 };
 
-// The runs of every log read, grouped by the hash of their test, in one pass over the lines.
+// The runs of every log read, grouped by their test (its hash, and the number of questions that
+// the programs always log alike for one hash), in one pass over the lines.
 class ResultsCollection
 {
 public:
     explicit ResultsCollection(RunFilter filter) : m_filter(std::move(filter)) {}
 
-    LogFileFailure readLog(const QString &path);
+    // Reads the logs in batches of lines, each read on a thread of its own into a collection of
+    // its own; the batches are then joined in the order of the files and lines, so that the result
+    // is the one a single pass gives. Returns the logs that could not be read, or not to the end.
+    QList<UnreadLog> readLogs(const QStringList &paths);
     // One line of the log `file`: a run taken in, passed over by the filter, or skipped.
     void addLine(const QString &file, qint64 line, QByteArrayView bytes);
+    // Takes in what `later` collected from lines after all of this one's.
+    void join(ResultsCollection &&later);
 
     const QList<SkippedLine> &skipped() const { return m_skipped; }
     // Per test, ordered by name and hash, with the questions of its stored copy in `testFolders`.
@@ -34,7 +47,7 @@ public:
 private:
     RunFilter m_filter;
     LogLineReader m_reader;
-    LoggedRun m_run; // refilled by every line
-    std::map<QByteArray, StatisticsAccumulator> m_tests;
+    LoggedRun m_run;                                                     // refilled by every line
+    std::map<std::pair<QByteArray, int>, StatisticsAccumulator> m_tests; // by hash and questions
     QList<SkippedLine> m_skipped;
 };

@@ -73,6 +73,27 @@ void StatisticsAccumulator::add(const LoggedRun &run)
     m_runList.push_back({run.pupilName, run.pupilClass, run.pupilLetter, run.finished, run.grade});
 }
 
+void StatisticsAccumulator::join(const StatisticsAccumulator &later)
+{
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        Item &item = m_items[index];
+        const Item &more = later.m_items[index];
+        item.correct += more.correct;
+        item.correctTotalSum += more.correctTotalSum;
+        for (std::size_t slot = 0; slot < item.chosen.size(); ++slot)
+            item.chosen[slot] += more.chosen[slot];
+        if (!item.loggedRight)
+            item.loggedRight = more.loggedRight;
+    }
+    m_runs += later.m_runs;
+    m_totalSum += later.m_totalSum;
+    m_totalSquareSum += later.m_totalSquareSum;
+    m_percentSum += later.m_percentSum;
+    for (std::size_t grade = 0; grade < m_grades.size(); ++grade)
+        m_grades[grade] += later.m_grades[grade];
+    m_runList.insert(m_runList.end(), later.m_runList.begin(), later.m_runList.end());
+}
+
 TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *stored) const
 {
     TestStatistics test;

@@ -70,6 +70,8 @@ public:
     int questions() const { return m_questions; }
     // `run` must be of this test: as many answers as questions, each question once.
     void add(const LoggedRun &run);
+    // Takes in the runs of the same test that `later` collected from later lines.
+    void join(const StatisticsAccumulator &later);
     // The figures, with the texts, keys and shown answers of `stored` when the copy is known.
     TestStatistics statistics(const QList<StoredQuestion> *stored) const;
 
