@@ -75,7 +75,10 @@ Options parseOptions(const QStringList &arguments)
         else
             fail(option);
     };
-    using F = QuestionFormat;
+    const auto format = [](const std::optional<QString> &value) {
+        using F = QuestionFormat;
+        return choice<F>(value, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
+    };
     while (args.next()) {
         if (args.isFile()) {
             if (!options.input.isNull())
@@ -84,13 +87,9 @@ Options parseOptions(const QStringList &arguments)
         } else if (args.is(u"--help") || args.is(u"-h")) {
             options.help = true;
         } else if (args.takes(u"--from")) {
-            set(request.from, [](const auto &v) {
-                return choice<F>(v, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
-            });
+            set(request.from, format);
         } else if (args.takes(u"--to")) {
-            set(request.to, [](const auto &v) {
-                return choice<F>(v, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
-            });
+            set(request.to, format);
         } else if (args.takes(u"--edition")) {
             set(request.edition, [](const auto &v) {
                 return choice<Edition>(v, {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}});
@@ -115,8 +114,6 @@ Options parseOptions(const QStringList &arguments)
             fail(args.current());
         }
     }
-    if (options.input.isNull() && !options.help)
-        fail(u"—"_s);
     return options;
 }
 
@@ -153,7 +150,10 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
     const Options options = parseOptions(arguments);
     const ToolLanguage language = options.request.language;
     const auto text = [&](const ToolText &t) { return t.in(language); };
-    if (const QString error = options.error.in(language); !error.isEmpty()) {
+    QString error = options.error.in(language);
+    if (error.isEmpty() && options.input.isNull() && !options.help)
+        error = text(ConvertTexts::NoInput);
+    if (!error.isEmpty()) {
         write(err, error + u'\n' + text(ConvertTexts::Usage));
         return BadUsage;
     }
@@ -185,7 +185,7 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         } else {
             written = writeFile(options.output, conversion.output, reason);
         }
-        const QString name = options.output.isEmpty() ? u"-"_s : options.output;
+        const QString name = options.output.isEmpty() ? text(ConvertTexts::StandardOutput) : options.output;
         if (written) {
             conversion.messages.append(
                 text(ConvertTexts::Written).arg(conversion.questions).arg(terminalText(name)));

@@ -24,7 +24,8 @@ inline constexpr ToolText WrittenAsUtf8{
     u"--encoding cp1251)",
     u"written in UTF-8: this program reads it, but other copies of it may not (--encoding cp1251 for them)"};
 
-inline constexpr ToolText Written{u"вопросов записано: %1 (в %2)", u"%1 questions written (to %2)"};
+inline constexpr ToolText Written{u"вопросов записано: %1 (%2)", u"%1 questions written (%2)"};
+inline constexpr ToolText StandardOutput{u"стандартный вывод", u"standard output"};
 
 // Why nothing is written.
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
@@ -97,6 +98,8 @@ inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса
 
 // The command line.
 inline constexpr ToolText BadOption{u"неверный вызов: %1", u"bad usage: %1"};
+inline constexpr ToolText NoInput{u"неверный вызов: не задан файл с вопросами",
+                                  u"bad usage: no file of questions given"};
 inline constexpr ToolText Usage{
     u"использование: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition "
     u"timed|untimed]\n"

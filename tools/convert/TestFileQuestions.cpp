@@ -66,7 +66,6 @@ TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition
     } catch (const std::exception &) {
         return file;
     }
-    file.loads = true;
     const TestState &state = engine.state();
     for (int k = 0; k < static_cast<int>(state.QuestionCount.value()); ++k)
         readRecord(state, LinesPerQuestion * k + 1, file.bank);

@@ -8,10 +8,10 @@
 
 // The questions of a test file, read with the program's own loader and decoding: placement
 // characters turned back into Kazakh letters, "н" answers left out. A question whose answer key
-// is not a whole number from 1 to 5, or points at an "н", is skipped.
+// is not a whole number from 1 to 5, or points at an "н", is skipped. Bytes that do not load give
+// no question.
 struct TestFileQuestions
 {
-    bool loads = false; // when false, nothing else is filled in
     QuestionBank bank;
     Trailer trailer; // the thresholds and (timed edition) minutes the file ends with
 };
