@@ -129,6 +129,17 @@ void TestTalmirCheck::findings_data()
     QTest::newRow("empty minutes line is no line after the trailer")
         << timed << testFileBytes(twoQuestions({"50", "70", "85", ""})) << true
         << QStringList{"L18 warning: the time limit reads as 0"};
+    QTest::newRow("negative minutes")
+        << timed << testFileBytes(twoQuestions({"50", "70", "85", "-5"})) << true
+        << QStringList{"L18 warning: the time limit reads as -5 minutes: the count stops"};
+    QTest::newRow("a fraction of a minute")
+        << timed << testFileBytes(twoQuestions({"50", "70", "85", ".5"})) << true
+        << QStringList{"L18 warning: the time limit reads as 0.5 minutes: the count stops"};
+    QTest::newRow("minutes read by the untimed edition: no time limit")
+        << untimed << testFileBytes(twoQuestions({"50", "70", "85", "-5"})) << true
+        << QStringList{"L15 warning: 4 line(s) follow the last whole question, but the trailer takes 3",
+                       "L16 warning: the grade thresholds are out of order",
+                       "L18 warning: the threshold -5 is outside 0..99"};
     QTest::newRow("third threshold 0 warns on loading")
         << untimed << testFileBytes(twoQuestions({"50", "70", "x"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order",

@@ -48,6 +48,13 @@ inline constexpr ToolText TrailerWarning{
 inline constexpr ToolText NoMinutes{
     u"время читается как 0 минут: тест закончится при первом же нажатии кнопки",
     u"the time limit reads as 0 minutes: the test ends at the first press of Next"};
+// Only two characters count, so a fraction can only read as 0.1 to 0.9 (".5"): either way the count
+// is held at 0 from its first minute step on.
+inline constexpr ToolText MinutesBelowOneStep{
+    u"время читается как %1 мин.: отсчёт остановится на 0 уже на первом шаге (меньше чем через минуту "
+    u"после открытия окна), и тест закончится при следующем нажатии кнопки",
+    u"the time limit reads as %1 minutes: the count stops at 0 at its first step (less than a minute after "
+    u"the window opens), and the test ends at the next press of Next"};
 inline constexpr ToolText LineAfterTrailer{u"пустая строка в конце файла сдвигает окончание с порогами",
                                            u"an empty line at the end of the file shifts the trailer"};
 inline constexpr ToolText TrailerMisplaced{

@@ -75,8 +75,14 @@ public:
                     .arg(numberText(thresholds[0]), numberText(thresholds[1]), numberText(thresholds[2])));
         if (m_report.warning)
             add(lineOrNone(first + 2), Severity::Warning, text(CheckTexts::TrailerWarning));
-        if (edition == Edition::Timed && m_state.MinutesLeft.value() == 0)
-            add(lineOrNone(first + 3), Severity::Warning, text(CheckTexts::NoMinutes));
+        if (edition == Edition::Timed) {
+            const double minutes = m_state.MinutesLeft.value();
+            if (minutes == 0)
+                add(lineOrNone(first + 3), Severity::Warning, text(CheckTexts::NoMinutes));
+            else if (minutes < 0 || minutes != std::floor(minutes))
+                add(lineOrNone(first + 3), Severity::Warning,
+                    text(CheckTexts::MinutesBelowOneStep).arg(numberText(minutes)));
+        }
         inspectTrailerPlace(length);
     }
 
