@@ -2,18 +2,6 @@
 
 #include <algorithm>
 
-bool breaksSingleLine(QChar c)
-{
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString singleLine(QStringView text)
 {
     QString line = text.toString();

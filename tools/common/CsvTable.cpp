@@ -1,5 +1,7 @@
 #include "CsvTable.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,7 +26,7 @@ void appendField(QString &line, QStringView text)
 
 } // namespace
 
-QByteArray csvLine(const QStringList &texts)
+void appendCsvLine(QByteArray &out, const QStringList &texts)
 {
     QString line;
     line.reserve(128);
@@ -34,18 +36,24 @@ QByteArray csvLine(const QStringList &texts)
         appendField(line, texts[i]);
     }
     line += u"\r\n";
-    return line.toUtf8();
+    // Encoded straight onto the end of `out`: no UTF-8 copy of its own for each line.
+    QStringEncoder utf8(QStringConverter::Utf8);
+    const qsizetype used = out.size();
+    out.resize(used + utf8.requiredSpace(line.size()));
+    out.truncate(utf8.appendToBuffer(out.data() + used, line) - out.constData());
 }
 
 QByteArray csvStart(const QStringList &header)
 {
-    return "\xEF\xBB\xBF" + csvLine(header);
+    QByteArray out = "\xEF\xBB\xBF";
+    appendCsvLine(out, header);
+    return out;
 }
 
 QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows)
 {
     QByteArray out = csvStart(header);
     for (const QStringList &row : rows)
-        out += csvLine(row);
+        appendCsvLine(out, row);
     return out;
 }

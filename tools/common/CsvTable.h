@@ -12,6 +12,6 @@
 QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows);
 
 // The same table a line at a time, for rows written as they are read: the byte-order mark and
-// the header row, then one row.
+// the header row, then one row appended to `out`.
 QByteArray csvStart(const QStringList &header);
-QByteArray csvLine(const QStringList &texts);
+void appendCsvLine(QByteArray &out, const QStringList &texts);

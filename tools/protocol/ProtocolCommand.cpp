@@ -99,7 +99,7 @@ public:
             m_out.write(csvStart(m_header));
         m_started = true;
         if (m_csv) {
-            m_csvLines += csvLine(row);
+            appendCsvLine(m_csvLines, row);
             if (m_csvLines.size() >= CsvBuffer)
                 flushCsv();
         } else {
@@ -126,7 +126,7 @@ private:
     void flushCsv()
     {
         m_out.write(m_csvLines);
-        m_csvLines.clear();
+        m_csvLines.truncate(0); // keeps its room for the next block
     }
 
     bool m_csv;
