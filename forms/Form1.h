@@ -3,16 +3,23 @@
 // Form1: the main test window, and the program's only start-up object.
 //
 // How the pieces meet:
-//   Form1 owns the TestEngine (engine/), which owns the TestState; Form1 implements TestControls,
-//   the controls that the engine sets. The PupilRecord belongs to the entry point and is shared
-//   with the registration dialog and the protocol writer through the engine.
+//   The entry point owns the PupilRecord and the Services (clock, random source, message box,
+//   modal shower, open-file dialog, process starter, registry, end of the program) and hands both
+//   to Form1. Form1 owns the TestEngine (engine/), which owns the TestState and is given the same
+//   PupilRecord, the clock and the random source; Form1 implements TestControls, the controls
+//   that the engine sets.
 //   Dialog (registration) and Resultat (results) are created hidden on first touch and live until
-//   the process ends; frmAbout is created at each opening.
-//   Menus and buttons call the handlers below; each handler lives in a file named after its feature:
-//     Form1.cpp              layout, Load, option clicks, registration button, Exit, TestControls
+//   the process ends. Form1 hands the PupilRecord to Dialog, whose OK stores the pupil's data in
+//   it; Resultat gets the pupil's data and the counts from Form1 at Finish, the wrong answers and
+//   the grade from the engine through TestControls. frmAbout is created at each opening.
+//   Next (Command1) calls the engine's pressNext; whether it is usable is Form1::updateNext's one
+//   rule. Menus and buttons call the handlers below, each through the guard of Form1Guard.cpp;
+//   each handler lives in a file named after its feature:
+//     Form1.cpp              layout, Load, option clicks, Next, registration button, Exit
+//     Form1Controls.cpp      the TestControls the engine sets, and the rule for Next
 //     Form1Open.cpp          mnuOpen and its dialog
 //     Form1Finish.cpp        Command2 (Finish)
-//     Form1Languages.cpp     mnuRus, mnuKaz and the Kazakh font (mnuUstanov, IsFile)
+//     Form1Languages.cpp     mnuRus, mnuKaz and the Kazakh font (mnuUstanov, IsFile), the texts
 //     Form1About.cpp         mnuHelpAbout
 //     Form1Countdown.cpp     Timer2
 //     Form1Guard.cpp         the guard that every handler runs through
