@@ -177,7 +177,8 @@ void Form1::createControls()
                   Widgets::font(Arial, 14.25, true), SystemColors::windowFrame(), QColor(0xFF, 0xFF, 0x80));
         Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
         Label4->setLineWidth(1);
-        Label4->raise(); // it stands in front of the picture
+        Label4->setIndent(0); // a framed label would otherwise indent by half an "x", cutting off "10" and up
+        Label4->raise();      // it stands in front of the picture
 
         Timer2 = new QTimer(this);
         Timer2->setObjectName(QStringLiteral("Timer2"));

@@ -22,6 +22,7 @@ private slots:
 
     void minutesBoxBeforeAnyTest();
     void finishByTimeFreezesTheMinutes();
+    void twoDigitMinutesFitTheBox();
     void ticksGoOnBehindAModalWindow();
 
 private:
@@ -97,6 +98,23 @@ void TestForm1Countdown::finishByTimeFreezesTheMinutes()
     QTest::qWait(30);
     QCOMPARE(form->Label4->text(), QStringLiteral("0"));
     QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
+}
+
+// The box is laid out for two characters; its frame must not push the second one out of sight.
+void TestForm1Countdown::twoDigitMinutesFitTheBox()
+{
+    Form1 *form = &m_w->show(Edition::Timed);
+    m_w->fakes.openDialog.queue << m_w->home.write(
+        QStringLiteral("t.txt"),
+        testFileBytes(testFileLines(
+            1, {QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("85"), QStringLiteral("99")})));
+    form->mnuOpen->trigger();
+    tick(*form, 1);
+    QCOMPARE(form->Label4->text(), QStringLiteral("99"));
+    QVERIFY2(form->Label4->sizeHint().width() <= form->Label4->width(),
+             qPrintable(QStringLiteral("needs %1 px of %2")
+                            .arg(form->Label4->sizeHint().width())
+                            .arg(form->Label4->width())));
 }
 
 // The About box shown by the real, blocking modal loop; the timer, made fast, ticks meanwhile.
