@@ -35,6 +35,8 @@ private slots:
     void optionClickEnablesNext();
     void optionsAreOneExclusiveGroup();
     void exitAndCloseEndTheProgram();
+    void tabOrder_data();
+    void tabOrder();
     void resizeLeavesControlsInPlace_data();
     void resizeLeavesControlsInPlace();
     void startTimeIsTakenAtLoad();
@@ -318,6 +320,32 @@ void TestForm1Start::exitAndCloseEndTheProgram()
     QCOMPARE(m_w->fakes.endProgramCalls, 1);
     form->close();
     QCOMPARE(m_w->fakes.endProgramCalls, 2);
+}
+
+void TestForm1Start::tabOrder_data()
+{
+    startState_data();
+}
+
+// Tab places 0 to 13: question box, В, С, D, E, Next, Finish, А, Registration; the labels and the
+// pictures take no focus.
+void TestForm1Start::tabOrder()
+{
+    QFETCH(Edition, edition);
+    Form1 &form = m_w->show(edition);
+    const QList<QWidget *> expected = {form.Text1,      form.Option1[1], form.Option1[2],
+                                       form.Option1[3], form.Option1[4], form.Command1,
+                                       form.Command2,   form.Option1[0], form.Command3};
+    QList<QWidget *> chain;
+    QWidget *w = form.Text1;
+    do {
+        if (expected.contains(w))
+            chain.append(w);
+        else if (w->focusPolicy() != Qt::NoFocus && qobject_cast<QLabel *>(w))
+            QFAIL(qPrintable(w->objectName() + QStringLiteral(" takes the focus")));
+        w = w->nextInFocusChain();
+    } while (w != form.Text1);
+    QCOMPARE(chain, expected);
 }
 
 void TestForm1Start::resizeLeavesControlsInPlace_data()
