@@ -31,6 +31,7 @@ private slots:
     void emptyPupilTextsKeepTheirZones();
     void controlCharactersInPupilTextsAreBlanks();
     void protokolAppendsRecordAfterRecord();
+    void protokolWritesIntoTheFileOfAnyLetterCase();
     void protokolMakesWhatItCreatesPrivate();
     void protokolReportsAFailureAndGoesOn_data();
     void protokolReportsAFailureAndGoesOn();
@@ -203,6 +204,24 @@ void TestProtocolRecord::protokolAppendsRecordAfterRecord()
              firstRecord + composeProtocolRecord(second.engine.state(), second.pupil, second.clock));
     QVERIFY(first.controls.protocolFailures.isEmpty());
     QVERIFY(second.controls.protocolFailures.isEmpty());
+}
+
+// Letter case does not matter in the program's paths, as on Windows: a protocol file written as
+// PROTOKOL.TXT is the one the record goes into.
+void TestProtocolRecord::protokolWritesIntoTheFileOfAnyLetterCase()
+{
+    const ScratchHome home;
+    const QByteArray earlier = "earlier record\r\n";
+    const QString existing = home.write(QStringLiteral("talmir/drive_c/PROTOKOL.TXT"), earlier);
+    FinishedTest test(0);
+    test.engine.Protokol();
+    QVERIFY(test.controls.protocolFailures.isEmpty());
+
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier + composeProtocolRecord(test.engine.state(), test.pupil, test.clock));
+    QCOMPARE(QDir(WindowsPaths::driveC()).entryList(QDir::Files),
+             QStringList{QStringLiteral("PROTOKOL.TXT")});
 }
 
 void TestProtocolRecord::protokolMakesWhatItCreatesPrivate()
