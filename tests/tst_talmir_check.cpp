@@ -256,6 +256,7 @@ void TestTalmirCheck::jsonObjectPerFile()
     QCOMPARE(first["lines"].toInt(), 18);
     QCOMPARE(first["questions"].toInt(), 2);
     QCOMPARE(first["threshold3"].toDouble(), 70.0);
+    QCOMPARE(first["threshold4"].toDouble(), 85.0);
     QCOMPARE(first["threshold5"].toDouble(), 10.0);
     QVERIFY(first["minutes"].isNull());
     QCOMPARE(first["warning"].toBool(), false);
