@@ -222,6 +222,9 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
     row("more correct answers than questions")
         << record(7, cp(u"Кол.правильных ответов 13 "_s)) << QList<int>{} << QList<int>{7}
         << QList<K>{K::MoreCorrectThanQuestions};
+    row("full score: as many correct answers as questions")
+        << zonedRecord({.russianMode = -1, .correct = 12, .grade = u"5 "_s}) << QList<int>{1} << QList<int>{}
+        << QList<K>{};
     row("count that is not a number") << record(6, cp(u"Общее колич.вопросов двенадцать"_s)) << QList<int>{}
                                       << QList<int>{6} << QList<K>{K::NotACount};
     row("grade outside 2 to 5") << record(8, cp(u"Оценка 7 "_s)) << QList<int>{} << QList<int>{8}
