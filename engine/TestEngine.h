@@ -16,8 +16,8 @@ struct TestFileMends
     int brokenUtf8Line = 0; // see TestFileText
 };
 
-// The test engine: the procedures that the main window's handlers call. They keep the program's
-// own names and, like them, take no parameters beyond what the handler hands over: they read and
+// The test engine: the procedures that the main window's handlers call. They keep the names fixed
+// by the design and, like them, take no parameters beyond what the handler hands over: they read and
 // write the state and set the controls.
 //
 //   mnuOpen  -> loadTestFile -> Comm -> Prm

@@ -59,7 +59,7 @@ private:
     std::vector<Span> m_spans;
 };
 
-// The main window's record of the one loaded test. Field names are the program's own; each
+// The main window's record of the one loaded test. Field names are fixed by the design; each
 // starts as described beside it. Every load empties the line store and the shuffle tables before
 // it stores anything; no other field is cleared.
 struct TestState

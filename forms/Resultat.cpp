@@ -68,7 +68,7 @@ Resultat::Resultat(std::function<void()> endProgram, QWidget *parent)
     Label1[0] = caption(Frame1, QStringLiteral("Label1(0)"), Twips::rect(120, 360, 975, 375), captionFont);
     Label1[1] = caption(Frame1, QStringLiteral("Label1(1)"), Twips::rect(120, 840, 1335, 375), captionFont);
     Label1[2] = caption(Frame1, QStringLiteral("Label1(2)"), Twips::rect(120, 1320, 1335, 375), captionFont);
-    // The design placeholders "Label5" to "Label9" are always replaced before the window shows.
+    // The placeholders "Label5" to "Label9" are always replaced before the window shows.
     Label5 = value(Frame1, QStringLiteral("Label5"), u"Label5", Twips::rect(1560, 360, 375, 375));
     Label11 = value(Frame1, QStringLiteral("Label11"), u"", Twips::rect(1920, 360, 375, 375));
     Label6 = value(Frame1, QStringLiteral("Label6"), u"Label6", Twips::rect(1560, 840, 3615, 375));

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
-// The named system colours of the window tables, taken from the application palette so that they
-// follow the desktop's colour scheme.
+// The named system colours the windows are drawn in, taken from the application palette so that
+// they follow the desktop's colour scheme.
 namespace SystemColors {
 
 inline QColor buttonFace()

@@ -9,11 +9,12 @@
 class QLabel;
 class QWidget;
 
-// Small helpers that give a control its place, font and colours the way the window tables list
-// them. Every font is asked for by face, point size and weight.
+// Small helpers that give a control its place (a layout in twips), font and colours. Every font is
+// asked for by face, point size and weight.
 namespace Widgets {
 
-// Faces that the window tables name. "KZ Times New Roman" is the Kazakh display font.
+// The faces of the layout, names fixed by the design. "KZ Times New Roman" is the Kazakh display
+// font.
 inline constexpr QStringView KazakhDisplayFace = u"KZ Times New Roman";
 inline constexpr QStringView SansSerifFace = u"MS Sans Serif";
 inline constexpr QStringView ArialFace = u"Arial";
@@ -45,8 +46,7 @@ template <typename Control> Control *placed(Control *control, const QString &nam
     return control;
 }
 
-// A label as the window tables draw one: the caption at the top left of a fixed place, clipped
-// where it does not fit.
+// A label: the caption at the top left of a fixed place, clipped where it does not fit.
 QLabel *label(QWidget *parent, const QString &name, QStringView caption, const QRect &place,
               const QFont &font);
 

@@ -1,17 +1,10 @@
 #pragma once
 
-// The registry that the programs use: the real one on Windows, the stand-in elsewhere.
-#ifdef _WIN32
-#include "WindowsRegistry.h"
-using SystemRegistry = WindowsRegistry;
-#else
 #include "PosixRegistry.h"
-using SystemRegistry = PosixRegistry;
-#endif
 
-// The one registry of the process, made at its first use.
+// The one registry of the process, made at its first use: the stand-in for the Windows registry.
 inline Registry &systemRegistry()
 {
-    static SystemRegistry registry;
+    static PosixRegistry registry;
     return registry;
 }

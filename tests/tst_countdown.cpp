@@ -113,7 +113,7 @@ void TestCountdown::minutesAfterTicks()
                  qPrintable(
                      QStringLiteral("after tick %1: \"%2\"").arg(tick).arg(countdown.controls.minutesText)));
     }
-    // The tick counter never leaves 1 to 60 (0 right after a minute step).
+    // The tick counter never leaves 0 to 59 (0 right after a minute step).
     const int seconds = countdown.engine.state().SecondCount;
     QVERIFY(seconds >= 0 && seconds < 60);
 }

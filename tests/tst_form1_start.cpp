@@ -86,11 +86,8 @@ void TestForm1Start::startState()
         QVERIFY(answer->text().isEmpty());
     }
     QVERIFY(form->mnuOpen->isEnabled());
-    // Stored captions.
-    QCOMPARE(form->Label2->text(), QStringLiteral("С±раќ"));
-    QCOMPARE(form->Command1->text(), QStringLiteral("Келесі с±раќ"));
-    QCOMPARE(form->Command2->text(), QStringLiteral("Соњы"));
-    QCOMPARE(form->Command3->text(), QStringLiteral("Т і р к е л у"));
+    // The answer letters: А, В and С Cyrillic, D and E Latin. The captions of both languages are
+    // checked with the language commands.
     const QStringList letters = {QStringLiteral("\u0410"), QStringLiteral("\u0412"), QStringLiteral("\u0421"),
                                  QStringLiteral("D"), QStringLiteral("E")};
     for (int i = 0; i < 5; ++i)

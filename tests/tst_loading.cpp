@@ -70,8 +70,8 @@ private slots:
     void refusalsWriteAndShowNothing();
     void hundredQuestionsWithTrailerFailInsideTheShuffle();
     void everyLoadStartsFromEmptyTables();
-    void todaysFilesLoadLikeClassicOnes_data();
-    void todaysFilesLoadLikeClassicOnes();
+    void todaysFilesLoadLikeCodePageFilesWithCrLf_data();
+    void todaysFilesLoadLikeCodePageFilesWithCrLf();
     void sampleTests_data();
     void sampleTests();
 
@@ -345,7 +345,7 @@ void TestLoading::everyLoadStartsFromEmptyTables()
         QVERIFY2(s.Order[slot] == 0 && s.Available[slot] == 0, qPrintable(QString::number(slot)));
 }
 
-void TestLoading::todaysFilesLoadLikeClassicOnes_data()
+void TestLoading::todaysFilesLoadLikeCodePageFilesWithCrLf_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -356,8 +356,9 @@ void TestLoading::todaysFilesLoadLikeClassicOnes_data()
     QTest::newRow("UTF-8 with mark, LF") << QByteArray("\xEF\xBB\xBF") + lines.join(u'\n').toUtf8();
 }
 
-// A file saved by a Linux editor or by today's Notepad: the same lines as the classic file.
-void TestLoading::todaysFilesLoadLikeClassicOnes()
+// A file saved by a Linux editor or by today's Notepad: the same lines as a code page 1251 file
+// with CR LF.
+void TestLoading::todaysFilesLoadLikeCodePageFilesWithCrLf()
 {
     QFETCH(QByteArray, bytes);
     const QStringList lines = testFileLines(2, {"50", "70", "85", "10"}) << "Вопрос";

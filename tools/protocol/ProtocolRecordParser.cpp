@@ -93,8 +93,9 @@ int countItem(QStringView text, int lineOffset)
     return count;
 }
 
-// Class number and class letter are adjacent items. In print zones blanks stand between them;
-// written without separation, the class number is the leading digits.
+// Class number and class letter are adjacent items. In print zones blanks stand between them; in a
+// record written without separation (as other copies of the program may write it), the class number
+// is the leading digits.
 std::pair<QStringView, QStringView> splitClassAndLetter(QStringView text)
 {
     qsizetype end = 0;

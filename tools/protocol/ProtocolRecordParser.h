@@ -34,8 +34,9 @@ inline QStringView trimmedLine(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-// Reads the eight lines of one record, the first of them its separator line, into an entry. Both item
-// separations that the program may write are accepted: items in 14-column print zones, and items with nothing
-// in between. `firstLine` is the separator's line number, used for the entry and for any damage.
+// Reads the eight lines of one record, the first of them its separator line, into an entry. Items stand
+// in 14-column print zones as this program writes them, or with nothing in between: protocol files from
+// other copies of the program may be written so. `firstLine` is the separator's line number, used for the
+// entry and for any damage.
 std::variant<ProtocolEntry, ProtocolDamage> parseProtocolRecord(std::span<const QStringView> lines,
                                                                 int firstLine);
