@@ -47,7 +47,7 @@ inline constexpr ToolText Help{
     u"  --csv ФАЙЛ    әр сұраққа бір жол, электрондық кестеге арналған UTF-8 CSV\n"
     u"  --html ФАЙЛ   браузерге арналған диаграммалары бар бет\n"
     u"  --lang ru|kk|en  хабарлардың, кестенің және беттің тілі\n"
-    u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізілді, 2 — ештеңе оқылмады, "
+    u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады, "
     u"64 — қате шақыру.\n"};
 
 inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n",
@@ -67,7 +67,7 @@ inline constexpr ToolText NoLogs{u"%1: нет ни одного журнала *
 inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: not written: %2\n",
                                       u"%1: жазылмады: %2\n"};
 inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
-                                  u"%1:%2: өткізілді: %3\n"};
+                                  u"%1:%2: өткізіп жіберілді: %3\n"};
 inline constexpr ToolText NoRuns{u"Ни одного пройденного теста.\n", u"No finished test.\n",
                                  u"Бірде-бір тапсырылған тест жоқ.\n"};
 
