@@ -201,10 +201,11 @@ void TestConvert::toTestFile()
 
 void TestConvert::lackingCharacterRefused()
 {
-    const QByteArray input = u"Әріп?\nA) ә\nB) Ғ\nC) c\nANSWER: A\n"_s.toUtf8();
+    const QByteArray input = u"ӘӘріп?\nA) ә\nB) Ғ\nC) c\nANSWER: A\n"_s.toUtf8();
     const Conversion refused = convertQuestions(input, ::toTestFile(std::nullopt));
     QCOMPARE(refused.status, NothingWritten);
     QVERIFY(refused.output.isEmpty());
+    QCOMPARE(refused.messages.size(), 3);
     QCOMPARE(refused.messages.mid(0, 2),
              (QStringList{u"line 1: the character «Ә» (U+04D8) is not in the Windows-1251 code page"_s,
                           u"line 3: the character «Ғ» (U+0492) is not in the Windows-1251 code page"_s}));
@@ -215,7 +216,7 @@ void TestConvert::lackingCharacterRefused()
     utf8.encoding = TestFileEncoding::Utf8;
     const Conversion written = convertQuestions(input, utf8);
     QCOMPARE(written.status, AllConverted);
-    QCOMPARE(written.output, u"1\r\nӘріп?\r\nә\r\nҒ\r\nc\r\nн\r\nн\r\n50\r\n70\r\n85\r\n30\r\n"_s.toUtf8());
+    QCOMPARE(written.output, u"1\r\nӘӘріп?\r\nә\r\nҒ\r\nc\r\nн\r\nн\r\n50\r\n70\r\n85\r\n30\r\n"_s.toUtf8());
     QVERIFY(written.messages.join(u'\n').contains(u"other copies"));
     QVERIFY(checkTestBytes(written.output, {}, Edition::Timed, ToolLanguage::English).loads);
 }

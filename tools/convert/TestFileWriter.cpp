@@ -24,8 +24,12 @@ public:
     void add(const SourceText &text)
     {
         if (m_options.encoding == TestFileEncoding::CodePage1251) {
-            for (const char32_t character : charactersOutsideCodePage1251(text.text))
-                m_file.lacking.append({text.line, character});
+            for (const char32_t character : charactersOutsideCodePage1251(text.text)) {
+                const bool named = !m_file.lacking.isEmpty() && m_file.lacking.last().line == text.line &&
+                                   m_file.lacking.last().character == character;
+                if (!named) // once for a run of the same letter in one line
+                    m_file.lacking.append({text.line, character});
+            }
         }
         m_lines.append(text.text);
     }
