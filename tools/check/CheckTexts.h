@@ -95,11 +95,13 @@ inline constexpr ToolText Usage{
     u"использование: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] ФАЙЛ...\n"
     u"Проверяет файлы тестов так, как их загрузит программа (по умолчанию — с таймером).\n"
     u"«--» завершает параметры: всё, что после него, — файлы, даже «-rf.txt».\n"
-    u"Код выхода: 0 — всё в порядке, 1 — загружается, но есть замечания, 2 — не загружается, 64 — неверный "
+    u"Код выхода: 0 — всё в порядке, 1 — загружается, но есть замечания, 2 — не загружается или вывод не "
+    u"записан, 64 — неверный "
     u"вызов.\n",
     u"usage: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] FILE...\n"
     u"Checks test files as the program would load them (timed edition unless told).\n"
     u"\"--\" ends the options: every argument after it is a file, even \"-rf.txt\".\n"
-    u"Exit status: 0 all is well, 1 loads but something looks wrong, 2 does not load, 64 bad usage.\n"};
+    u"Exit status: 0 all is well, 1 loads but something looks wrong, 2 does not load or the output was not "
+    u"written, 64 bad usage.\n"};
 
 } // namespace CheckTexts

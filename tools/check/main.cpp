@@ -3,10 +3,12 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "FileCheck.h"
+#include "OutputCheck.h"
 #include "TerminalText.h"
 #include "ToolArguments.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -80,6 +82,7 @@ void print(std::FILE *stream, const QByteArray &bytes)
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QCoreApplication application(argc, argv);
     const std::optional<Options> options = parseArguments(QCoreApplication::arguments());
     if (!options) {
@@ -89,13 +92,10 @@ int main(int argc, char *argv[])
                           .toUtf8());
         return BadUsage;
     }
-    if (options->help) {
-        print(stdout, CheckTexts::Usage.in(options->language).toUtf8());
-        return 0;
-    }
-
     int status = 0;
-    for (const QString &file : options->files) {
+    if (options->help)
+        print(stdout, CheckTexts::Usage.in(options->language).toUtf8());
+    for (const QString &file : options->help ? QStringList() : options->files) {
         try {
             const FileCheck check = checkTestFile(file, options->edition, options->language);
             print(stdout,
@@ -106,5 +106,10 @@ int main(int argc, char *argv[])
             status = 2;
         }
     }
+    QFile out;
+    QFile err;
+    if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly) ||
+        !outputReached(out, err, options->language))
+        return 2;
     return status;
 }

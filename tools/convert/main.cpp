@@ -2,25 +2,21 @@
 
 #include "ConvertCommand.h"
 
+#include "OutputCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
-
-#include <csignal>
 
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-#ifdef SIGXFSZ
-    // A result past the file-size limit then fails to be written, with its reason, and the output
-    // file stays as it was, instead of the tool being killed halfway.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    ignoreFileSizeSignal();
     QCoreApplication application(argc, argv);
     QFile out;
     QFile err;
-    // Unbuffered, so that a failed write to standard output is seen and reported.
-    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+    // On the descriptor, not through stdio, whose buffer would hide a failed write until exit.
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !err.open(stderr, QIODevice::WriteOnly))
         return NothingWritten;
     return runConvertCommand(QCoreApplication::arguments(), out, err, isatty(STDOUT_FILENO) == 1);

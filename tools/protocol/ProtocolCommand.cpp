@@ -3,6 +3,7 @@
 #include "CsvTable.h"
 #include "FirstUsageError.h"
 #include "OrdinaryFile.h"
+#include "OutputCheck.h"
 #include "ProtocolFileReader.h"
 #include "ProtocolRow.h"
 #include "ProtocolTexts.h"
@@ -200,11 +201,8 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
     return skipped ? SomeSkipped : AllRecordsRead;
 }
 
-} // namespace
-
-ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+ProtocolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
-    Options options = parseOptions(arguments);
     const ToolLanguage language = options.language;
     if (!options.error.isEmpty()) {
         write(err, options.error + ProtocolTexts::Usage.in(language));
@@ -223,4 +221,15 @@ ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QI
         write(err, ProtocolTexts::OutOfMemory.in(language));
         return NothingRead;
     }
+}
+
+} // namespace
+
+ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+{
+    Options options = parseOptions(arguments);
+    const ProtocolExit status = runWithOptions(options, out, err);
+    if (!outputReached(out, err, options.language))
+        return NothingRead;
+    return status;
 }

@@ -16,7 +16,8 @@ inline constexpr ToolText Help{
     u"  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД)\n"
     u"  --lang ru|en  язык заголовков и сообщений\n"
     u"  --            конец параметров: всё, что после него, — файлы, даже «-rf.txt»\n"
-    u"Код выхода: 0 — прочитаны все записи, 1 — часть пропущена, 2 — ни один файл не прочитан, "
+    u"Код выхода: 0 — прочитаны все записи, 1 — часть пропущена, 2 — ни один файл не прочитан или вывод не "
+    u"записан, "
     u"64 — неверный вызов.\n",
     u"Prints the records of protocol files, one row per finished test; without FILE it reads the "
     u"program's protocol file %1.\n"
@@ -24,7 +25,8 @@ inline constexpr ToolText Help{
     u"  --since DATE  only the records from that date on (YYYY-MM-DD)\n"
     u"  --lang ru|en  language of the headers and messages\n"
     u"  --            ends the options: every argument after it is a file, even \"-rf.txt\"\n"
-    u"Exit status: 0 all records read, 1 some were skipped, 2 no file could be read, 64 bad usage.\n"};
+    u"Exit status: 0 all records read, 1 some were skipped, 2 no file could be read or the output was not "
+    u"written, 64 bad usage.\n"};
 inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n"};
 inline constexpr ToolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n"};
 inline constexpr ToolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",

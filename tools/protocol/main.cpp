@@ -2,11 +2,14 @@
 
 #include "ProtocolCommand.h"
 
+#include "OutputCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QFile out;
     QFile err;

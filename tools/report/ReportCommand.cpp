@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include "FirstUsageError.h"
+#include "OutputCheck.h"
 #include "ReadFailureText.h"
 #include "ReportOutputs.h"
 #include "ReportTexts.h"
@@ -147,11 +148,8 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage langua
     return false;
 }
 
-} // namespace
-
-ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
-    Options options = parseOptions(arguments);
     const ToolLanguage language = options.language;
     if (!options.error.isEmpty()) {
         write(err, options.error + ReportTexts::Usage.in(language));
@@ -194,4 +192,15 @@ ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODev
         return NothingRead;
     const bool someFailed = sources.somePathFailed || !unread.isEmpty();
     return someFailed || !collection.skipped().isEmpty() ? SomeSkipped : AllRead;
+}
+
+} // namespace
+
+ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+{
+    Options options = parseOptions(arguments);
+    const ReportExit status = runWithOptions(options, out, err);
+    if (!outputReached(out, err, options.language))
+        return NothingRead;
+    return status;
 }

@@ -24,8 +24,8 @@ inline constexpr ToolText Help{
     u"  --csv ФАЙЛ    строка на вопрос, CSV в UTF-8 для электронной таблицы\n"
     u"  --html ФАЙЛ   страница с диаграммами для браузера\n"
     u"  --lang ru|kk|en  язык сообщений, таблицы и страницы\n"
-    u"Код выхода: 0 — всё прочитано, 1 — часть строк пропущена, 2 — ничего не прочитано, "
-    u"64 — неверный вызов.\n",
+    u"Код выхода: 0 — всё прочитано, 1 — часть строк пропущена, 2 — ничего не прочитано или вывод не "
+    u"записан, 64 — неверный вызов.\n",
     u"Item analysis from the results logs: per test the runs, the grades and KR-20; per question the "
     u"facility, the discrimination and the answers chosen. PATH is a log file (*.jsonl) or a folder "
     u"of them; without PATH the results folder %1 is read.\n"
@@ -36,7 +36,8 @@ inline constexpr ToolText Help{
     u"  --csv FILE    one row per question, CSV in UTF-8 for a spreadsheet\n"
     u"  --html FILE   a page with charts for a browser\n"
     u"  --lang ru|kk|en  language of the messages, the table and the page\n"
-    u"Exit status: 0 all read, 1 some lines were skipped, 2 nothing could be read, 64 bad usage.\n",
+    u"Exit status: 0 all read, 1 some lines were skipped, 2 nothing could be read or an output was not "
+    u"written, 64 bad usage.\n",
     u"Нәтижелер журналы бойынша сұрақтарды талдау: әр тест үшін тапсыру саны, бағалар, KR-20, ал әр "
     u"сұрақ үшін дұрыс жауап үлесі, айырымдылық және таңдалған жауаптар. ЖОЛ — журнал файлы (*.jsonl) "
     u"немесе солар жатқан бума; ЖОЛ берілмесе, %1 нәтижелер бумасы оқылады.\n"
@@ -47,8 +48,8 @@ inline constexpr ToolText Help{
     u"  --csv ФАЙЛ    әр сұраққа бір жол, электрондық кестеге арналған UTF-8 CSV\n"
     u"  --html ФАЙЛ   браузерге арналған диаграммалары бар бет\n"
     u"  --lang ru|kk|en  хабарлардың, кестенің және беттің тілі\n"
-    u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады, "
-    u"64 — қате шақыру.\n"};
+    u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады немесе "
+    u"шығыс жазылмады, 64 — қате шақыру.\n"};
 
 inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n",
                                         u"белгісіз параметр «%1»\n"};

@@ -3,18 +3,14 @@
 
 #include "ReportCommand.h"
 
+#include "OutputCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
-#include <csignal>
-
 int main(int argc, char *argv[])
 {
-#ifdef SIGXFSZ
-    // A page or CSV past the file-size limit then fails with EFBIG and is reported, instead of
-    // killing the tool and leaving its temporary file behind.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QFile out;
     QFile err;
