@@ -6,7 +6,7 @@
 //   bench_protocol_reader RECORDS    one file of that many records as well (1 600 000 is 547 MB)
 //
 // Columns, times in ms (best of the runs): the file's size; "plain", the whole file read at once and
-// decoded in one call; "bare", the same bytes read and decoded in the reader's pieces; "reader",
+// decoded into one text; "bare", the same bytes read and decoded in the reader's pieces; "reader",
 // the protocol reader alone (entries parsed and dropped); "csv", talmir-protocol --csv as a whole
 // (reading, parsing, rows, CSV written to nowhere), also per record; "table", talmir-protocol with
 // its table, every row kept until the end; then the reader and the CSV run as multiples of the
@@ -23,7 +23,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,14 +88,15 @@ qint64 best(int runs, const std::function<void()> &run)
     return fastest;
 }
 
-// A plain read and decode: the whole file read at once and decoded in one call.
+// A plain read and decode: the whole file read at once and decoded into one text (in the
+// decoder's pieces, since one call of Qt's decoder gives nothing for 512 MiB and more).
 void plainReadAndDecode(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         std::abort();
     const QByteArray bytes = file.readAll();
-    const QString text = QStringDecoder("windows-1251").decode(bytes);
+    const QString text = Cp1251Decoder().decode(bytes);
     if (text.size() != bytes.size())
         std::abort();
 }

@@ -82,19 +82,26 @@ QString damageText(const ProtocolDamage &damage, ToolLanguage language)
     return text.contains(u"%1") ? text.arg(terminalText(damage.detail)) : text;
 }
 
+QStringList header(const Options &options)
+{
+    QStringList names = protocolColumnNames(options.language);
+    if (options.files.size() > 1)
+        names.append(ProtocolTexts::FileColumn.in(options.language));
+    return names;
+}
+
 // Where the rows go: CSV row by row as the records are read, so that its memory does not grow
-// with the files; the table once every row is in, since every row sets the column widths.
+// with the files; the table once every row is in, since every row sets the column widths (each
+// row kept as one string meanwhile).
 class RowOutput
 {
 public:
-    RowOutput(const Options &options, QIODevice &out) : m_csv(options.csv), m_out(out)
+    RowOutput(const Options &options, QIODevice &out)
+        : m_csv(options.csv), m_out(out), m_header(header(options)), m_table(m_header)
     {
-        m_header = protocolColumnNames(options.language);
-        if (options.files.size() > 1)
-            m_header.append(ProtocolTexts::FileColumn.in(options.language));
     }
 
-    void add(QStringList &&row)
+    void add(const QStringList &row)
     {
         if (!m_started && m_csv)
             m_out.write(csvStart(m_header));
@@ -104,7 +111,7 @@ public:
             if (m_csvLines.size() >= CsvBuffer)
                 flushCsv();
         } else {
-            m_rows.append(std::move(row));
+            m_table.add(row);
         }
     }
 
@@ -118,7 +125,7 @@ public:
         if (m_csv)
             flushCsv();
         else
-            write(m_out, terminalTable(m_header, m_rows));
+            m_table.write(m_out);
     }
 
 private:
@@ -133,7 +140,7 @@ private:
     bool m_csv;
     QIODevice &m_out;
     QStringList m_header;
-    QList<QStringList> m_rows;
+    TerminalTableBuilder m_table;
     QByteArray m_csvLines;
     bool m_started = false;
 };
@@ -180,7 +187,7 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
             QStringList row = protocolRow(entry);
             if (severalFiles)
                 row.append(path);
-            rows.add(std::move(row));
+            rows.add(row);
         };
         const auto onDamage = [&](ProtocolDamage &&damage) {
             write(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
