@@ -12,7 +12,8 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fonts-liberation2
     xvfb xauth
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
+    git
     dpkg-dev file
     desktop-file-utils x11-utils
     chromium
@@ -31,24 +32,30 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
-    local dir=$1
+# The builds are the presets of CMakePresets.json, so that `cmake --preset NAME` by hand gives
+# the same: default (build/), ci (build/ with warnings as errors), asan (build-asan/), fuzz
+# (build-fuzz/).
+build() { # build PRESET [cmake --build options...]
+    local preset=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$@"
 }
 
-run_tests() { # run_tests DIR
-    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+run_tests() { # run_tests PRESET
+    ctest --preset "$1" --parallel "$(nproc)"
+}
+
+# Every tracked C++ file in the project's clang-format style; the first one that is not fails the run.
+check_format() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
 # libFuzzer on one target for SECONDS, seeded with the files of the folder SEEDS. Only the fuzz
 # targets are built: the windows play no part in them.
 fuzz() { # fuzz TARGET SEEDS SECONDS
     local target=$1 seeds=$2 seconds=$3 dir=build-fuzz
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DTALMIR_FUZZ=ON -DTALMIR_BENCHMARKS=OFF >/dev/null
-    cmake --build "$dir" --target "$target"
+    build fuzz --target "$target"
     local corpus="$dir/corpus/$target"
     mkdir -p "$corpus"
     cp "$seeds"/* "$corpus/"
@@ -70,20 +77,21 @@ run)
     *) echo "usage: $0 run timed|untimed" >&2; exit 64 ;;
     esac
     install_missing
-    build build
+    build default
     # The program starts among the sample tests, beside the Kazakh font folder.
     cd build/run
     exec "../editions/$program"
     ;;
 test)
     install_missing
-    build build -DTALMIR_WARNINGS_AS_ERRORS=ON
-    run_tests build
+    check_format
+    build ci
+    run_tests ci
     # The Debian package, unpacked into a scratch root, starts both programs from their menu entries.
     scripts/test-package.sh build
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-asan -DTALMIR_SANITIZERS=ON -DTALMIR_BENCHMARKS=OFF
-    run_tests build-asan
+    build asan
+    run_tests asan
     fuzz fuzz_loader examples 60
     fuzz fuzz_aiken_reader tests/data/convert/aiken 25
     fuzz fuzz_gift_reader tests/data/convert/gift 25
