@@ -15,7 +15,7 @@ PACKAGES=(
     clang libclang-rt-14-dev clang-format
     git
     dpkg-dev file
-    desktop-file-utils x11-utils
+    desktop-file-utils x11-utils xdotool
     chromium
 )
 
