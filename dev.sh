@@ -51,14 +51,14 @@ check_format() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
-# libFuzzer on one target for SECONDS, seeded with the files of the folder SEEDS. Only the fuzz
-# targets are built: the windows play no part in them.
+# libFuzzer on one target for SECONDS, seeded with the files (not the subfolders) of the folder
+# SEEDS. Only the fuzz targets are built: the windows play no part in them.
 fuzz() { # fuzz TARGET SEEDS SECONDS
     local target=$1 seeds=$2 seconds=$3 dir=build-fuzz
     build fuzz --target "$target"
     local corpus="$dir/corpus/$target"
     mkdir -p "$corpus"
-    cp "$seeds"/* "$corpus/"
+    find "$seeds" -maxdepth 1 -type f -exec cp -t "$corpus" {} +
     # The run's own log is long; on a crash its tail holds the fault and the input that raised it.
     if ! "$dir/tools/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$dir/$target-" "$corpus" >"$dir/$target.log" 2>&1; then
@@ -96,6 +96,7 @@ test)
     fuzz fuzz_aiken_reader tests/data/convert/aiken 25
     fuzz fuzz_gift_reader tests/data/convert/gift 25
     fuzz fuzz_results_log tests/data/results_log 30
+    fuzz fuzz_protocol_reader tests/data 30
     ;;
 *)
     echo "usage: $0 run timed|untimed | test" >&2
