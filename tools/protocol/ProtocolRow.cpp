@@ -2,6 +2,9 @@
 
 #include "KazakhPlacement.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr int SecondsPerDay = 24 * 60 * 60;
@@ -31,28 +34,26 @@ void appendDigits(QString &text, int number, int width)
         text[i] = QChar(u'0' + number % 10);
 }
 
-QString dateText(QDate date) // yyyy-MM-dd
+// Numbers as fixed-width digit groups, each a number and its width, joined by `joiner`.
+QString digitGroups(std::initializer_list<std::pair<int, int>> groups, QChar joiner)
 {
     QString text;
-    text.reserve(10);
-    appendDigits(text, date.year(), 4);
-    text += u'-';
-    appendDigits(text, date.month(), 2);
-    text += u'-';
-    appendDigits(text, date.day(), 2);
+    for (const auto &[number, width] : groups) {
+        if (!text.isEmpty())
+            text += joiner;
+        appendDigits(text, number, width);
+    }
     return text;
+}
+
+QString dateText(QDate date) // yyyy-MM-dd
+{
+    return digitGroups({{date.year(), 4}, {date.month(), 2}, {date.day(), 2}}, u'-');
 }
 
 QString timeText(QTime time) // HH:mm:ss
 {
-    QString text;
-    text.reserve(8);
-    appendDigits(text, time.hour(), 2);
-    text += u':';
-    appendDigits(text, time.minute(), 2);
-    text += u':';
-    appendDigits(text, time.second(), 2);
-    return text;
+    return digitGroups({{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}}, u':');
 }
 
 } // namespace
