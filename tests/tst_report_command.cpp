@@ -118,6 +118,8 @@ class TestReportCommand : public QObject
 private slots:
     void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
+    void aLogNamedTwiceIsReadOnce_data();
+    void aLogNamedTwiceIsReadOnce();
     void aLongLogCountsAsOnePass();
     void exitStatusSaysWhatWasRead_data();
     void exitStatusSaysWhatWasRead();
@@ -243,6 +245,29 @@ void TestReportCommand::aLongLogCountsAsOnePass()
         QCOMPARE(QFileInfo(skipped[i][u"file"_s].toString()).fileName(), expected[i].first);
         QCOMPARE(skipped[i][u"line"_s].toInt(), expected[i].second);
     }
+}
+
+void TestReportCommand::aLogNamedTwiceIsReadOnce_data()
+{
+    QTest::addColumn<QStringList>("paths"); // below the lab folder; "." is the folder itself
+    QTest::addColumn<int>("runs");
+    QTest::newRow("the folder, with and without a slash") << QStringList{u"."_s, u"./"_s} << 5;
+    QTest::newRow("the folder and one of its logs") << QStringList{u"."_s, u"lab-01.jsonl"_s} << 5;
+    QTest::newRow("one log by two spellings")
+        << QStringList{u"lab-01.jsonl"_s, u"tests/../lab-01.jsonl"_s} << 3;
+}
+
+// A teacher who names a log twice, as the shell's completion easily does, gets each run once.
+void TestReportCommand::aLogNamedTwiceIsReadOnce()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(int, runs);
+    const Lab lab;
+    for (QString &path : paths)
+        path = lab.path() + u'/' + path;
+    const QJsonArray tests = json(paths)[u"tests"_s].toArray();
+    QCOMPARE(tests.size(), 1);
+    QCOMPARE(tests[0][u"runs"_s].toInt(), runs);
 }
 
 void TestReportCommand::exitStatusSaysWhatWasRead_data()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <optional>
@@ -89,8 +90,9 @@ Options parseOptions(const QStringList &commandLine)
 }
 
 // The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
-// in it and its "tests"; a file gives itself and the "tests" beside it. Paths that give no log are
-// reported to `err`.
+// in it and its "tests"; a file gives itself and the "tests" beside it. A log named twice (a
+// folder and one of its files, "results" and "results/") is read once, or its runs would count
+// twice. Paths that give no log are reported to `err`.
 struct Sources
 {
     QStringList logs;
@@ -101,6 +103,16 @@ struct Sources
 Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &err)
 {
     Sources sources;
+    QSet<QString> seen;
+    const auto addLog = [&](const QString &log) {
+        const QFileInfo info(log);
+        const QString canonical = info.canonicalFilePath(); // empty for a path that is not there
+        const QString key = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            sources.logs.append(log);
+        }
+    };
     for (const QString &path : paths) {
         const QFileInfo info(path);
         QDir folder = info.dir();
@@ -113,9 +125,9 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
                 continue;
             }
             for (const QString &name : names)
-                sources.logs.append(folder.filePath(name));
+                addLog(folder.filePath(name));
         } else {
-            sources.logs.append(path);
+            addLog(path);
         }
         const QString tests = folder.filePath(u"tests"_s);
         if (!sources.testFolders.contains(tests))
