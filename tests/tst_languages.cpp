@@ -317,7 +317,7 @@ void TestLanguages::installReallyCopiesIntoNewFontFolder()
     Services services = m_w->fakes.services();
     Services real{services.clock,      services.random, services.messages,  services.modal,
                   services.openDialog, processes,       services.endProgram};
-    Form1 form(Edition::Untimed, m_w->pupil, real);
+    Form1 &form = m_w->show(Edition::Untimed, real);
     form.mnuUstanov->trigger();
 
     QFile copy(m_w->home.path() + QStringLiteral("/fonts/KZTINR.ttf"));

@@ -163,7 +163,7 @@ QString choiceTable(const TestStatistics &test, ToolLanguage language)
             item.flags.isEmpty() ? QString() : u" class=\"flagged\""_s, QString::number(item.question),
             escaped(item.text.value_or(NoCopy.in(language))), decimal(item.discrimination, 2, language));
         for (int option = 0; option < ChoiceSlots; ++option) {
-            const bool right = option < 5 && item.right == 'A' + option;
+            const bool right = option < TestFileFormat::OptionCount && item.right == 'A' + option;
             html += u"<td class=\"count%1\">%2</td>"_s.arg(right ? u" right"_s : QString())
                         .arg(item.chosen[static_cast<std::size_t>(option)]);
         }

@@ -21,7 +21,7 @@ QJsonValue letter(char answer)
 QJsonObject item(const ItemStatistics &item)
 {
     QJsonObject chosen;
-    for (int option = 0; option < 5; ++option)
+    for (int option = 0; option < TestFileFormat::OptionCount; ++option)
         chosen[QString(QChar(u'A' + option))] = item.chosen[static_cast<std::size_t>(option)];
     chosen[QStringLiteral("none")] = item.chosen[NothingChosen];
     return {{QStringLiteral("q"), item.question},

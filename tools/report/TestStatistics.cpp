@@ -17,7 +17,8 @@ std::optional<double> correlation(qint64 covariance, qint64 varianceX, qint64 va
            (std::sqrt(static_cast<double>(varianceX)) * std::sqrt(static_cast<double>(varianceY)));
 }
 
-QStringList flagsOf(const ItemStatistics &item, qint64 runs, const std::array<bool, 5> &shown)
+QStringList flagsOf(const ItemStatistics &item, qint64 runs,
+                    const std::array<bool, TestFileFormat::OptionCount> &shown)
 {
     QStringList flags;
     if (item.facility < 0.3)
@@ -30,7 +31,7 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs, const std::array<bo
         flags.append(QStringLiteral("negative"));
     // With a handful of runs an answer nobody chose says nothing about the answer.
     if (runs >= 10) {
-        for (int option = 0; option < 5; ++option) {
+        for (int option = 0; option < TestFileFormat::OptionCount; ++option) {
             if (shown[static_cast<std::size_t>(option)] && item.chosen[static_cast<std::size_t>(option)] == 0)
                 flags.append(QStringLiteral("unused:") + QChar(u'A' + option));
         }
@@ -131,7 +132,9 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
             correlation(n * sumXY - sumX * sumY, n * sumX - sumX * sumX, n * sumYY - sumY * sumY);
         itemVarianceSum += sumX * (n - sumX);
 
-        static constexpr std::array<bool, 5> alwaysShown{true, true, true, false, false};
+        // Without the copy only the answers that no "н" can take away are known to be shown.
+        static constexpr std::array<bool, TestFileFormat::OptionCount> alwaysShown{true, true, true, false,
+                                                                                   false};
         statistics.flags = flagsOf(statistics, n, copy ? copy->shown : alwaysShown);
         test.items.append(std::move(statistics));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoggedRun.h"
+#include "TestFileFormat.h"
 
 #include <QList>
 #include <QString>
@@ -15,12 +16,13 @@ struct StoredQuestion
 {
     QString text;
     char right = 0; // 'A' to 'E', 0 when the key is not a whole number from 1 to 5
-    std::array<bool, 5> shown{true, true, true, true, true}; // A to E; "н" hides D or E
+    std::array<bool, TestFileFormat::OptionCount> shown{true, true, true, true,
+                                                        true}; // A to E; "н" hides D or E
 };
 
 // The answers counted in `chosen`: A to E, then nothing chosen.
-inline constexpr int ChoiceSlots = 6;
-inline constexpr int NothingChosen = 5;
+inline constexpr int NothingChosen = TestFileFormat::OptionCount;
+inline constexpr int ChoiceSlots = NothingChosen + 1;
 
 struct ItemStatistics
 {
