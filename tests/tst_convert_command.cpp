@@ -4,11 +4,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,6 +111,17 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();
+
+    // A FIFO or a device named as -o is refused, not replaced by a file: as root, -o /dev/null
+    // would otherwise leave a file in its place.
+    const QString fifo = m_dir.filePath(u"fifo.txt"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run intoFifo = run({u"--lang=en"_s, input, u"-o"_s, fifo});
+    QCOMPARE(intoFifo.status, NothingWritten);
+    QVERIFY2(intoFifo.err.contains(
+                 u"cannot write %1: not an ordinary file but a pipe, a device or a folder"_s.arg(fifo)),
+             qPrintable(intoFifo.err));
+    QVERIFY(!QFileInfo(fifo).isFile());
 
     // "--" ends the options: a file named like one is read.
     const QString dashed = write(u"-o"_s, Aiken);

@@ -7,8 +7,7 @@
 #include "TerminalText.h"
 #include "TestFileText.h"
 #include "ToolArguments.h"
-
-#include <QSaveFile>
+#include "WholeFileWrite.h"
 
 #include <cerrno>
 
@@ -122,26 +121,6 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-// Replaces `path` whole, or leaves it as it was when the write fails. Unbuffered, so that a short
-// write (a full disk, the file-size limit) is seen before the file is put in place.
-bool writeFile(const QString &path, const QByteArray &bytes, QString &reason)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        reason = qt_error_string(errno); // the system's word for the short write: EFBIG, ENOSPC
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
@@ -183,7 +162,7 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
             written = out.write(conversion.output) == conversion.output.size();
             reason = qt_error_string(errno);
         } else {
-            written = writeFile(options.output, conversion.output, reason);
+            written = writeWholeFile(options.output, conversion.output, language, reason);
         }
         const QString name = options.output.isEmpty() ? text(ConvertTexts::StandardOutput) : options.output;
         if (written) {

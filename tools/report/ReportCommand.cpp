@@ -9,13 +9,12 @@
 #include "ResultsFolder.h"
 #include "TerminalText.h"
 #include "ToolArguments.h"
+#include "WholeFileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
-#include <cerrno>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,26 +135,12 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
     return sources;
 }
 
-// Writes `bytes` to `path` whole or not at all, through a temporary file renamed over it; false,
-// said on `err`, when it cannot. Only a new or an ordinary file is written: a rename would put a
-// file in the place of a device such as /dev/full, and a FIFO would wait for a reader.
+// Writes `bytes` to `path` whole or not at all; false, said on `err`, when it cannot.
 bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage language, QIODevice &err)
 {
-    const QFileInfo target(path);
     QString reason;
-    if (target.exists() && !target.isFile()) {
-        reason = readFailureText(OrdinaryFile::Failure::NotOrdinary, {}, 0, language);
-    } else {
-        QSaveFile file(path);
-        // Unbuffered, so that a short write (a full disk, the file-size limit) shows in the count;
-        // the system's reason is then in errno.
-        qint64 written = -1;
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            written = file.write(bytes);
-        if (written == bytes.size() && file.commit())
-            return true;
-        reason = written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString();
-    }
+    if (writeWholeFile(path, bytes, language, reason))
+        return true;
     write(err, ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
     return false;
 }
