@@ -8,8 +8,8 @@
 #include "PupilRecord.h"
 #include "TestFiles.h"
 #include "TestState.h"
+#include "ToolRun.h"
 
-#include <QBuffer>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,22 +36,13 @@ QByteArray record(QDate date, const QString &name)
     return composeProtocolRecord(state, pupil, clock);
 }
 
-struct Run
-{
-    ProtocolExit status;
-    QByteArray bytes; // standard output as written
-    QString out;
-    QString err;
-};
+using Run = ToolRun<ProtocolExit>;
 
 Run run(const QStringList &arguments)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const ProtocolExit status = runProtocolCommand(QStringList{u"talmir-protocol"_s} + arguments, out, err);
-    return {status, out.data(), QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+    return runTool([&](QIODevice &out, QIODevice &err) {
+        return runProtocolCommand(QStringList{u"talmir-protocol"_s} + arguments, out, err);
+    });
 }
 
 // The table's data lines (the header is the first line).

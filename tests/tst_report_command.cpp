@@ -7,8 +7,8 @@
 #include "ReportCommand.h"
 #include "ResultsLogLines.h"
 #include "TestFiles.h"
+#include "ToolRun.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -42,22 +42,13 @@ const LoggedTest Geography{testFileBytes({u"2"_s,       u"Ќазаќстан а�
                                           u"10"_s}),
                            u"talmir2005_География.txt"_s, u"BA?"_s};
 
-struct Run
-{
-    ReportExit status;
-    QByteArray bytes; // standard output as written
-    QString out;
-    QString err;
-};
+using Run = ToolRun<ReportExit>;
 
 Run run(const QStringList &arguments)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const ReportExit status = runReportCommand(QStringList{u"talmir-report"_s} + arguments, out, err);
-    return {status, out.data(), QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+    return runTool([&](QIODevice &out, QIODevice &err) {
+        return runReportCommand(QStringList{u"talmir-report"_s} + arguments, out, err);
+    });
 }
 
 QJsonObject json(const QStringList &arguments)
