@@ -1,6 +1,7 @@
 #include "OutputCheck.h"
 
 #include "TerminalText.h"
+#include "WriteText.h"
 
 #include <QFileDevice>
 
@@ -25,7 +26,7 @@ bool outputReached(QIODevice &out, QIODevice &err, ToolLanguage language)
         return true;
     const QString reason = file->error() != QFileDevice::NoError ? file->errorString()
                                                                  : qt_error_string(errno != 0 ? errno : EIO);
-    err.write(NotWritten.in(language).arg(terminalText(reason)).toUtf8());
+    writeText(err, NotWritten.in(language).arg(terminalText(reason)));
     return false;
 }
 

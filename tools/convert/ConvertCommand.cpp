@@ -8,6 +8,7 @@
 #include "TestFileText.h"
 #include "ToolArguments.h"
 #include "WholeFileWrite.h"
+#include "WriteText.h"
 
 #include <cerrno>
 
@@ -116,11 +117,6 @@ Options parseOptions(const QStringList &arguments)
     return options;
 }
 
-void write(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
-
 } // namespace
 
 ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
@@ -133,19 +129,19 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
     if (error.isEmpty() && options.input.isNull() && !options.help)
         error = text(ConvertTexts::NoInput);
     if (!error.isEmpty()) {
-        write(err, error + u'\n' + text(ConvertTexts::Usage));
+        writeText(err, error + u'\n' + text(ConvertTexts::Usage));
         return BadUsage;
     }
     if (options.help) {
-        write(out, text(ConvertTexts::Usage));
+        writeText(out, text(ConvertTexts::Usage));
         return AllConverted;
     }
 
     const OrdinaryFileContents input = readOrdinaryFile(options.input, MaxTestFileBytes);
     if (!input.ok()) {
         const QString reason = readFailureText(input.failure, input.reason, MaxTestFileBytes, language);
-        write(err,
-              text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(reason)) + u'\n');
+        writeText(err, text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(reason)) +
+                           u'\n');
         return NothingWritten;
     }
     Conversion conversion = convertQuestions(input.bytes, options.request);
@@ -175,6 +171,6 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         }
     }
     for (const QString &message : std::as_const(conversion.messages))
-        write(err, message + u'\n');
+        writeText(err, message + u'\n');
     return conversion.status;
 }

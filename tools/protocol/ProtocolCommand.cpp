@@ -12,6 +12,7 @@
 #include "TerminalText.h"
 #include "ToolArguments.h"
 #include "WindowsPaths.h"
+#include "WriteText.h"
 
 #include <QDate>
 
@@ -34,11 +35,6 @@ struct Options
     ToolLanguage language = ToolLanguage::Russian;
     QString error; // the first usage error, in the chosen language
 };
-
-void write(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
 
 Options parseOptions(const QStringList &commandLine)
 {
@@ -190,13 +186,13 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
             rows.add(row);
         };
         const auto onDamage = [&](ProtocolDamage &&damage) {
-            write(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
-                                                               damageText(damage, language)));
+            writeText(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
+                                                                   damageText(damage, language)));
             skipped = true;
         };
         ProtocolFileReader reader(onEntry, onDamage, decoder);
         if (const std::optional<QString> failure = readInPieces(path, reader, language)) {
-            write(err, ProtocolTexts::CannotRead.in(language).arg(shownPath, terminalText(*failure)));
+            writeText(err, ProtocolTexts::CannotRead.in(language).arg(shownPath, terminalText(*failure)));
             skipped = true;
             continue;
         }
@@ -212,12 +208,12 @@ ProtocolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
     const ToolLanguage language = options.language;
     if (!options.error.isEmpty()) {
-        write(err, options.error + ProtocolTexts::Usage.in(language));
+        writeText(err, options.error + ProtocolTexts::Usage.in(language));
         return BadUsage;
     }
     if (options.help) {
-        write(out, ProtocolTexts::Usage.in(language) + ProtocolTexts::Help.in(language).arg(terminalText(
-                                                           WindowsPaths::toLocal(ProgramProtocolFile))));
+        writeText(out, ProtocolTexts::Usage.in(language) + ProtocolTexts::Help.in(language).arg(terminalText(
+                                                               WindowsPaths::toLocal(ProgramProtocolFile))));
         return AllRecordsRead;
     }
     if (options.files.isEmpty())
@@ -225,7 +221,7 @@ ProtocolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     try {
         return printRecords(options, out, err);
     } catch (const std::bad_alloc &) {
-        write(err, ProtocolTexts::OutOfMemory.in(language));
+        writeText(err, ProtocolTexts::OutOfMemory.in(language));
         return NothingRead;
     }
 }

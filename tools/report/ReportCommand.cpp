@@ -10,6 +10,7 @@
 #include "TerminalText.h"
 #include "ToolArguments.h"
 #include "WholeFileWrite.h"
+#include "WriteText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,11 +33,6 @@ struct Options
     ToolLanguage language = ToolLanguage::Russian;
     QString error; // the first usage error, in the chosen language
 };
-
-void write(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
 
 Options parseOptions(const QStringList &commandLine)
 {
@@ -119,7 +115,7 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
             folder = QDir(path);
             const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
             if (names.isEmpty()) {
-                write(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
+                writeText(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
                 sources.somePathFailed = true;
                 continue;
             }
@@ -141,7 +137,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage langua
     QString reason;
     if (writeWholeFile(path, bytes, language, reason))
         return true;
-    write(err, ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
+    writeText(err, ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
     return false;
 }
 
@@ -149,12 +145,12 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
     const ToolLanguage language = options.language;
     if (!options.error.isEmpty()) {
-        write(err, options.error + ReportTexts::Usage.in(language));
+        writeText(err, options.error + ReportTexts::Usage.in(language));
         return BadUsage;
     }
     if (options.help) {
-        write(out, ReportTexts::Usage.in(language) +
-                       ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())));
+        writeText(out, ReportTexts::Usage.in(language) +
+                           ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())));
         return AllRead;
     }
     if (options.paths.isEmpty())
@@ -166,11 +162,13 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     for (const UnreadLog &log : unread) {
         // A log is read in pieces, so no size ceiling applies.
         const QString reason = readFailureText(log.failure.failure, log.failure.reason, 0, language);
-        write(err, ReportTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
+        writeText(err,
+                  ReportTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
     }
     for (const SkippedLine &line : collection.skipped()) {
-        write(err, ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
-                                                         terminalText(skippedReason(line.fault, language))));
+        writeText(err,
+                  ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
+                                                        terminalText(skippedReason(line.fault, language))));
     }
     if (unread.size() == sources.logs.size())
         return NothingRead;
@@ -179,7 +177,7 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     if (options.json)
         out.write(jsonReport(tests, collection.skipped(), language));
     else
-        write(out, terminalReport(tests, language));
+        writeText(out, terminalReport(tests, language));
     bool written = true;
     if (!options.csvFile.isEmpty())
         written = writeFile(options.csvFile, csvReport(tests, language), language, err) && written;
