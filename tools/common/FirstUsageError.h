@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TerminalText.h"
+#include "ToolArguments.h"
 #include "ToolText.h"
 
 #include <optional>
@@ -28,3 +29,14 @@ private:
     std::optional<ToolText> m_text;
     QString m_detail;
 };
+
+// The value of the option at hand (see ToolArguments::value). When the command line ends first it
+// is a null string, and `missing` is noted with the option's name.
+inline QString valueOrNote(ToolArguments &arguments, FirstUsageError &error, const ToolText &missing)
+{
+    const QString option = arguments.current();
+    std::optional<QString> value = arguments.value();
+    if (!value)
+        error.note(missing, option);
+    return value.value_or(QString());
+}

@@ -42,6 +42,7 @@ Options parseOptions(const QStringList &commandLine)
     FirstUsageError error;
     const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
+    const auto value = [&] { return valueOrNote(arguments, error, ProtocolTexts::MissingValue); };
     while (arguments.next()) {
         if (arguments.isFile()) {
             options.files.append(arguments.current());
@@ -50,20 +51,16 @@ Options parseOptions(const QStringList &commandLine)
         } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
             options.help = true;
         } else if (arguments.takes(u"--since")) {
-            const std::optional<QString> value = arguments.value();
-            options.since = value ? QDate::fromString(*value, u"yyyy-MM-dd") : QDate();
-            if (!value)
-                fail(ProtocolTexts::MissingValue, u"--since"_s);
-            else if (!options.since.isValid())
-                fail(ProtocolTexts::BadSince, *value);
+            const QString date = value();
+            options.since = QDate::fromString(date, u"yyyy-MM-dd");
+            if (!date.isNull() && !options.since.isValid())
+                fail(ProtocolTexts::BadSince, date);
         } else if (arguments.takes(u"--lang")) {
-            const std::optional<QString> value = arguments.value();
-            if (!value)
-                fail(ProtocolTexts::MissingValue, u"--lang"_s);
-            else if (*value == u"en")
+            const QString language = value();
+            if (language == u"en")
                 options.language = ToolLanguage::English;
-            else if (*value != u"ru")
-                fail(ProtocolTexts::BadLanguage, *value);
+            else if (!language.isNull() && language != u"ru")
+                fail(ProtocolTexts::BadLanguage, language);
         } else {
             fail(ProtocolTexts::UnknownOption, arguments.current());
         }

@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <optional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -40,12 +38,7 @@ Options parseOptions(const QStringList &commandLine)
     FirstUsageError error;
     const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
-    const auto value = [&](const QString &name) {
-        std::optional<QString> text = arguments.value();
-        if (!text)
-            fail(ReportTexts::MissingValue, name);
-        return text.value_or(QString());
-    };
+    const auto value = [&] { return valueOrNote(arguments, error, ReportTexts::MissingValue); };
     while (arguments.next()) {
         if (arguments.isFile()) {
             options.paths.append(arguments.current());
@@ -54,20 +47,20 @@ Options parseOptions(const QStringList &commandLine)
         } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
             options.help = true;
         } else if (arguments.takes(u"--test")) {
-            options.filter.test = value(u"--test"_s);
+            options.filter.test = value();
         } else if (arguments.takes(u"--class")) {
-            options.filter.pupilClass = value(u"--class"_s);
+            options.filter.pupilClass = value();
         } else if (arguments.takes(u"--csv")) {
-            options.csvFile = value(u"--csv"_s);
+            options.csvFile = value();
         } else if (arguments.takes(u"--html")) {
-            options.htmlFile = value(u"--html"_s);
+            options.htmlFile = value();
         } else if (arguments.takes(u"--since")) {
-            const QString date = value(u"--since"_s);
+            const QString date = value();
             options.filter.since = QDate::fromString(date, u"yyyy-MM-dd");
             if (!date.isNull() && !options.filter.since.isValid())
                 fail(ReportTexts::BadSince, date);
         } else if (arguments.takes(u"--lang")) {
-            const QString language = value(u"--lang"_s);
+            const QString language = value();
             if (language == u"en")
                 options.language = ToolLanguage::English;
             else if (language == u"kk")
