@@ -2,22 +2,15 @@
 
 #include "ConvertCommand.h"
 
-#include "OutputCheck.h"
-
-#include <QCoreApplication>
-#include <QFile>
+#include "ToolMain.h"
 
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    ignoreFileSizeSignal();
-    QCoreApplication application(argc, argv);
-    QFile out;
-    QFile err;
-    // On the descriptor, not through stdio, whose buffer would hide a failed write until exit.
-    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !err.open(stderr, QIODevice::WriteOnly))
-        return NothingWritten;
-    return runConvertCommand(QCoreApplication::arguments(), out, err, isatty(STDOUT_FILENO) == 1);
+    // Its output is checked write by write, so it goes on the descriptor.
+    return runToolMain(argc, argv, StandardOutput::Unbuffered, NothingWritten,
+                       [](const QStringList &arguments, QIODevice &out, QIODevice &err) {
+                           return runConvertCommand(arguments, out, err, isatty(STDOUT_FILENO) == 1);
+                       });
 }

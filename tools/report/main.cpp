@@ -3,18 +3,9 @@
 
 #include "ReportCommand.h"
 
-#include "OutputCheck.h"
-
-#include <QCoreApplication>
-#include <QFile>
+#include "ToolMain.h"
 
 int main(int argc, char *argv[])
 {
-    ignoreFileSizeSignal();
-    QCoreApplication app(argc, argv);
-    QFile out;
-    QFile err;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
-        return NothingRead;
-    return runReportCommand(QCoreApplication::arguments(), out, err);
+    return runToolMain(argc, argv, StandardOutput::Buffered, NothingRead, runReportCommand);
 }

@@ -1,0 +1,24 @@
+#include "ToolMain.h"
+
+#include "OutputCheck.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+int runToolMain(int argc, char *argv[], StandardOutput output, int unopened, const ToolCommand &command)
+{
+    ignoreFileSizeSignal();
+    QCoreApplication application(argc, argv);
+    QFile out;
+    QFile err;
+    const bool outOpened = output == StandardOutput::Unbuffered
+                               ? out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)
+                               : out.open(stdout, QIODevice::WriteOnly);
+    if (!outOpened || !err.open(stderr, QIODevice::WriteOnly))
+        return unopened;
+    return command(QCoreApplication::arguments(), out, err);
+}
