@@ -1,8 +1,8 @@
 // talmir-convert's command line: options, exit statuses, and what is written where.
 
 #include "ConvertCommand.h"
+#include "ToolRun.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,24 +18,13 @@ namespace {
 
 const QByteArray Aiken = "Capital?\nA) Almaty\nB) Astana\nC) Shymkent\nANSWER: B\n"_ba;
 
-struct Run
-{
-    int status = 0;
-    QByteArray out;
-    QString err;
-};
+using Run = ToolRun<ConvertExit>;
 
 Run run(const QStringList &arguments, bool outIsTerminal = false)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    Run result;
-    result.status = runConvertCommand(QStringList{u"talmir-convert"_s} + arguments, out, err, outIsTerminal);
-    result.out = out.data();
-    result.err = QString::fromUtf8(err.data());
-    return result;
+    return runTool([&](QIODevice &out, QIODevice &err) {
+        return runConvertCommand(QStringList{u"talmir-convert"_s} + arguments, out, err, outIsTerminal);
+    });
 }
 
 } // namespace
@@ -82,7 +71,7 @@ void TestConvertCommand::badUsage()
     QFETCH(QStringList, arguments);
     const Run result = run(QStringList{u"--lang"_s, u"en"_s} + arguments);
     QCOMPARE(result.status, BadUsage);
-    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.bytes.isEmpty());
     QVERIFY2(result.err.startsWith(u"bad usage: ") && result.err.contains(u"usage: talmir-convert"),
              qPrintable(result.err));
 }
@@ -95,7 +84,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
     // Written to -o, nothing on standard output; the defaults are said on standard error.
     const Run written = run({input, u"-o"_s, output});
     QCOMPARE(written.status, AllConverted);
-    QVERIFY(written.out.isEmpty());
+    QVERIFY(written.bytes.isEmpty());
     QVERIFY(written.err.contains(u"пороги оценок 50, 70, 85 — по умолчанию"));
     QVERIFY(written.err.contains(u"время на тест 30 мин — по умолчанию"));
     QFile file(output);
@@ -128,7 +117,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
     QDir::setCurrent(m_dir.path());
     const Run afterDashes = run({u"--to"_s, u"gift"_s, u"--"_s, u"-o"_s});
     QCOMPARE(afterDashes.status, AllConverted);
-    QVERIFY(afterDashes.out.startsWith("Capital? {"));
+    QVERIFY(afterDashes.bytes.startsWith("Capital? {"));
 }
 
 void TestConvertCommand::exitStatuses()
@@ -136,12 +125,12 @@ void TestConvertCommand::exitStatuses()
     const Run skipped =
         run({write(u"skip.txt"_s, Aiken + "\nTwo?\nA) a\nB) b\nANSWER: A\n"), u"--edition=untimed"_s});
     QCOMPARE(skipped.status, SomeSkipped);
-    QVERIFY(skipped.out.endsWith("\r\n50\r\n70\r\n85\r\n"));
+    QVERIFY(skipped.bytes.endsWith("\r\n50\r\n70\r\n85\r\n"));
     QVERIFY(skipped.err.contains(u"строка 7: вопрос пропущен"));
 
     const Run nothingLeft = run({write(u"none.txt"_s, "Two?\nA) a\nB) b\nANSWER: A\n"), u"--lang=en"_s});
     QCOMPARE(nothingLeft.status, NothingWritten);
-    QVERIFY(nothingLeft.out.isEmpty());
+    QVERIFY(nothingLeft.bytes.isEmpty());
     QVERIFY(nothingLeft.err.contains(u"nothing written: no question is left"));
 
     const Run missing = run({m_dir.filePath(u"missing.txt"_s), u"--lang"_s, u"en"_s});
@@ -158,7 +147,7 @@ void TestConvertCommand::codePageNotToTerminal()
     const QString input = write(u"in.txt"_s, Aiken);
     const Run terminal = run({input, u"--lang=en"_s}, true);
     QCOMPARE(terminal.status, NothingWritten);
-    QVERIFY(terminal.out.isEmpty());
+    QVERIFY(terminal.bytes.isEmpty());
     QVERIFY(terminal.err.contains(u"give -o FILE"));
 
     // UTF-8 and Moodle's formats are text a terminal shows.
