@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "FileCheck.h"
+#include "OptionChoice.h"
 #include "OutputCheck.h"
 #include "TerminalText.h"
 #include "ToolArguments.h"
@@ -12,10 +13,8 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <initializer_list>
 #include <new>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -30,21 +29,6 @@ struct Options
     QStringList files;
 };
 
-// Sets `target` to what the value of the option at hand picks among `choices`; false when it picks
-// none.
-template <typename T>
-bool choose(ToolArguments &arguments, std::initializer_list<std::pair<QStringView, T>> choices, T &target)
-{
-    const std::optional<QString> value = arguments.value();
-    for (const auto &[text, choice] : choices) {
-        if (value == text) {
-            target = choice;
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<Options> parseArguments(const QStringList &commandLine)
 {
     Options options;
@@ -57,13 +41,17 @@ std::optional<Options> parseArguments(const QStringList &commandLine)
         } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
             options.help = true;
         } else if (arguments.takes(u"--edition")) {
-            if (!choose(arguments, {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}},
-                        options.edition))
+            const std::optional<Edition> edition = choice<Edition>(
+                arguments.value(), {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}});
+            if (!edition)
                 return std::nullopt;
+            options.edition = *edition;
         } else if (arguments.takes(u"--lang")) {
-            if (!choose(arguments, {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}},
-                        options.language))
+            const std::optional<ToolLanguage> language = choice<ToolLanguage>(
+                arguments.value(), {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}});
+            if (!language)
                 return std::nullopt;
+            options.language = *language;
         } else {
             return std::nullopt;
         }

@@ -2,6 +2,7 @@
 
 #include "ConvertTexts.h"
 #include "FirstUsageError.h"
+#include "OptionChoice.h"
 #include "OrdinaryFile.h"
 #include "ReadFailureText.h"
 #include "TerminalText.h"
@@ -12,7 +13,6 @@
 
 #include <cerrno>
 
-#include <initializer_list>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,17 +27,6 @@ struct Options
     bool help = false;
     FirstUsageError error;
 };
-
-template <typename T>
-std::optional<T> choice(const std::optional<QString> &value,
-                        std::initializer_list<std::pair<QStringView, T>> choices)
-{
-    for (const auto &[name, chosen] : choices) {
-        if (value == name)
-            return chosen;
-    }
-    return std::nullopt;
-}
 
 std::optional<std::array<int, 3>> thresholdsFrom(const std::optional<QString> &value)
 {
