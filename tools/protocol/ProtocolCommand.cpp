@@ -40,7 +40,6 @@ Options parseOptions(const QStringList &commandLine)
 {
     Options options;
     FirstUsageError error;
-    const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
     const auto value = [&] { return valueOrNote(arguments, error, ProtocolTexts::MissingValue); };
     while (arguments.next()) {
@@ -54,15 +53,15 @@ Options parseOptions(const QStringList &commandLine)
             const QString date = value();
             options.since = QDate::fromString(date, u"yyyy-MM-dd");
             if (!date.isNull() && !options.since.isValid())
-                fail(ProtocolTexts::BadSince, date);
+                error.note(ProtocolTexts::BadSince, date);
         } else if (arguments.takes(u"--lang")) {
             const QString language = value();
             if (language == u"en")
                 options.language = ToolLanguage::English;
             else if (!language.isNull() && language != u"ru")
-                fail(ProtocolTexts::BadLanguage, language);
+                error.note(ProtocolTexts::BadLanguage, language);
         } else {
-            fail(ProtocolTexts::UnknownOption, arguments.current());
+            error.note(ProtocolTexts::UnknownOption, arguments.current());
         }
     }
     options.error = error.in(options.language);

@@ -36,7 +36,6 @@ Options parseOptions(const QStringList &commandLine)
 {
     Options options;
     FirstUsageError error;
-    const auto fail = [&](const ToolText &text, const QString &detail) { error.note(text, detail); };
     ToolArguments arguments(commandLine);
     const auto value = [&] { return valueOrNote(arguments, error, ReportTexts::MissingValue); };
     while (arguments.next()) {
@@ -58,7 +57,7 @@ Options parseOptions(const QStringList &commandLine)
             const QString date = value();
             options.filter.since = QDate::fromString(date, u"yyyy-MM-dd");
             if (!date.isNull() && !options.filter.since.isValid())
-                fail(ReportTexts::BadSince, date);
+                error.note(ReportTexts::BadSince, date);
         } else if (arguments.takes(u"--lang")) {
             const QString language = value();
             if (language == u"en")
@@ -68,9 +67,9 @@ Options parseOptions(const QStringList &commandLine)
             else if (language == u"ru")
                 options.language = ToolLanguage::Russian;
             else if (!language.isNull())
-                fail(ReportTexts::BadLanguage, language);
+                error.note(ReportTexts::BadLanguage, language);
         } else {
-            fail(ReportTexts::UnknownOption, arguments.current());
+            error.note(ReportTexts::UnknownOption, arguments.current());
         }
     }
     options.error = error.in(options.language);
