@@ -54,6 +54,11 @@ void TestToolOutput::failedOutputIsReported_data()
          {u"--lang=en"_s, u"--to=gift"_s, test},
          2,
          u"cannot write standard output: "_s},
+        {"talmir-convert --help",
+         u"" TALMIR_CONVERT ""_s,
+         {u"--lang=en"_s, u"--help"_s},
+         2,
+         u"cannot write standard output: "_s},
     };
     for (const auto &t : tools) {
         for (const char *where : {"full disk", "file-size limit"}) {

@@ -106,6 +106,16 @@ Options parseOptions(const QStringList &arguments)
     return options;
 }
 
+// Standard output is written on its descriptor, unbuffered, so a failed write shows here, with
+// the system's reason.
+bool writeStandardOutput(QIODevice &out, const QByteArray &bytes, QString &reason)
+{
+    if (out.write(bytes) == bytes.size())
+        return true;
+    reason = qt_error_string(errno);
+    return false;
+}
+
 } // namespace
 
 ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
@@ -121,9 +131,15 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         writeText(err, error + u'\n' + text(ConvertTexts::Usage));
         return BadUsage;
     }
+    const auto cannotWrite = [&](const QString &name, const QString &reason) {
+        return text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason));
+    };
     if (options.help) {
-        writeText(out, text(ConvertTexts::Usage));
-        return AllConverted;
+        QString reason;
+        if (writeStandardOutput(out, text(ConvertTexts::Usage).toUtf8(), reason))
+            return AllConverted;
+        writeText(err, cannotWrite(text(ConvertTexts::StandardOutput), reason) + u'\n');
+        return NothingWritten;
     }
 
     const OrdinaryFileContents input = readOrdinaryFile(options.input, MaxTestFileBytes);
@@ -144,18 +160,16 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         QString reason;
         bool written = false;
         if (options.output.isEmpty()) {
-            written = out.write(conversion.output) == conversion.output.size();
-            reason = qt_error_string(errno);
+            written = writeStandardOutput(out, conversion.output, reason);
         } else {
             written = writeWholeFile(options.output, conversion.output, language, reason);
         }
         const QString name = options.output.isEmpty() ? text(ConvertTexts::StandardOutput) : options.output;
         if (written) {
             conversion.messages.append(
-                text(ConvertTexts::Written).arg(conversion.questions).arg(terminalText(name)));
+                text(ConvertTexts::Written).arg(QString::number(conversion.questions), terminalText(name)));
         } else {
-            conversion.messages.append(
-                text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason)));
+            conversion.messages.append(cannotWrite(name, reason));
             conversion.status = NothingWritten;
         }
     }
