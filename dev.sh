@@ -2,6 +2,7 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 #   ./dev.sh run timed      build and start talmir2005 (the timed edition)
 #   ./dev.sh run untimed    build and start talmir23 (the untimed edition)
+#   ./dev.sh run teacher    build and start talmir-teacher (the test editor)
 #   ./dev.sh test           build and run every test
 # Each command first installs what is missing, with apt-get (as root, or through sudo).
 set -euo pipefail
@@ -72,15 +73,16 @@ command=${1:-}
 case "$command" in
 run)
     case "${2:-}" in
-    timed) program=talmir2005 ;;
-    untimed) program=talmir23 ;;
-    *) echo "usage: $0 run timed|untimed" >&2; exit 64 ;;
+    timed) program=editions/talmir2005 ;;
+    untimed) program=editions/talmir23 ;;
+    teacher) program=teacher/talmir-teacher ;;
+    *) echo "usage: $0 run timed|untimed|teacher" >&2; exit 64 ;;
     esac
     install_missing
     build default
     # The program starts among the sample tests, beside the Kazakh font folder.
     cd build/run
-    exec "../editions/$program"
+    exec "../$program"
     ;;
 test)
     install_missing
@@ -99,7 +101,7 @@ test)
     fuzz fuzz_protocol_reader tests/data 30
     ;;
 *)
-    echo "usage: $0 run timed|untimed | test" >&2
+    echo "usage: $0 run timed|untimed|teacher | test" >&2
     exit 64
     ;;
 esac

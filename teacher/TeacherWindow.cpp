@@ -1,0 +1,79 @@
+#include "TeacherWindow.h"
+
+#include "TeacherLanguage.h"
+#include "TeacherTexts.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTabWidget>
+
+namespace {
+const QString LanguageKey = QStringLiteral("interface/language");
+}
+
+TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), m_services(services),
+      m_language(languageOfCode(services.settings.value(LanguageKey).toString())
+                     .value_or(languageOfLocale(QLocale::system()))),
+      m_tabs(new QTabWidget(this))
+{
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    setCentralWidget(m_tabs);
+    m_tabList = makeTeacherTabs(services, arguments, this);
+    for (const TeacherTab &tab : m_tabList) {
+        m_tabs->addTab(tab.widget, QString());
+        for (QMenu *menu : tab.menus())
+            menuBar()->addMenu(menu);
+    }
+    addLanguageMenu();
+    setLanguage(m_language);
+}
+
+void TeacherWindow::addLanguageMenu()
+{
+    m_languageMenu = menuBar()->addMenu(QString());
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_languageActions = new QActionGroup(this);
+    const std::pair<ToolLanguage, const ToolText *> languages[] = {
+        {ToolLanguage::Russian, &TeacherTexts::Russian},
+        {ToolLanguage::Kazakh, &TeacherTexts::Kazakh},
+        {ToolLanguage::English, &TeacherTexts::English},
+    };
+    for (const auto &[language, name] : languages) {
+        QAction *action = m_languageMenu->addAction(name->in(language));
+        action->setObjectName(QStringLiteral("language_") + languageCode(language));
+        action->setCheckable(true);
+        action->setData(languageCode(language));
+        m_languageActions->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            setLanguage(language);
+            m_services.settings.setValue(LanguageKey, languageCode(language));
+        });
+    }
+}
+
+void TeacherWindow::setLanguage(ToolLanguage language)
+{
+    m_language = language;
+    setWindowTitle(TeacherTexts::WindowTitle.in(language));
+    m_languageMenu->setTitle(TeacherTexts::LanguageMenu.in(language));
+    for (QAction *action : m_languageActions->actions())
+        action->setChecked(action->data().toString() == languageCode(language));
+    for (qsizetype i = 0; i < m_tabList.size(); ++i) {
+        m_tabs->setTabText(int(i), m_tabList[i].title.in(language));
+        m_tabList[i].setLanguage(language);
+    }
+}
+
+void TeacherWindow::closeEvent(QCloseEvent *event)
+{
+    for (const TeacherTab &tab : m_tabList) {
+        if (!tab.mayClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The teacher's desk, talmir-teacher: one main window of tabs.
+//
+//   TeacherWindow      menu bar (the tabs' menus, then Language), the tabs of TeacherTabs.cpp
+//     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
+//                      the trailer, and the remarks of the program's own loader, live
+//
+// Every message box, file dialog and started program goes through TeacherServices.
+
+#include "TeacherTabs.h"
+
+#include <QMainWindow>
+
+class QActionGroup;
+class QMenu;
+class QTabWidget;
+
+class TeacherWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `arguments`: the command line after the program's name (a test file to open).
+    TeacherWindow(TeacherServices &services, const QStringList &arguments, QWidget *parent = nullptr);
+
+    ToolLanguage language() const { return m_language; }
+    void setLanguage(ToolLanguage language);
+    QTabWidget *tabs() const { return m_tabs; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addLanguageMenu();
+
+    TeacherServices &m_services;
+    ToolLanguage m_language;
+    QTabWidget *m_tabs;
+    QList<TeacherTab> m_tabList;
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languageActions = nullptr;
+};

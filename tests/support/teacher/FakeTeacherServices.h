@@ -1,0 +1,83 @@
+#pragma once
+
+#include "TeacherServices.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+
+// Dialogs that answer from queues a test fills beforehand, and remember what they were asked.
+class FakeTeacherDialogs final : public TeacherDialogs
+{
+public:
+    std::deque<QString> openFileNames; // answered in order; empty: cancelled
+    std::deque<QString> saveFileNames; // answered in order; empty: cancelled
+    QString saveFilter;                // the filter the teacher "chose"; empty: the first offered
+    std::deque<Answer> answers;        // answered in order; empty: Cancel
+    QStringList asked;                 // every question asked
+    QStringList told;                  // every message shown
+    QStringList saveFiltersOffered;
+
+    QString openFileName(QWidget *, const QString &, const QString &, const QStringList &) override
+    {
+        return take(openFileNames);
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QStringList &filters,
+                         QString &chosenFilter) override
+    {
+        saveFiltersOffered = filters;
+        chosenFilter = saveFilter.isEmpty() && !filters.isEmpty() ? filters.first() : saveFilter;
+        return take(saveFileNames);
+    }
+    Answer ask(QWidget *, const QString &text, bool) override
+    {
+        asked.append(text);
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void tell(QWidget *, const QString &text) override { told.append(text); }
+
+private:
+    static QString take(std::deque<QString> &queue)
+    {
+        if (queue.empty())
+            return {};
+        QString name = queue.front();
+        queue.pop_front();
+        return name;
+    }
+};
+
+// Records the programs it is asked to start instead of starting them.
+class FakeProgramStarter final : public ProgramStarter
+{
+public:
+    struct Start
+    {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
+    QList<Start> started;
+
+    bool start(const QString &program, const QStringList &arguments, const QString &folder) override
+    {
+        started.append({program, arguments, folder});
+        return true;
+    }
+};
+
+// The services of one test: fake dialogs and starter, settings in a scratch folder.
+struct FakeTeacherServices
+{
+    QTemporaryDir folder;
+    FakeTeacherDialogs dialogs;
+    FakeProgramStarter programs;
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    TeacherServices services{dialogs, programs, settings};
+};
