@@ -119,6 +119,7 @@ private slots:
     void readsTheConfiguredResultsFolderByDefault();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
+    void csvHoldsFiguresAsNumbersAndGuardsTexts();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void terminalTableIsSafeAndSpeaksTheChosenLanguage();
@@ -365,6 +366,44 @@ void TestReportCommand::csvAndPageFiles()
     QVERIFY(!html.contains(u"Мария <b>"_s));
     for (const QString &fetching : {u"<script"_s, u"http"_s, u"url("_s, u"src="_s, u"href"_s, u"@import"_s})
         QVERIFY2(!html.contains(fetching, Qt::CaseInsensitive), qPrintable(fetching));
+}
+
+void TestReportCommand::csvHoldsFiguresAsNumbersAndGuardsTexts()
+{
+    // Two questions that the stronger half always gets the other way round: a discrimination of
+    // −1, the figure a teacher sorts by to find a wrong key. A question that reads as a formula
+    // comes from the teacher's file and is guarded.
+    const LoggedTest swapped{
+        testFileBytes({u"1"_s, u"=1+1"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"1"_s, u"Q2"_s, u"a"_s,
+                       u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"50"_s, u"70"_s, u"85"_s}),
+        u"swapped.txt"_s, u"AA"_s};
+    const Lab lab;
+    lab.write(u"swapped/tests/"_s + swapped.sha256() + u".txt"_s, swapped.bytes);
+    QByteArray log;
+    for (const QString &chosen : {u"AB"_s, u"BA"_s, u"AB"_s, u"BA"_s, u"AA"_s})
+        log += resultsLogLine(swapped, {}, chosen);
+    lab.write(u"swapped/lab.jsonl"_s, log);
+    const QString csvPath = lab.file(u"swapped.csv"_s);
+    QCOMPARE(run({lab.file(u"swapped"_s), u"--csv"_s, csvPath, u"--lang=en"_s}).status, AllRead);
+    QFile csvFile(csvPath);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csvFile.readAll().mid(3).split('\n');
+    QCOMPARE(rows.size(), 4);
+    const QList<QByteArray> header = rows[0].trimmed().split(',');
+    const QList<QByteArray> first = rows[1].trimmed().split(',');
+    const QList<QByteArray> second = rows[2].trimmed().split(',');
+    const qsizetype facility = header.indexOf("facility");
+    const qsizetype discrimination = header.indexOf("discrimination");
+    QVERIFY(facility > 0 && discrimination > 0);
+    QCOMPARE(first[3], "'=1+1");
+    QCOMPARE(second[3], "Q2");
+    // Question 1: x = 1 0 1 0 1 against the rest y = 0 1 0 1 1: (5 − 9) / √(6 · 6); question 2 the
+    // same the other way round.
+    QCOMPARE(first[facility], "0.6000");
+    QCOMPARE(first[discrimination], "-0.6667");
+    QCOMPARE(second[facility], "0.6000");
+    QCOMPARE(second[discrimination], "-0.6667");
+    QCOMPARE(first[header.indexOf("A")], "3");
 }
 
 void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()

@@ -8,9 +8,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void appendField(QString &line, QStringView text)
+void appendField(QString &line, QStringView text, bool guarded)
 {
-    const bool formula = !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text[0]);
+    const bool formula = guarded && !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text[0]);
     const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
     });
@@ -26,14 +26,14 @@ void appendField(QString &line, QStringView text)
 
 } // namespace
 
-void appendCsvLine(QByteArray &out, const QStringList &texts)
+void appendCsvLine(QByteArray &out, const QStringList &texts, const QList<qsizetype> &figureColumns)
 {
     QString line;
     line.reserve(128);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
             line += u',';
-        appendField(line, texts[i]);
+        appendField(line, texts[i], !figureColumns.contains(i));
     }
     line += u"\r\n";
     // Encoded straight onto the end of `out`: no UTF-8 copy of its own for each line.
@@ -50,10 +50,11 @@ QByteArray csvStart(const QStringList &header)
     return out;
 }
 
-QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows)
+QByteArray csvTable(const QStringList &header, const QList<QStringList> &rows,
+                    const QList<qsizetype> &figureColumns)
 {
     QByteArray out = csvStart(header);
     for (const QStringList &row : rows)
-        appendCsvLine(out, row);
+        appendCsvLine(out, row, figureColumns);
     return out;
 }

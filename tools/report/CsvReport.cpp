@@ -12,6 +12,10 @@ QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language)
     const QStringList header =
         QStringList{TestName.in(language), u"sha256"_s, Number.in(language), Question.in(language)} +
         ReportWords::itemColumns(language);
+    // Everything but the test's name, its hash and the question's text is the report's own.
+    QList<qsizetype> figureColumns{2};
+    for (qsizetype column = 4; column < header.size(); ++column)
+        figureColumns.append(column);
     QList<QStringList> rows;
     for (const TestStatistics &test : tests) {
         for (const ItemStatistics &item : test.items) {
@@ -29,5 +33,5 @@ QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language)
             rows.append(row);
         }
     }
-    return csvTable(header, rows);
+    return csvTable(header, rows, figureColumns);
 }
