@@ -120,6 +120,7 @@ private slots:
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
     void csvHoldsFiguresAsNumbersAndGuardsTexts();
+    void pageShowsTextsAsText();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void terminalTableIsSafeAndSpeaksTheChosenLanguage();
@@ -406,6 +407,33 @@ void TestReportCommand::csvHoldsFiguresAsNumbersAndGuardsTexts()
     QCOMPARE(first[header.indexOf("A")], "3");
 }
 
+void TestReportCommand::pageShowsTextsAsText()
+{
+    // Markup in a question is shown, never run; controls in a name show as "?" as on a terminal.
+    const LoggedTest marked{testFileBytes({u"1"_s, u"<script>alert(1)</script>"_s, u"a"_s, u"b"_s, u"c"_s,
+                                           u"d"_s, u"e"_s, u"2"_s, u"Верно ли, что 2 < 3 & 3 > 2?"_s, u"a"_s,
+                                           u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"50"_s, u"70"_s, u"85"_s}),
+                            u"\x1b[31mкрасный\x07\u202Etxt.\u2069.txt"_s, u"AB"_s};
+    const Lab lab;
+    lab.write(u"marked/tests/"_s + marked.sha256() + u".txt"_s, marked.bytes);
+    lab.write(u"marked/lab.jsonl"_s,
+              resultsLogLine(marked, {u"9"_s, u"А"_s, u"Ан\x1bна\u202E"_s, u"2026-12-22T10:00:00+05:00"_s},
+                             u"AB"_s));
+    const QString htmlPath = lab.file(u"marked.html"_s);
+    QCOMPARE(run({lab.file(u"marked"_s), u"--html"_s, htmlPath}).status, AllRead);
+    QFile htmlFile(htmlPath);
+    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(htmlFile.readAll());
+    QVERIFY(html.contains(u"&lt;script&gt;alert(1)&lt;/script&gt;"_s));
+    QVERIFY(!html.contains(u"<script"_s));
+    QVERIFY(html.contains(u"2 &lt; 3 &amp; 3 &gt; 2?"_s));
+    QVERIFY2(html.contains(u"?[31mкрасный??txt.?.txt"_s), qPrintable(html));
+    QVERIFY(html.contains(u"Ан?на?"_s));
+    QVERIFY(std::none_of(html.cbegin(), html.cend(), [](QChar c) {
+        return (c != u'\n' && c.category() == QChar::Other_Control) || c == u'\u202E' || c == u'\u2069';
+    }));
+}
+
 void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()
 {
     QTest::addColumn<QString>("into");
@@ -448,11 +476,12 @@ void TestReportCommand::terminalTableIsSafeAndSpeaksTheChosenLanguage()
 {
     const Lab lab;
     LoggedTest forged = Geography;
-    forged.name = u"\x1b[2Jtest\x07.txt"_s;
+    // An override turns the rest of the line round: "txt.4 :баға" would read "оценка: 4.txt".
+    forged.name = u"\x1b[2Jtest\x07\u202Etxt.\u2066.txt"_s;
     lab.write(u"forged.jsonl"_s, resultsLogLine(forged, {}, u"BAA"_s));
     const Run report = run({lab.file(u"forged.jsonl"_s), u"--lang"_s, u"kk"_s});
     QCOMPARE(report.status, AllRead);
-    QVERIFY(report.out.contains(u"Тест ?[2Jtest?.txt"_s));
+    QVERIFY2(report.out.contains(u"Тест ?[2Jtest??txt.?.txt"_s), qPrintable(report.out));
     QVERIFY(std::none_of(report.out.cbegin(), report.out.cend(),
                          [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; }));
     QVERIFY2(report.out.contains(u"дұрыс үлесі"_s), qPrintable(report.out));

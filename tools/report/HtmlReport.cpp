@@ -2,6 +2,7 @@
 
 #include "ReportTexts.h"
 #include "ReportWords.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 
@@ -10,8 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Text for the page: markup characters escaped, control characters (which HTML does not allow)
-// shown as "?".
+// Text for the page: markup characters escaped, control characters (which HTML does not allow, and
+// the bidirectional ones that would turn the page's text round) shown as "?".
 QString escaped(const QString &text)
 {
     QString out;
@@ -34,7 +35,7 @@ QString escaped(const QString &text)
             out += u"&#39;";
             break;
         default:
-            out += c.category() == QChar::Other_Control ? QChar(u'?') : c;
+            out += isControlCharacter(c) ? QChar(u'?') : c;
         }
     }
     return out;
