@@ -24,6 +24,16 @@ struct TestFileMends
 //   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol;
 //                              appendResultsLog
 //   Timer2   -> tick
+//
+// One class over files named after its features:
+//   TestEngine.cpp            construction, chooseRussian
+//   TestEngineLoading.cpp     loadTestFile and the loads that throw
+//   TestEngineShuffle.cpp     Comm, Prm
+//   TestEngineStepping.cpp    pressNext, Vosst, oshibka, Vopros
+//   TestEngineGrading.cpp     Otsenka, Ochistka
+//   TestEngineCountdown.cpp   startCountdown, tick
+//   TestEngineProtocol.cpp    Protokol
+//   TestEngineResultsLog.cpp  appendResultsLog
 class TestEngine
 {
 public:
