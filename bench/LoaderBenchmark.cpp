@@ -1,10 +1,7 @@
 // Loading a test file against merely reading and decoding its bytes, for a full 99-question test
 // and for a file at the 32767-line limit. Prints the figures and their ratio.
 
-#include "MidnightClock.h"
-#include "RandomSource.h"
-#include "RecordingControls.h"
-#include "TestEngine.h"
+#include "LoadingEngine.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,12 +55,7 @@ void plainReadAndDecode(const QString &path)
 
 void loadAndShuffle(const QString &path)
 {
-    PupilRecord pupil;
-    RecordingControls controls;
-    MidnightClock clock;
-    SystemRandom random;
-    TestEngine engine(Edition::Timed, pupil, controls, clock, random);
-    engine.loadTestFile(path);
+    LoadingEngine(Edition::Timed).engine.loadTestFile(path);
 }
 
 void measure(const QTemporaryDir &dir, const char *name, int lines, int runs)

@@ -15,6 +15,7 @@
 #include "OpenFileDialog.h"
 #include "ProcessStarter.h"
 #include "RandomSource.h"
+#include "ResultsDestination.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ public:
 struct Harness
 {
     SystemClock clock;
+    SystemResultsDestination results;
     SystemRandom random;
     ModalMessageBox messages;
     BlockingModalShower modal;
@@ -52,7 +54,7 @@ struct Harness
 
     Services services()
     {
-        return Services{clock, random, messages, modal, openDialog, processes, [] {}};
+        return Services{clock, results, random, messages, modal, openDialog, processes, [] {}};
     }
 };
 

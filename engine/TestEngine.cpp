@@ -1,8 +1,9 @@
 #include "TestEngine.h"
 
 TestEngine::TestEngine(Edition edition, PupilRecord &pupil, TestControls &controls, const Clock &clock,
-                       RandomSource &random)
-    : m_edition(edition), m_pupil(pupil), m_controls(controls), m_clock(clock), m_random(random)
+                       const ResultsDestination &results, RandomSource &random)
+    : m_edition(edition), m_pupil(pupil), m_controls(controls), m_clock(clock), m_results(results),
+      m_random(random)
 {
 }
 

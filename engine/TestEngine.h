@@ -7,6 +7,7 @@
 
 class Clock;
 class RandomSource;
+class ResultsDestination;
 
 // The line-end and encoding mends a load applied to its file (see TestFileText.h).
 struct TestFileMends
@@ -38,7 +39,7 @@ class TestEngine
 {
 public:
     TestEngine(Edition edition, PupilRecord &pupil, TestControls &controls, const Clock &clock,
-               RandomSource &random);
+               const ResultsDestination &results, RandomSource &random);
 
     Edition edition() const { return m_edition; }
     TestState &state() { return m_state; }
@@ -94,5 +95,6 @@ private:
     PupilRecord &m_pupil;
     TestControls &m_controls;
     const Clock &m_clock;
+    const ResultsDestination &m_results;
     RandomSource &m_random;
 };

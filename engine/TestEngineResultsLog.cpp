@@ -1,20 +1,18 @@
 #include "TestEngine.h"
 
 #include "Clock.h"
-#include "ResultsFolder.h"
+#include "ResultsDestination.h"
 #include "ResultsLogLine.h"
 #include "ResultsStore.h"
 
 void TestEngine::appendResultsLog()
 {
-    const QString folder = ResultsFolder::folder();
-    const QString host = ResultsFolder::hostName();
+    const ResultsPlace place = m_results.place();
     const QByteArray line =
-        composeResultsLogLine(m_edition, m_state, m_pupil, host, m_clock.currentDateTime());
+        composeResultsLogLine(m_edition, m_state, m_pupil, place.host, m_clock.currentDateTime());
     // The bytes the loader read, not the file as it may be by now.
-    const ResultsStoreResult result =
-        storeResults(folder, host, line, m_state.FileBytes, testFileHash(m_state),
-                     folder == ResultsFolder::defaultFolder());
+    const ResultsStoreResult result = storeResults(place.folder, place.host, line, m_state.FileBytes,
+                                                   testFileHash(m_state), place.privateFolder);
     if (!result.written)
         m_controls.showResultsLogFailure(result.path, result.reason);
 }

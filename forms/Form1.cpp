@@ -73,7 +73,7 @@ static void registerPictures()
 
 Form1::Form1(Edition edition, PupilRecord &pupil, Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_pupil(pupil),
-      m_engine(edition, pupil, *this, m_services.clock, m_services.random)
+      m_engine(edition, pupil, *this, m_services.clock, m_services.results, m_services.random)
 {
     registerPictures();
     Widgets::substituteMissingFaces();

@@ -3,11 +3,11 @@
 // Form1: the main test window, and the program's only start-up object.
 //
 // How the pieces meet:
-//   The entry point owns the PupilRecord and the Services (clock, random source, message box,
-//   modal shower, open-file dialog, process starter, registry, end of the program) and hands both
-//   to Form1. Form1 owns the TestEngine (engine/), which owns the TestState and is given the same
-//   PupilRecord, the clock and the random source; Form1 implements TestControls, the controls
-//   that the engine sets.
+//   The entry point owns the PupilRecord and the Services (clock, results folder, random source,
+//   message box, modal shower, open-file dialog, process starter, registry, end of the program) and
+//   hands both to Form1. Form1 owns the TestEngine (engine/), which owns the TestState and is given
+//   the same PupilRecord, the clock, the results folder and the random source; Form1 implements
+//   TestControls, the controls that the engine sets.
 //   Dialog (registration) and Resultat (results) are created hidden on first touch and live until
 //   the process ends. Form1 hands the PupilRecord to Dialog, whose OK stores the pupil's data in
 //   it; Resultat gets the pupil's data and the counts from Form1 at Finish, the wrong answers and

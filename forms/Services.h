@@ -10,12 +10,14 @@ class ModalShower;
 class OpenFileDialog;
 class ProcessStarter;
 class RandomSource;
+class ResultsDestination;
 
 // Everything the windows ask of the world outside them. The program's entry point fills it with
 // the real things (SystemServices); a test fills it with fakes.
 struct Services
 {
     Clock &clock;
+    ResultsDestination &results;
     RandomSource &random;
     MessageBox &messages;
     ModalShower &modal;

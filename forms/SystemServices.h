@@ -5,10 +5,11 @@
 #include "ModalShower.h"
 #include "ProcessStarter.h"
 #include "RandomSource.h"
+#include "ResultsDestination.h"
 #include "Services.h"
 #include "SystemOpenFileDialog.h"
 
-// The real clock, random source, dialogs and process starter, for the programs themselves.
+// The real clock, results folder, random source, dialogs and process starter, for the programs themselves.
 class SystemServices
 {
 public:
@@ -16,6 +17,7 @@ public:
 
 private:
     SystemClock m_clock;
+    SystemResultsDestination m_results;
     SystemRandom m_random;
     ModalMessageBox m_messages;
     BlockingModalShower m_modal;

@@ -123,8 +123,8 @@ void TestForm1Countdown::ticksGoOnBehindAModalWindow()
     BlockingModalShower blocking;
     const Services fakes = m_w->fakes.services();
     Form1 *form = &m_w->show(Edition::Timed,
-                             Services{fakes.clock, fakes.random, fakes.messages, blocking, fakes.openDialog,
-                                      fakes.processes, fakes.endProgram, fakes.registry});
+                             Services{fakes.clock, fakes.results, fakes.random, fakes.messages, blocking,
+                                      fakes.openDialog, fakes.processes, fakes.endProgram, fakes.registry});
     form->Timer2->setInterval(1);
     QPointer<frmAbout> shown;
     QTimer closer;

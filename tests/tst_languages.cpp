@@ -315,8 +315,8 @@ void TestLanguages::installReallyCopiesIntoNewFontFolder()
 
     SystemProcessStarter processes;
     Services services = m_w->fakes.services();
-    Services real{services.clock,      services.random, services.messages,  services.modal,
-                  services.openDialog, processes,       services.endProgram};
+    Services real{services.clock, services.results,    services.random, services.messages,
+                  services.modal, services.openDialog, processes,       services.endProgram};
     Form1 &form = m_w->show(Edition::Untimed, real);
     form.mnuUstanov->trigger();
 

@@ -130,7 +130,6 @@ void TestReportCommand::readsWhatTheProgramsWrite()
 {
     // A test finished by the engine writes its line and its copy into the results folder.
     const ScratchHome home;
-    qputenv("TALMIR_RESULTS_DIR", QFile::encodeName(home.path() + u"/results"_s));
     EngineFixture test(Edition::Untimed);
     const QList<QuestionLines> questions{plainQuestion(1, u"1"_s), plainQuestion(2, u"2"_s),
                                          plainQuestion(3, u"9"_s)};
@@ -146,8 +145,7 @@ void TestReportCommand::readsWhatTheProgramsWrite()
     test.answer(0);  // question 3: A, its key 9 is no answer
     test.answer(0);  // question 1: A, right
     test.answer(-1); // question 2: nothing
-    const QJsonObject report = json({});
-    qunsetenv("TALMIR_RESULTS_DIR");
+    const QJsonObject report = json({test.results.given.folder});
 
     QCOMPARE(report[u"skipped"_s].toArray(), QJsonArray());
     const QJsonObject logged = report[u"tests"_s][0].toObject();

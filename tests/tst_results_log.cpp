@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "EngineFixture.h"
 #include "Resultat.h"
+#include "ResultsDestination.h"
 #include "ResultsFolder.h"
 #include "ResultsLogLine.h"
 #include "TestFiles.h"
@@ -61,9 +62,15 @@ void setTimeZone(const char *rule)
     ::tzset();
 }
 
-QString logPath()
+// The windows' results folder: the one in the scratch data folder.
+ResultsPlace windowsPlace()
 {
-    return ResultsFolder::defaultFolder() + u'/' + ResultsFolder::logFileName(ResultsFolder::hostName());
+    return SystemResultsDestination().place();
+}
+
+QString logPath(const ResultsPlace &place)
+{
+    return place.folder + u'/' + ResultsFolder::logFileName(place.host);
 }
 
 QByteArray readFile(const QString &path)
@@ -72,11 +79,11 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The lines of the log in the scratch data folder, each parsed.
-QList<QJsonObject> logLines()
+// The lines of the log in `place`, each parsed.
+QList<QJsonObject> logLines(const ResultsPlace &place = windowsPlace())
 {
     QList<QJsonObject> lines;
-    for (const QByteArray &line : readFile(logPath()).split('\n')) {
+    for (const QByteArray &line : readFile(logPath(place)).split('\n')) {
         if (!line.isEmpty())
             lines.append(QJsonDocument::fromJson(line).object());
     }
@@ -134,7 +141,7 @@ void TestResultsLog::lineOfAFinishedTest()
     test.answer(3);
 
     QCOMPARE(test.controls.resultsLogFailures, QStringList());
-    const QList<QJsonObject> lines = logLines();
+    const QList<QJsonObject> lines = logLines(test.results.given);
     QCOMPARE(lines.size(), 1);
     const QJsonObject line = lines.first();
     QCOMPARE(sortedKeys(line), (QStringList{u"answers"_s, u"by_time"_s, u"correct"_s, u"edition"_s,
@@ -143,7 +150,7 @@ void TestResultsLog::lineOfAFinishedTest()
     QCOMPARE(line[u"v"].toInteger(-1), 1);
     QCOMPARE(line[u"edition"], u"untimed"_s);
     QCOMPARE(line[u"language"], u"ru"_s);
-    QCOMPARE(line[u"host"], ResultsFolder::hostName());
+    QCOMPARE(line[u"host"], u"lab-07"_s);
     QCOMPARE(
         line[u"test"].toObject(),
         (QJsonObject{
@@ -167,10 +174,10 @@ void TestResultsLog::lineOfAFinishedTest()
     for (const QJsonValue &answer : line[u"answers"].toArray())
         QCOMPARE(sortedKeys(answer.toObject()), (QStringList{u"chosen"_s, u"correct"_s, u"q"_s, u"right"_s}));
     // The log file ends with its line's LF, and the test is stored under its hash.
-    QVERIFY(readFile(logPath()).endsWith("}\n"));
-    QCOMPARE(readFile(ResultsFolder::defaultFolder() + u"/tests/"_s + line[u"test"][u"sha256"].toString() +
-                      u".txt"_s),
-             state.FileBytes);
+    QVERIFY(readFile(logPath(test.results.given)).endsWith("}\n"));
+    QCOMPARE(
+        readFile(test.results.given.folder + u"/tests/"_s + line[u"test"][u"sha256"].toString() + u".txt"_s),
+        state.FileBytes);
 }
 
 // `choices` are the options chosen at each press after the first (-1: the press that ends the test
@@ -227,7 +234,7 @@ void TestResultsLog::answersInTheOrderShown()
     }
     QVERIFY(test.controls.finishVisible);
 
-    const QList<QJsonObject> lines = logLines();
+    const QList<QJsonObject> lines = logLines(test.results.given);
     QCOMPARE(lines.size(), 1);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(lines.first()[it.key()], it.value());
@@ -262,7 +269,7 @@ void TestResultsLog::keyReadAsTheJudgingReadsIt()
     const int chosen = right.isNull() ? 0 : right.toString().front().unicode() - u'A';
     test.answer(chosen);
 
-    const QJsonObject answer = logLines().value(0)[u"answers"][0].toObject();
+    const QJsonObject answer = logLines(test.results.given).value(0)[u"answers"][0].toObject();
     QCOMPARE(answer[u"right"], right);
     QCOMPARE(answer[u"chosen"], QString(QChar(u'A' + chosen)));
     QCOMPARE(answer[u"correct"].toBool(), test.engine.state().CorrectCount == 1);
@@ -374,7 +381,7 @@ void TestResultsLog::wholeTestThroughTheWindows()
     const QString hash = line[u"test"][u"sha256"].toString();
     QCOMPARE(hash, QString::fromLatin1(
                        QCryptographicHash::hash(run.testBytes, QCryptographicHash::Sha256).toHex()));
-    QCOMPARE(readFile(ResultsFolder::defaultFolder() + u"/tests/"_s + hash + u".txt"_s), run.testBytes);
+    QCOMPARE(readFile(windowsPlace().folder + u"/tests/"_s + hash + u".txt"_s), run.testBytes);
 }
 
 void TestResultsLog::finishByTimeThroughTheWindows()

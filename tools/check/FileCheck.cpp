@@ -3,12 +3,9 @@
 #include "CheckTexts.h"
 #include "Cp1251Decoder.h"
 #include "LoadErrors.h"
-#include "MidnightClock.h"
+#include "LoadingEngine.h"
 #include "NumericValue.h"
-#include "RandomSource.h"
 #include "ReadFailureText.h"
-#include "RecordingControls.h"
-#include "TestEngine.h"
 #include "TestFileFormat.h"
 #include "TestFileText.h"
 
@@ -228,11 +225,8 @@ FileCheck checkLoad(const QString &file, Edition edition, ToolLanguage language,
     report.file = file;
     report.edition = edition;
 
-    PupilRecord pupil;
-    RecordingControls controls;
-    MidnightClock clock;
-    SystemRandom random;
-    TestEngine engine(edition, pupil, controls, clock, random);
+    LoadingEngine loading(edition);
+    TestEngine &engine = loading.engine;
     std::exception_ptr failure;
     std::optional<int> refusedLineCount; // a refused file is turned away before any of it is stored
     try {
@@ -256,7 +250,7 @@ FileCheck checkLoad(const QString &file, Edition edition, ToolLanguage language,
     report.threshold4 = state.Threshold4;
     report.threshold5 = state.Threshold5;
     report.minutes = state.MinutesLeft;
-    report.warning = controls.trailerWarningShown;
+    report.warning = loading.controls.trailerWarningShown;
 
     Inspector inspector(report, state, language);
     if (failure)

@@ -2,11 +2,8 @@
 
 #include "ConvertTexts.h"
 #include "KazakhPlacement.h"
-#include "MidnightClock.h"
+#include "LoadingEngine.h"
 #include "NumericValue.h"
-#include "RandomSource.h"
-#include "RecordingControls.h"
-#include "TestEngine.h"
 #include "TestFileFormat.h"
 
 #include <cmath>
@@ -55,11 +52,8 @@ void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
 
 TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition)
 {
-    PupilRecord pupil;
-    RecordingControls controls;
-    MidnightClock clock;
-    SystemRandom random;
-    TestEngine engine(edition, pupil, controls, clock, random);
+    LoadingEngine loading(edition);
+    TestEngine &engine = loading.engine;
     TestFileQuestions file;
     try {
         engine.loadTestBytesOrThrow(bytes, QString());

@@ -3,10 +3,7 @@
 // it never crashes and never hangs.
 
 #include "FileCheck.h"
-#include "MidnightClock.h"
-#include "RandomSource.h"
-#include "RecordingControls.h"
-#include "TestEngine.h"
+#include "LoadingEngine.h"
 #include "TestFileFormat.h"
 
 #include <QCoreApplication>
@@ -61,13 +58,10 @@ void checkOrder(const TestState &state)
 
 void load(Edition edition)
 {
-    PupilRecord pupil;
-    RecordingControls controls;
-    MidnightClock clock;
-    SystemRandom random;
-    TestEngine engine(edition, pupil, controls, clock, random);
+    LoadingEngine loading(edition);
+    TestEngine &engine = loading.engine;
     engine.loadTestFile(scratchFile());
-    if (!pupil.TestFileName.isEmpty())
+    if (!loading.pupil.TestFileName.isEmpty())
         std::abort();
     if (engine.state().TestLoaded)
         checkOrder(engine.state());

@@ -9,7 +9,7 @@ QuestionLines plainQuestion(int n, const QString &key)
 EngineFixture::EngineFixture(Edition edition) : EngineFixture(edition, random) {}
 
 EngineFixture::EngineFixture(Edition edition, RandomSource &source)
-    : engine(edition, pupil, controls, clock, source)
+    : engine(edition, pupil, controls, clock, results, source)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeControls.h"
 #include "FakeRandom.h"
+#include "FakeResultsDestination.h"
 #include "TestEngine.h"
 #include "TestFileFormat.h"
 
@@ -22,13 +23,15 @@ struct QuestionLines
 // A question "Qn" with answers "Qn-A" .. "Qn-E" and the given key.
 QuestionLines plainQuestion(int n, const QString &key);
 
-// An engine on plain-value controls, a clock that stands still and a repeatable random source (or
-// the test's own). A test may load a real file through the engine, or put a test straight into
-// its state with load(), so that stepping and grading are tested without the loader or a window.
+// An engine on plain-value controls, a clock that stands still, a results folder of its own and a
+// repeatable random source (or the test's own). A test may load a real file through the engine, or put a test
+// straight into its state with load(), so that stepping and grading are tested without the loader or a
+// window.
 struct EngineFixture
 {
     FakeControls controls;
     FakeClock clock;
+    FakeResultsDestination results;
     FakeRandom random; // the engine's source unless the test hands in its own
     PupilRecord pupil;
     TestEngine engine;

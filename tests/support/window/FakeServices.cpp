@@ -21,6 +21,7 @@ QString ScriptedOpenFileDialog::chooseFile(QWidget *)
 
 Services FakeServices::services()
 {
-    return Services{clock,   random, messages, modal, openDialog, processes, [this] { ++endProgramCalls; },
+    return Services{clock,   results,    random,    messages,
+                    modal,   openDialog, processes, [this] { ++endProgramCalls; },
                     registry};
 }

@@ -7,6 +7,7 @@
 #include "ModalShower.h"
 #include "OpenFileDialog.h"
 #include "ProcessStarter.h"
+#include "ResultsDestination.h"
 #include "Services.h"
 
 #include <QStringList>
@@ -59,6 +60,9 @@ public:
 struct FakeServices
 {
     FakeClock clock;
+    // The real folder and host name: the window tests point the folder elsewhere through the
+    // scratch home's environment, as a teacher would.
+    SystemResultsDestination results;
     FakeRandom random;
     RecordingMessageBox messages;
     NonBlockingModalShower modal;
