@@ -116,6 +116,8 @@ private slots:
     void exitStatusSaysWhatWasRead();
     void filtersKeepTheRunsAsked_data();
     void filtersKeepTheRunsAsked();
+    void aFilterThatMatchesNothingSaysSo_data();
+    void aFilterThatMatchesNothingSaysSo();
     void readsTheConfiguredResultsFolderByDefault();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
@@ -302,10 +304,15 @@ void TestReportCommand::filtersKeepTheRunsAsked_data()
     QTest::newRow("the test's file name") << QStringList{u"--test"_s, u"TALMIR2005_география.txt"_s} << 5;
     QTest::newRow("the start of its hash")
         << QStringList{u"--test"_s, Geography.sha256().left(6).toUpper()} << 5;
+    QTest::newRow("a part of its name") << QStringList{u"--test=география"_s} << 5;
     QTest::newRow("another test") << QStringList{u"--test"_s, u"talmir23_География.txt"_s} << 0;
     QTest::newRow("class and letter") << QStringList{u"--class"_s, u"9А"_s} << 3;
     QTest::newRow("class and letter, blank and small") << QStringList{u"--class=9 б"_s} << 1;
     QTest::newRow("a whole year") << QStringList{u"--class"_s, u"9"_s} << 4;
+    // The pupils typed the Cyrillic А; Б has no Latin look-alike.
+    QTest::newRow("a Latin A for the Cyrillic А") << QStringList{u"--class=9A"_s} << 3;
+    QTest::newRow("a small Latin a") << QStringList{u"--class=10a"_s} << 1;
+    QTest::newRow("a Latin B is no Б") << QStringList{u"--class=9B"_s} << 0;
     QTest::newRow("from a date on") << QStringList{u"--since"_s, u"2026-12-23"_s} << 2;
     QTest::newRow("class and date") << QStringList{u"--since=2026-12-23"_s, u"--class=10А"_s} << 1;
 }
@@ -317,6 +324,35 @@ void TestReportCommand::filtersKeepTheRunsAsked()
     const Lab lab;
     const QJsonArray tests = json(QStringList{lab.path()} + filter)[u"tests"_s].toArray();
     QCOMPARE(tests.isEmpty() ? 0 : tests[0][u"runs"_s].toInt(), runs);
+}
+
+void TestReportCommand::aFilterThatMatchesNothingSaysSo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("a class not in the logs")
+        << QStringList{u"--class=11"_s} << u"Нет прохождений по этим условиям\n"_s;
+    QTest::newRow("in English") << QStringList{u"--since=2027-01-01"_s, u"--lang=en"_s}
+                                << u"No runs meet these conditions\n"_s;
+    QTest::newRow("in Kazakh") << QStringList{u"--test=химия"_s, u"--lang=kk"_s}
+                               << u"Бұл шарттар бойынша тапсыру жоқ\n"_s;
+    QTest::newRow("no filter and no run")
+        << QStringList{u"empty.jsonl"_s} << u"Ни одного пройденного теста.\n"_s;
+}
+
+void TestReportCommand::aFilterThatMatchesNothingSaysSo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    const Lab lab;
+    lab.write(u"empty.jsonl"_s, {});
+    if (arguments.first() == u"empty.jsonl")
+        arguments.first() = lab.file(u"empty.jsonl"_s);
+    else
+        arguments.prepend(lab.file(u"lab-01.jsonl"_s));
+    const Run report = run(arguments);
+    QCOMPARE(report.status, AllRead);
+    QCOMPARE(report.out, out);
 }
 
 void TestReportCommand::readsTheConfiguredResultsFolderByDefault()
@@ -346,6 +382,8 @@ void TestReportCommand::csvAndPageFiles()
     const QString htmlPath = lab.file(u"report.html"_s);
     const Run report = run({lab.file(u"lab-02.jsonl"_s), u"--csv"_s, csvPath, u"--html"_s, htmlPath});
     QCOMPARE(report.status, SomeSkipped);
+    // The files written are named in place of the table.
+    QCOMPARE(report.out, csvPath + u": записан\n"_s + htmlPath + u": записан\n"_s);
 
     QFile csvFile(csvPath);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));

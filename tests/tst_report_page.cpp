@@ -121,7 +121,7 @@ QByteArray samplePage()
         collection.addLine(u"lab.jsonl"_s, ++line, resultsLogLine(physics, {}, chosen).chopped(1));
     if (!collection.skipped().isEmpty())
         qFatal("the sample lines do not read");
-    return htmlReport(collection.statistics({}), ToolLanguage::Russian);
+    return htmlReport(collection.statistics({}), ToolLanguage::Russian, false);
 }
 
 } // namespace

@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (runs + collection.skipped().size() != lines)
         std::abort();
-    terminalReport(tests, ToolLanguage::Kazakh);
+    terminalReport(tests, ToolLanguage::Kazakh, false);
     jsonReport(tests, collection.skipped(), ToolLanguage::English);
     csvReport(tests, ToolLanguage::Russian);
-    htmlReport(tests, ToolLanguage::Russian);
+    htmlReport(tests, ToolLanguage::Russian, true);
     return 0;
 }

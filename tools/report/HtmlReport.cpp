@@ -202,7 +202,7 @@ QString languageCode(ToolLanguage language)
 
 } // namespace
 
-QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language)
+QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered)
 {
     using namespace ReportTexts;
     const QString title = escaped(PageTitle.in(language));
@@ -210,7 +210,7 @@ QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language)
         u"<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
         u"<style>%3</style>\n</head>\n<body>\n<h1>%2</h1>\n"_s.arg(languageCode(language), title, Style);
     if (tests.isEmpty())
-        html += u"<p>"_s + escaped(NoRuns.in(language).trimmed()) + u"</p>\n"_s;
+        html += u"<p>"_s + escaped(noRuns(filtered).in(language).trimmed()) + u"</p>\n"_s;
     for (const TestStatistics &test : tests) {
         QStringList grades;
         for (int grade = 2; grade <= 5; ++grade)

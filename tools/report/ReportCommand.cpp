@@ -166,15 +166,24 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         return NothingRead;
 
     const QList<TestStatistics> tests = collection.statistics(sources.testFolders);
+    const bool filtered = !options.filter.takesEveryRun();
+    // The files written are named in place of the table; standard output holds the JSON alone.
+    const bool filesOnly = !options.csvFile.isEmpty() || !options.htmlFile.isEmpty();
     if (options.json)
         out.write(jsonReport(tests, collection.skipped(), language));
-    else
-        writeText(out, terminalReport(tests, language));
+    else if (!filesOnly || tests.isEmpty())
+        writeText(out, terminalReport(tests, language, filtered));
     bool written = true;
+    const auto writeOutput = [&](const QString &path, const QByteArray &bytes) {
+        if (!writeFile(path, bytes, language, err))
+            written = false;
+        else if (!options.json)
+            writeText(out, ReportTexts::Written.in(language).arg(terminalText(path)));
+    };
     if (!options.csvFile.isEmpty())
-        written = writeFile(options.csvFile, csvReport(tests, language), language, err) && written;
+        writeOutput(options.csvFile, csvReport(tests, language));
     if (!options.htmlFile.isEmpty())
-        written = writeFile(options.htmlFile, htmlReport(tests, language), language, err) && written;
+        writeOutput(options.htmlFile, htmlReport(tests, language, filtered));
     if (!written)
         return NothingRead;
     const bool someFailed = sources.somePathFailed || !unread.isEmpty();

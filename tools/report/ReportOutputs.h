@@ -12,8 +12,9 @@
 // safe for where it goes: control characters become "?" on a terminal, the page escapes its
 // markup, JSON and CSV quote as their formats do.
 
-// A compact table per test for a terminal.
-QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language);
+// A compact table per test for a terminal. Without a test it says that there was no run, or with
+// `filtered` that no run met the filter.
+QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered);
 
 // One JSON object: {"tests": [...], "skipped": [...]}, the reasons in `language`.
 QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLine> &skipped,
@@ -23,7 +24,8 @@ QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLin
 QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language);
 
 // One self-contained page: inline style and inline SVG, no script and no address of anything.
-QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language);
+// Without a test it says so as the terminal table does.
+QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered);
 
 // A skipped line's reason in `language`.
 QString skippedReason(const LogLineFault &fault, ToolLanguage language);

@@ -17,7 +17,7 @@ inline constexpr ToolText Help{
     u"Разбор вопросов по журналам результатов: по каждому тесту — прохождения, оценки, KR-20, а по "
     u"каждому вопросу — доля верных ответов, различение и выбранные ответы. ПУТЬ — файл журнала "
     u"(*.jsonl) или папка с ними; без ПУТИ читается папка результатов %1.\n"
-    u"  --test ИМЯ    только тест с этим именем файла или началом хеша\n"
+    u"  --test ИМЯ    только тесты, в имени файла которых есть ИМЯ, или тест с этим началом хеша\n"
     u"  --class ТЕКСТ только этот класс: «9А» — класс 9, литер А; «9» — все девятые\n"
     u"  --since ДАТА  только тесты, законченные с этой даты (ГГГГ-ММ-ДД)\n"
     u"  --json        всё одним объектом JSON\n"
@@ -29,7 +29,7 @@ inline constexpr ToolText Help{
     u"Item analysis from the results logs: per test the runs, the grades and KR-20; per question the "
     u"facility, the discrimination and the answers chosen. PATH is a log file (*.jsonl) or a folder "
     u"of them; without PATH the results folder %1 is read.\n"
-    u"  --test NAME   only the test of that file name or hash prefix\n"
+    u"  --test NAME   only the tests whose file name holds NAME, or the one of that hash prefix\n"
     u"  --class TEXT  only that class: \"9А\" is class 9, letter А; \"9\" every ninth class\n"
     u"  --since DATE  only tests finished from that date on (YYYY-MM-DD)\n"
     u"  --json        everything as one JSON object\n"
@@ -41,7 +41,7 @@ inline constexpr ToolText Help{
     u"Нәтижелер журналы бойынша сұрақтарды талдау: әр тест үшін тапсыру саны, бағалар, KR-20, ал әр "
     u"сұрақ үшін дұрыс жауап үлесі, айырымдылық және таңдалған жауаптар. ЖОЛ — журнал файлы (*.jsonl) "
     u"немесе солар жатқан бума; ЖОЛ берілмесе, %1 нәтижелер бумасы оқылады.\n"
-    u"  --test АТЫ    тек осы файл атауы немесе хеш басы бар тест\n"
+    u"  --test АТЫ    тек файл атауында АТЫ бар тесттер немесе осы хеш басы бар тест\n"
     u"  --class МӘТІН тек осы сынып: «9А» — 9-сынып, А литері; «9» — барлық 9-сыныптар\n"
     u"  --since КҮН   тек осы күннен бастап аяқталған тесттер (ЖЖЖЖ-АА-КК)\n"
     u"  --json        бәрі бір JSON нысаны ретінде\n"
@@ -69,8 +69,17 @@ inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: no
                                       u"%1: жазылмады: %2\n"};
 inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
                                   u"%1:%2: өткізіп жіберілді: %3\n"};
+inline constexpr ToolText Written{u"%1: записан\n", u"%1: written\n", u"%1: жазылды\n"};
 inline constexpr ToolText NoRuns{u"Ни одного пройденного теста.\n", u"No finished test.\n",
                                  u"Бірде-бір тапсырылған тест жоқ.\n"};
+inline constexpr ToolText NoMatchingRuns{u"Нет прохождений по этим условиям\n",
+                                         u"No runs meet these conditions\n",
+                                         u"Бұл шарттар бойынша тапсыру жоқ\n"};
+// What a report without a test says: with a filter, that nothing met it.
+inline ToolText noRuns(bool filtered)
+{
+    return filtered ? NoMatchingRuns : NoRuns;
+}
 
 inline ToolText fault(LogLineFault::Kind kind)
 {

@@ -1,17 +1,25 @@
 #include "RunFilter.h"
 
+#include <iterator>
+
 namespace {
 
-QString withoutBlanks(const QString &text)
+// A class as typed, for comparing: without blanks, in capitals, and with the Cyrillic letters
+// that look like Latin ones made Latin, so that "9А" typed on a Latin keyboard layout finds the
+// pupils who typed the Cyrillic А, and the other way round.
+QString comparableClass(const QString &text)
 {
-    QString bare = text;
-    bare.removeIf([](QChar c) { return c.isSpace(); });
-    return bare;
-}
-
-bool sameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    QString folded = text.toUpper();
+    folded.removeIf([](QChar c) { return c.isSpace(); });
+    static constexpr char16_t Cyrillic[] = u"АВЕКМНОРСТХ";
+    static constexpr char16_t Latin[] = u"ABEKMHOPCTX";
+    for (QChar &c : folded) {
+        for (std::size_t i = 0; i + 1 < std::size(Cyrillic); ++i) {
+            if (c == Cyrillic[i])
+                c = Latin[i];
+        }
+    }
+    return folded;
 }
 
 } // namespace
@@ -20,12 +28,13 @@ bool RunFilter::matches(const LoggedRun &run) const
 {
     if (since.isValid() && (!run.finishedDate.isValid() || run.finishedDate < since))
         return false;
-    if (!test.isEmpty() && !sameText(run.testName, test) && !run.sha256.startsWith(test.toLower().toLatin1()))
+    if (!test.isEmpty() && !run.testName.contains(test, Qt::CaseInsensitive) &&
+        !run.sha256.startsWith(test.toLower().toLatin1()))
         return false;
     if (!pupilClass.isEmpty()) {
-        const QString wanted = withoutBlanks(pupilClass);
-        const QString number = withoutBlanks(run.pupilClass);
-        if (!sameText(wanted, number) && !sameText(wanted, number + withoutBlanks(run.pupilLetter)))
+        const QString wanted = comparableClass(pupilClass);
+        const QString number = comparableClass(run.pupilClass);
+        if (wanted != number && wanted != number + comparableClass(run.pupilLetter))
             return false;
     }
     return true;

@@ -28,11 +28,11 @@ QString summary(const TestStatistics &test, ToolLanguage language)
 
 } // namespace
 
-QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language)
+QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered)
 {
     using namespace ReportTexts;
     if (tests.isEmpty())
-        return NoRuns.in(language);
+        return noRuns(filtered).in(language);
     const QStringList header =
         QStringList{Number.in(language)} + itemColumns(language) + QStringList{Question.in(language)};
     QString out;
