@@ -2,6 +2,8 @@
 
 #include "NumericValue.h"
 #include "PupilRecord.h"
+#include "ResultsLogFormat.h"
+#include "TestFileFormat.h"
 #include "TestState.h"
 
 #include <QCryptographicHash>
@@ -13,14 +15,14 @@
 
 namespace {
 
-constexpr int RecordLines = 7;
+using namespace ResultsLogFormat;
 
 // "A" to "E" for option 1 to 5; null for anything else.
 QJsonValue optionLetter(double option)
 {
-    if (option < 1 || option > 5 || option != std::floor(option))
+    if (option < 1 || option > TestFileFormat::OptionCount || option != std::floor(option))
         return QJsonValue::Null;
-    return QString(QChar(u'A' + int(option) - 1));
+    return QString(QLatin1Char(AnswerLetters[std::size_t(option) - 1]));
 }
 
 QJsonArray answers(const TestState &state)
@@ -33,10 +35,10 @@ QJsonArray answers(const TestState &state)
         const QJsonValue right = optionLetter(numericValue(state.Lines[keyLine]));
         const QJsonValue chosen = optionLetter(state.Chosen[position]);
         list.append(QJsonObject{
-            {QStringLiteral("q"), (keyLine - 1) / RecordLines + 1},
-            {QStringLiteral("right"), right},
-            {QStringLiteral("chosen"), chosen},
-            {QStringLiteral("correct"), !chosen.isNull() && chosen == right},
+            {AnswerKey::Question, (keyLine - 1) / TestFileFormat::LinesPerQuestion + 1},
+            {AnswerKey::Right, right},
+            {AnswerKey::Chosen, chosen},
+            {AnswerKey::Correct, !chosen.isNull() && chosen == right},
         });
     }
     return list;
@@ -70,35 +72,34 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
 {
     const bool timed = edition == Edition::Timed;
     const QJsonObject test{
-        {QStringLiteral("name"), state.FileName},
-        {QStringLiteral("sha256"), testFileHash(state)},
-        {QStringLiteral("questions"), state.QuestionCount.value()},
-        {QStringLiteral("thresholds"),
+        {TestKey::Name, state.FileName},
+        {TestKey::Sha256, testFileHash(state)},
+        {TestKey::Questions, state.QuestionCount.value()},
+        {TestKey::Thresholds,
          QJsonArray{state.Threshold3.value(), state.Threshold4.value(), state.Threshold5.value()}},
-        {QStringLiteral("minutes"),
-         timed ? QJsonValue(state.TimeLimit.value()) : QJsonValue(QJsonValue::Null)},
+        {TestKey::Minutes, timed ? QJsonValue(state.TimeLimit.value()) : QJsonValue(QJsonValue::Null)},
     };
     const QJsonObject pupilTexts{
-        {QStringLiteral("class"), pupil.PupilClass},
-        {QStringLiteral("letter"), pupil.PupilLetter},
-        {QStringLiteral("name"), pupil.PupilName},
-        {QStringLiteral("school"), pupil.PupilSchool},
+        {PupilKey::Class, pupil.PupilClass},
+        {PupilKey::Letter, pupil.PupilLetter},
+        {PupilKey::Name, pupil.PupilName},
+        {PupilKey::School, pupil.PupilSchool},
     };
     const QJsonObject line{
-        {QStringLiteral("v"), 1},
-        {QStringLiteral("edition"), timed ? QStringLiteral("timed") : QStringLiteral("untimed")},
-        {QStringLiteral("language"), state.russianChosen() ? QStringLiteral("ru") : QStringLiteral("kk")},
-        {QStringLiteral("host"), host},
-        {QStringLiteral("test"), test},
-        {QStringLiteral("pupil"), pupilTexts},
-        {QStringLiteral("started"), dateTime(pupil.Started)},
-        {QStringLiteral("finished"), dateTime(finished)},
+        {Key::Version, Version},
+        {Key::Edition, timed ? Timed : Untimed},
+        {Key::Language, state.russianChosen() ? Russian : Kazakh},
+        {Key::Host, host},
+        {Key::Test, test},
+        {Key::Pupil, pupilTexts},
+        {Key::Started, dateTime(pupil.Started)},
+        {Key::Finished, dateTime(finished)},
         // The finishing press came at zero minutes (the last question may have been on screen).
-        {QStringLiteral("by_time"), timed && state.MinutesLeft == 0},
-        {QStringLiteral("correct"), state.CorrectCount.value()},
-        {QStringLiteral("percent"), state.Percent.value()},
-        {QStringLiteral("grade"), pupil.Grade.trimmed().toInt()},
-        {QStringLiteral("answers"), answers(state)},
+        {Key::ByTime, timed && state.MinutesLeft == 0},
+        {Key::Correct, state.CorrectCount.value()},
+        {Key::Percent, state.Percent.value()},
+        {Key::Grade, pupil.Grade.trimmed().toInt()},
+        {Key::Answers, answers(state)},
     };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -1,5 +1,6 @@
 #include "ResultsFolder.h"
 
+#include "ResultsLogFormat.h"
 #include "WindowsPaths.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ QString logFileName(const QString &host)
     }
     if (name.isEmpty())
         name = QStringLiteral("_");
-    return name + QStringLiteral(".jsonl");
+    return name + ResultsLogFormat::LogSuffix;
 }
 
 } // namespace ResultsFolder

@@ -3,6 +3,7 @@
 #include "ExclusiveAppend.h"
 #include "PrivateFolders.h"
 #include "ResultsFolder.h"
+#include "ResultsLogFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,11 +66,12 @@ ResultsStoreResult storeResults(const QString &folder, const QString &host, cons
 
     if (const std::optional<FolderFailure> folderFailure = makeFolders(folder, folderMode))
         return failure(folderFailure->folder, folderFailure->reason);
-    const QString testsFolder = folder + QStringLiteral("/tests");
+    const QString testsFolder = folder + u'/' + ResultsLogFormat::TestsFolder;
     const std::optional<FolderFailure> testsFailure = makeFolders(testsFolder, folderMode);
     const ResultsStoreResult copy =
-        testsFailure ? failure(testsFailure->folder, testsFailure->reason)
-                     : storeCopy(testsFolder + u'/' + testHash + QStringLiteral(".txt"), testBytes, fileMode);
+        testsFailure
+            ? failure(testsFailure->folder, testsFailure->reason)
+            : storeCopy(testsFolder + u'/' + ResultsLogFormat::testCopyName(testHash), testBytes, fileMode);
 
     AppendOptions options;
     options.lineEnd = QByteArrayLiteral("\n");

@@ -1,14 +1,20 @@
-// Reading a line of the results log: a whole line into a run, and every way a line can be
-// unfit, each named with the place where it went wrong.
+// Reading a line of the results log: a whole line into a run, every line the programs write read
+// back to the run they wrote, and every way a line can be unfit, each named with the place where it
+// went wrong.
 
+#include "EngineFixture.h"
 #include "LogFileReader.h"
 #include "LogLineReader.h"
+#include "ResultsFolder.h"
+#include "ResultsLogLine.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(LogLineFault::Kind)
+Q_DECLARE_METATYPE(Edition)
 
 namespace {
 
@@ -39,6 +45,8 @@ class TestLogLineReader : public QObject
 
 private slots:
     void readsAWholeLine();
+    void writtenLinesReadBackToTheirRun_data();
+    void writtenLinesReadBackToTheirRun();
     void keysItDoesNotKnowAreLeftAlone();
     void unfitLinesSayWhereAndWhy_data();
     void unfitLinesSayWhereAndWhy();
@@ -71,6 +79,115 @@ void TestLogLineReader::readsAWholeLine()
     QCOMPARE(run.answers[1].right, 0);
     QCOMPARE(run.answers[1].chosen, 'E');
     QVERIFY(run.answers[1].correct);
+}
+
+// `choices` are the options chosen at each press after the first (-1: none); the countdown reaches
+// 0 after `zeroAfter` of them. `rights` are the letters the keys name, "-" for none.
+void TestLogLineReader::writtenLinesReadBackToTheirRun_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("rights");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<int>("zeroAfter");
+    QTest::addColumn<QString>("pupilName");
+    QTest::addColumn<bool>("startKnown");
+
+    const QStringList threeKeys{u"1"_s, u"2"_s, u"3"_s};
+    QTest::newRow("untimed, shuffled, right and wrong")
+        << Edition::Untimed << threeKeys << u"ABC"_s << QList<int>{3, 1, 2} << QList<int>{2, 0, 4} << -1
+        << u"Айгүл Нұрланқызы"_s << true;
+    QTest::newRow("timed, finished by time, the rest never reached")
+        << Edition::Timed << threeKeys << u"ABC"_s << QList<int>{2, 3, 1} << QList<int>{1, 0} << 1 << u"Ә"_s
+        << true;
+    QTest::newRow("keys that name no option")
+        << Edition::Untimed << QStringList{u"0"_s, u"6"_s, u"2.5"_s, u"B"_s, u"&H5"_s} << u"----E"_s
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{0, 5 - 1, 1, -1, 4} << -1 << u"Иван"_s << true;
+    QTest::newRow("nothing chosen, no start time")
+        << Edition::Timed << threeKeys << u"ABC"_s << QList<int>{1, 2, 3} << QList<int>{-1, -1, -1} << -1
+        << u"x"_s << false;
+    QTest::newRow("a name of quotes, escapes, control characters and an emoji")
+        << Edition::Untimed << threeKeys << u"ABC"_s << QList<int>{1, 2, 3} << QList<int>{0, 1, 2} << -1
+        << u"\"Қ\" \\ \t\x01\x7f 😀 ӘІҢҒҮҰҚӨҺ"_s << true;
+    QTest::newRow("no questions") << Edition::Untimed << QStringList() << QString() << QList<int>()
+                                  << QList<int>() << -1 << u"y"_s << true;
+
+    QStringList keys;
+    QString rights;
+    QList<int> order;
+    QList<int> choices;
+    for (int q = TestFileFormat::MaxQuestionCount; q >= 1; --q) {
+        keys.prepend(QString::number(q % 5 + 1));
+        rights.prepend(QChar(u'A' + q % 5));
+        order.append(q);
+        choices.append(q % 7 == 0 ? -1 : q % 5);
+    }
+    QTest::newRow("the most questions")
+        << Edition::Timed << keys << rights << order << choices << -1 << u"z"_s << true;
+}
+
+void TestLogLineReader::writtenLinesReadBackToTheirRun()
+{
+    QFETCH(Edition, edition);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, rights);
+    QFETCH(QList<int>, order);
+    QFETCH(QList<int>, choices);
+    QFETCH(int, zeroAfter);
+    QFETCH(QString, pupilName);
+    QFETCH(bool, startKnown);
+    EngineFixture test(edition);
+    QList<QuestionLines> questions;
+    for (int n = 1; n <= keys.size(); ++n)
+        questions.append(plainQuestion(n, keys[n - 1]));
+    test.load(questions, order);
+    TestState &state = test.state();
+    state.FileBytes = "the test's bytes";
+    state.FileName = u"talmir2005_Тарих \"9\".txt"_s;
+    test.pupil = {u"9"_s, u"Ә"_s, pupilName, u"№12"_s, {}, {}, {}, {}};
+    if (startKnown)
+        test.pupil.Started = QDateTime(QDate(2026, 12, 22), QTime(9, 30));
+    test.clock.time = QTime(23, 59, 59);
+    test.answer(-1);
+    for (int i = 0; i < choices.size(); ++i) {
+        if (i == zeroAfter)
+            state.MinutesLeft = 0;
+        test.answer(choices[i]);
+    }
+    QVERIFY(test.controls.finishVisible);
+
+    const ResultsPlace &place = test.results.given;
+    QFile log(place.folder + u'/' + ResultsFolder::logFileName(place.host));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray line = log.readAll();
+    QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
+
+    LogLineReader reader;
+    LoggedRun run;
+    const std::optional<LogLineFault> fault = reader.read(line.chopped(1), run);
+    QVERIFY2(!fault, fault ? qPrintable(fault->key) : "");
+    QCOMPARE(run.sha256, testFileHash(state).toLatin1());
+    QCOMPARE(run.testName, state.FileName);
+    QCOMPARE(run.questions, keys.size());
+    QCOMPARE(run.pupilClass, test.pupil.PupilClass);
+    QCOMPARE(run.pupilLetter, test.pupil.PupilLetter);
+    QCOMPARE(run.pupilName, pupilName);
+    QCOMPARE(run.pupilSchool, test.pupil.PupilSchool);
+    QCOMPARE(run.finishedDate, test.clock.date);
+    QCOMPARE(run.finished, isoDateTimeWithOffset(QDateTime(test.clock.date, test.clock.time)));
+    QCOMPARE(run.grade, test.pupil.Grade.trimmed().toInt());
+    QCOMPARE(run.percent, state.Percent.value());
+    QCOMPARE(qsizetype(run.answers.size()), keys.size());
+    for (qsizetype position = 1; position <= keys.size(); ++position) {
+        const LoggedAnswer &answer = run.answers[std::size_t(position - 1)];
+        const int q = order[position - 1];
+        QCOMPARE(answer.question, q);
+        QCOMPARE(answer.right, rights[q - 1] == u'-' ? 0 : rights[q - 1].toLatin1());
+        const int chosen = state.Chosen[int(position)];
+        QCOMPARE(answer.chosen, chosen ? char('A' + chosen - 1) : 0);
+        QCOMPARE(answer.correct, answer.right && answer.chosen == answer.right);
+    }
 }
 
 void TestLogLineReader::keysItDoesNotKnowAreLeftAlone()

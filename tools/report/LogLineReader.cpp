@@ -1,7 +1,10 @@
 #include "LogLineReader.h"
 
+#include "ResultsLogFormat.h"
+
 #include <QTime>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,21 +12,25 @@ namespace {
 
 using Node = JsonLine::Node;
 using Type = JsonLine::Type;
+using namespace ResultsLogFormat;
+
+constexpr QByteArrayView bytes(QLatin1StringView name)
+{
+    return {name.data(), name.size()};
+}
 
 // Where in the line a key sits: the top level, an object below it, or one of the answers.
 struct Place
 {
-    const char *object = nullptr;
+    QLatin1StringView object;
     int index = -1;
 
     QString path(QByteArrayView key) const
     {
-        QString path;
-        if (object)
-            path = QString::fromLatin1(object);
+        QString path = object;
         if (index >= 0)
             path += u'[' + QString::number(index) + u']';
-        if (object)
+        if (!object.isEmpty())
             path += u'.';
         return path + QString::fromLatin1(key);
     }
@@ -96,7 +103,7 @@ bool answerLetter(const JsonLine &json, const Node &node, char &letter)
     if (node.type != Type::String || node.escaped || node.length != 1)
         return false;
     letter = json.raw(node)[0];
-    return letter >= 'A' && letter <= 'E';
+    return std::find(AnswerLetters.begin(), AnswerLetters.end(), letter) != AnswerLetters.end();
 }
 
 bool isHex(char c)
@@ -162,56 +169,60 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     const Place top;
     // In the order the programs write them: by name.
     static constexpr std::array<QByteArrayView, 13> topKeys{
-        "answers",  "by_time", "correct", "edition", "finished", "grade", "host",
-        "language", "percent", "pupil",   "started", "test",     "v"};
+        bytes(Key::Answers),  bytes(Key::ByTime), bytes(Key::Correct), bytes(Key::Edition),
+        bytes(Key::Finished), bytes(Key::Grade),  bytes(Key::Host),    bytes(Key::Language),
+        bytes(Key::Percent),  bytes(Key::Pupil),  bytes(Key::Started), bytes(Key::Test),
+        bytes(Key::Version)};
     std::array<const Node *, 13> field{};
     if (auto problem = members(m_json, root, top, topKeys, field))
         return problem;
     const auto [answers, byTime, correct, edition, finished, grade, host, language, percent, pupil, started,
                 test, v] = field;
 
-    if (v->type != Type::Number || v->number != 1)
-        return fault(LogLineFault::BadVersion, top, "v");
-    if (!isOneOf(m_json, *edition, {"timed", "untimed"}))
-        return fault(LogLineFault::BadValue, top, "edition");
-    if (!isOneOf(m_json, *language, {"kk", "ru"}))
-        return fault(LogLineFault::BadValue, top, "language");
+    if (v->type != Type::Number || v->number != Version)
+        return fault(LogLineFault::BadVersion, top, bytes(Key::Version));
+    if (!isOneOf(m_json, *edition, {bytes(Timed), bytes(Untimed)}))
+        return fault(LogLineFault::BadValue, top, bytes(Key::Edition));
+    if (!isOneOf(m_json, *language, {bytes(Kazakh), bytes(Russian)}))
+        return fault(LogLineFault::BadValue, top, bytes(Key::Language));
     if (host->type != Type::String)
-        return fault(LogLineFault::BadValue, top, "host");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Host));
 
     if (test->type != Type::Object)
-        return fault(LogLineFault::BadValue, top, "test");
-    const Place inTest{"test"};
-    static constexpr std::array<QByteArrayView, 5> testKeys{"minutes", "name", "questions", "sha256",
-                                                            "thresholds"};
+        return fault(LogLineFault::BadValue, top, bytes(Key::Test));
+    const Place inTest{Key::Test};
+    static constexpr std::array<QByteArrayView, 5> testKeys{bytes(TestKey::Minutes), bytes(TestKey::Name),
+                                                            bytes(TestKey::Questions), bytes(TestKey::Sha256),
+                                                            bytes(TestKey::Thresholds)};
     std::array<const Node *, 5> testField{};
     if (auto problem = members(m_json, *test, inTest, testKeys, testField))
         return problem;
     const auto [minutes, name, questions, sha256, thresholds] = testField;
     if (name->type != Type::String)
-        return fault(LogLineFault::BadValue, inTest, "name");
-    if (sha256->type != Type::String || sha256->escaped || sha256->length != 64)
-        return fault(LogLineFault::BadValue, inTest, "sha256");
+        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Name));
+    if (sha256->type != Type::String || sha256->escaped || sha256->length != Sha256Digits)
+        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Sha256));
     const QByteArrayView hash = m_json.raw(*sha256);
     for (char c : hash) {
         if (!isHex(c))
-            return fault(LogLineFault::BadValue, inTest, "sha256");
+            return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Sha256));
     }
-    if (!isWhole(*questions, 0, 99))
-        return fault(LogLineFault::BadValue, inTest, "questions");
+    if (!isWhole(*questions, 0, MaxQuestionCount))
+        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Questions));
     bool threeNumbers = thresholds->type == Type::Array;
     int thresholdCount = 0;
     for (int at = threeNumbers ? thresholds->first : -1; at >= 0; at = m_json.node(at).next, ++thresholdCount)
         threeNumbers = threeNumbers && m_json.node(at).type == Type::Number;
     if (!threeNumbers || thresholdCount != 3)
-        return fault(LogLineFault::BadValue, inTest, "thresholds");
+        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Thresholds));
     if (minutes->type != Type::Null && minutes->type != Type::Number)
-        return fault(LogLineFault::BadValue, inTest, "minutes");
+        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Minutes));
 
     if (pupil->type != Type::Object)
-        return fault(LogLineFault::BadValue, top, "pupil");
-    const Place inPupil{"pupil"};
-    static constexpr std::array<QByteArrayView, 4> pupilKeys{"class", "letter", "name", "school"};
+        return fault(LogLineFault::BadValue, top, bytes(Key::Pupil));
+    const Place inPupil{Key::Pupil};
+    static constexpr std::array<QByteArrayView, 4> pupilKeys{bytes(PupilKey::Class), bytes(PupilKey::Letter),
+                                                             bytes(PupilKey::Name), bytes(PupilKey::School)};
     std::array<const Node *, 4> pupilField{};
     if (auto problem = members(m_json, *pupil, inPupil, pupilKeys, pupilField))
         return problem;
@@ -230,52 +241,54 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     QDate startedDate;
     QDate finishedDate;
     if (!time(*started, startedDate))
-        return fault(LogLineFault::BadValue, top, "started");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Started));
     if (!time(*finished, finishedDate))
-        return fault(LogLineFault::BadValue, top, "finished");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Finished));
     if (byTime->type != Type::True && byTime->type != Type::False)
-        return fault(LogLineFault::BadValue, top, "by_time");
+        return fault(LogLineFault::BadValue, top, bytes(Key::ByTime));
     const int questionCount = static_cast<int>(questions->number);
     if (!isWhole(*correct, 0, questionCount))
-        return fault(LogLineFault::BadValue, top, "correct");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Correct));
     if (!isNumber(*percent, 0, 100))
-        return fault(LogLineFault::BadValue, top, "percent");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Percent));
     if (!isWhole(*grade, 2, 5))
-        return fault(LogLineFault::BadValue, top, "grade");
+        return fault(LogLineFault::BadValue, top, bytes(Key::Grade));
 
     if (answers->type != Type::Array)
-        return fault(LogLineFault::BadValue, top, "answers");
-    static constexpr std::array<QByteArrayView, 4> answerKeys{"chosen", "correct", "q", "right"};
+        return fault(LogLineFault::BadValue, top, bytes(Key::Answers));
+    static constexpr std::array<QByteArrayView, 4> answerKeys{
+        bytes(AnswerKey::Chosen), bytes(AnswerKey::Correct), bytes(AnswerKey::Question),
+        bytes(AnswerKey::Right)};
     run.answers.clear();
-    std::array<bool, 100> seen{};
+    std::array<bool, MaxQuestionCount + 1> seen{};
     int index = 0;
     for (int at = answers->first; at >= 0; at = m_json.node(at).next, ++index) {
         const Node &answer = m_json.node(at);
-        const Place inAnswer{"answers", index};
+        const Place inAnswer{Key::Answers, index};
         if (answer.type != Type::Object)
-            return LogLineFault{LogLineFault::BadValue, QStringLiteral("answers[%1]").arg(index)};
+            return LogLineFault{LogLineFault::BadValue, Key::Answers + QStringLiteral("[%1]").arg(index)};
         std::array<const Node *, 4> answerField{};
         if (auto problem = members(m_json, answer, inAnswer, answerKeys, answerField))
             return problem;
         const auto [chosen, answerCorrect, q, right] = answerField;
         LoggedAnswer logged;
         if (!isWhole(*q, 1, questionCount))
-            return fault(LogLineFault::AnswerMissing, inAnswer, "q");
+            return fault(LogLineFault::AnswerMissing, inAnswer, bytes(AnswerKey::Question));
         logged.question = static_cast<int>(q->number);
         if (seen[static_cast<std::size_t>(logged.question)])
-            return fault(LogLineFault::AnswerMissing, inAnswer, "q");
+            return fault(LogLineFault::AnswerMissing, inAnswer, bytes(AnswerKey::Question));
         seen[static_cast<std::size_t>(logged.question)] = true;
         if (!answerLetter(m_json, *right, logged.right))
-            return fault(LogLineFault::BadValue, inAnswer, "right");
+            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Right));
         if (!answerLetter(m_json, *chosen, logged.chosen))
-            return fault(LogLineFault::BadValue, inAnswer, "chosen");
+            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Chosen));
         if (answerCorrect->type != Type::True && answerCorrect->type != Type::False)
-            return fault(LogLineFault::BadValue, inAnswer, "correct");
+            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Correct));
         logged.correct = answerCorrect->type == Type::True;
         run.answers.push_back(logged);
     }
     if (index != questionCount)
-        return fault(LogLineFault::AnswerMissing, top, "answers");
+        return fault(LogLineFault::AnswerMissing, top, bytes(Key::Answers));
 
     run.sha256 = hash.toByteArray().toLower();
     run.testName = m_json.text(*name);

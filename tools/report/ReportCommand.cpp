@@ -7,6 +7,7 @@
 #include "ReportTexts.h"
 #include "ResultsCollection.h"
 #include "ResultsFolder.h"
+#include "ResultsLogFormat.h"
 #include "TerminalText.h"
 #include "ToolArguments.h"
 #include "WholeFileWrite.h"
@@ -15,8 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -105,7 +104,8 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
         QDir folder = info.dir();
         if (info.isDir()) {
             folder = QDir(path);
-            const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
+            const QStringList names =
+                folder.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
             if (names.isEmpty()) {
                 writeText(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
                 sources.somePathFailed = true;
@@ -116,7 +116,7 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
         } else {
             addLog(path);
         }
-        const QString tests = folder.filePath(u"tests"_s);
+        const QString tests = folder.filePath(ResultsLogFormat::TestsFolder);
         if (!sources.testFolders.contains(tests))
             sources.testFolders.append(tests);
     }

@@ -3,6 +3,7 @@
 #include "KazakhPlacement.h"
 #include "NumericValue.h"
 #include "OrdinaryFile.h"
+#include "ResultsLogFormat.h"
 #include "TestFileFormat.h"
 #include "TestFileText.h"
 
@@ -26,8 +27,9 @@ std::optional<QList<StoredQuestion>> readStoredTestCopy(const QStringList &folde
 {
     using namespace TestFileFormat;
     for (const QString &folder : folders) {
-        const OrdinaryFileContents copy =
-            readOrdinaryFile(QDir(folder).filePath(QString::fromLatin1(sha256 + ".txt")), MaxTestFileBytes);
+        const OrdinaryFileContents copy = readOrdinaryFile(
+            QDir(folder).filePath(ResultsLogFormat::testCopyName(QString::fromLatin1(sha256))),
+            MaxTestFileBytes);
         if (!copy.ok() || QCryptographicHash::hash(copy.bytes, QCryptographicHash::Sha256).toHex() != sha256)
             continue;
         const TestFileText text = decodeTestFile(copy.bytes, qsizetype(questions) * LinesPerQuestion);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "TestFileFormat.h"
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include <array>
+
+// The layout of the results folder and of a line of its logs. Both programs write it and
+// talmir-report reads it, so each name is written here once.
+//
+// The folder holds one log per computer, "<host>.jsonl", and "tests/<sha256>.txt", the bytes of
+// every test a line refers to. A line is one JSON object (UTF-8, ended by LF) with these keys; the
+// programs write the keys of each object in the order of their names.
+namespace ResultsLogFormat {
+
+inline constexpr int Version = 1;
+
+namespace Key {
+inline constexpr QLatin1StringView Version{"v"};
+inline constexpr QLatin1StringView Edition{"edition"};
+inline constexpr QLatin1StringView Language{"language"};
+inline constexpr QLatin1StringView Host{"host"};
+inline constexpr QLatin1StringView Test{"test"};
+inline constexpr QLatin1StringView Pupil{"pupil"};
+inline constexpr QLatin1StringView Started{"started"};
+inline constexpr QLatin1StringView Finished{"finished"};
+inline constexpr QLatin1StringView ByTime{"by_time"};
+inline constexpr QLatin1StringView Correct{"correct"};
+inline constexpr QLatin1StringView Percent{"percent"};
+inline constexpr QLatin1StringView Grade{"grade"};
+inline constexpr QLatin1StringView Answers{"answers"};
+} // namespace Key
+
+// The members of "test".
+namespace TestKey {
+inline constexpr QLatin1StringView Name{"name"};
+inline constexpr QLatin1StringView Sha256{"sha256"};
+inline constexpr QLatin1StringView Questions{"questions"};
+inline constexpr QLatin1StringView Thresholds{"thresholds"}; // for the grades 3, 4 and 5
+inline constexpr QLatin1StringView Minutes{"minutes"};       // null in the untimed edition
+} // namespace TestKey
+
+// The members of "pupil", as typed.
+namespace PupilKey {
+inline constexpr QLatin1StringView Class{"class"};
+inline constexpr QLatin1StringView Letter{"letter"};
+inline constexpr QLatin1StringView Name{"name"};
+inline constexpr QLatin1StringView School{"school"};
+} // namespace PupilKey
+
+// The members of each element of "answers", one per question in the order shown.
+namespace AnswerKey {
+inline constexpr QLatin1StringView Question{"q"}; // the question's place in the test file, from 1
+inline constexpr QLatin1StringView Right{"right"};
+inline constexpr QLatin1StringView Chosen{"chosen"};
+inline constexpr QLatin1StringView Correct{"correct"};
+} // namespace AnswerKey
+
+inline constexpr QLatin1StringView Timed{"timed"};
+inline constexpr QLatin1StringView Untimed{"untimed"};
+inline constexpr QLatin1StringView Kazakh{"kk"};
+inline constexpr QLatin1StringView Russian{"ru"};
+
+// "right" and "chosen" name options 1 to 5 by Latin letters, unlike the buttons' Cyrillic А, В, С;
+// null stands for no option.
+inline constexpr std::array<char, TestFileFormat::OptionCount> AnswerLetters{'A', 'B', 'C', 'D', 'E'};
+
+inline constexpr int MaxQuestionCount = TestFileFormat::MaxQuestionCount;
+inline constexpr int Sha256Digits = 64;
+
+inline constexpr QLatin1StringView LogSuffix{".jsonl"};
+inline constexpr QLatin1StringView LogPattern{"*.jsonl"};
+inline constexpr QLatin1StringView TestsFolder{"tests"};
+
+// The stored copy of the test whose bytes hash to `sha256`, inside the tests folder.
+inline QString testCopyName(const QString &sha256)
+{
+    return sha256 + QLatin1StringView(".txt");
+}
+
+} // namespace ResultsLogFormat
