@@ -1,6 +1,8 @@
 // The item statistics of talmir-report on small tables worked out by hand: facility, the
-// discrimination index against the rest of the test, KR-20, the flags, and where each has no value.
+// discrimination index against the rest of the test, KR-20 and the standard error, the flags, the
+// classes side by side, the five score groups, and where each has no value.
 
+#include "ClassOrder.h"
 #include "TestStatistics.h"
 
 #include <QTest>
@@ -69,6 +71,10 @@ private slots:
     void kr20NeedsTwoRunsTwoQuestionsAndSpread_data();
     void kr20NeedsTwoRunsTwoQuestionsAndSpread();
     void gradesAndMeanPercent();
+    void classesSideBySide();
+    void classesAndPupilsInJournalOrder();
+    void scoreGroupsByTheRestOfTheTest();
+    void questionsNotReachedByATimedOutRun();
 };
 
 void TestReportStatistics::fiveRunsWorkedOutByHand()
@@ -96,6 +102,9 @@ void TestReportStatistics::fiveRunsWorkedOutByHand()
     // KR-20 = 5/4 · (1 − Σpq / σ²): Σpq = 0 + 0 + 0.24 + 0.24 + 0.24 = 0.72, σ² of 3 4 2 2 1 = 1.04.
     QVERIFY(test.kr20);
     QCOMPARE(*test.kr20, 5.0 / 4 * (1 - 0.72 / 1.04));
+    // The totals' sample variance is 5.2 / 4 = 1.3.
+    QVERIFY(test.sem);
+    QVERIFY(std::abs(*test.sem - std::sqrt(1.3 * (1 - *test.kr20))) < 1e-12);
 
     const QList<QStringList> flags{{u"easy"_s}, {u"hard"_s}, {}, {}, {u"weak"_s}};
     for (int i = 0; i < 5; ++i)
@@ -207,6 +216,136 @@ void TestReportStatistics::gradesAndMeanPercent()
     QCOMPARE(test.meanPercent, 62.5);
     QCOMPARE(test.items.first().chosen, (std::array<qint64, ChoiceSlots>{2, 1, 0, 0, 0, 1}));
     QCOMPARE(test.runList.size(), 4u);
+}
+
+void TestReportStatistics::classesSideBySide()
+{
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2);
+    const auto add = [&](const char *pupilClass, const char *letter, const char *scores, int grade,
+                         double percent) {
+        LoggedRun logged = run("AB", scores, grade, percent);
+        logged.pupilClass = QString::fromUtf8(pupilClass);
+        logged.pupilLetter = QString::fromUtf8(letter);
+        accumulator.add(logged);
+    };
+    add("10", "А", "11", 5, 100);
+    add("9", "Б", "10", 3, 50);
+    add(" 9", "б ", "00", 2, 0); // the same class, typed otherwise
+    add("9", "Б", "11", 5, 100);
+    add("9", "Б", "01", 3, 50);
+    const TestStatistics test = accumulator.statistics(nullptr);
+
+    QCOMPARE(test.classes.size(), 2u);
+    const ClassStatistics &nine = test.classes[0]; // 9 before 10
+    QCOMPARE(nine.pupilClass, u"9"_s);
+    QCOMPARE(nine.pupilLetter, u"Б"_s);
+    QCOMPARE(nine.runs, 4);
+    QCOMPARE(nine.meanPercent, 50.0);
+    QCOMPARE(nine.medianPercent, 50.0); // 0 50 50 100
+    QVERIFY(nine.sdPercent);
+    QCOMPARE(*nine.sdPercent, std::sqrt(5000.0 / 3));
+    QCOMPARE(nine.grades, (std::array<qint64, 4>{1, 2, 0, 1}));
+    QCOMPARE(nine.facility, (std::vector<double>{0.5, 0.5}));
+
+    const ClassStatistics &ten = test.classes[1];
+    QCOMPARE(ten.runs, 1);
+    QCOMPARE(ten.medianPercent, 100.0);
+    QVERIFY(!ten.sdPercent); // one run has no spread to speak of
+    QCOMPARE(ten.facility, (std::vector<double>{1.0, 1.0}));
+
+    // The whole test: 0 50 50 100 100, around the mean 60.
+    QCOMPARE(test.medianPercent, 50.0);
+    QCOMPARE(*test.sdPercent, std::sqrt(7000.0 / 4));
+
+    // Split over two collections and joined, the classes come out the same.
+    StatisticsAccumulator first("ab"_ba, u"t.txt"_s, 2);
+    StatisticsAccumulator second("ab"_ba, u"t.txt"_s, 2);
+    LoggedRun nineRun = run("AB", "10", 3, 50);
+    nineRun.pupilClass = u"9"_s;
+    nineRun.pupilLetter = u"Б"_s;
+    first.add(nineRun);
+    second.add(nineRun);
+    nineRun.pupilLetter = u"В"_s;
+    second.add(nineRun);
+    first.join(second);
+    const TestStatistics joined = first.statistics(nullptr);
+    QCOMPARE(joined.classes.size(), 2u);
+    QCOMPARE(joined.classes[0].runs, 2);
+    QCOMPARE(joined.classes[1].pupilLetter, u"В"_s);
+}
+
+void TestReportStatistics::classesAndPupilsInJournalOrder()
+{
+    std::vector<RunSummary> runs;
+    const auto add = [&](const char *pupilClass, const char *letter, const char *name) {
+        RunSummary summary;
+        summary.pupilClass = QString::fromUtf8(pupilClass);
+        summary.pupilLetter = QString::fromUtf8(letter);
+        summary.pupilName = QString::fromUtf8(name);
+        runs.push_back(summary);
+    };
+    add("10", "А", "Бек");
+    add("9", "Б", "Әлия");
+    add("9", "А", "Оспан");
+    add("9", "а", "Ержан");
+    add("11", "А", "Ахмет");
+    add("9", "А", "Ёлка");
+    // In Kazakh Ә follows А, before Б; Ё follows Е.
+    QStringList names;
+    for (const RunSummary *run : journalOrder(runs, ToolLanguage::Kazakh))
+        names.append(run->pupilClass + run->pupilLetter + u' ' + run->pupilName);
+    QCOMPARE(names, (QStringList{u"9а Ержан"_s, u"9А Ёлка"_s, u"9А Оспан"_s, u"9Б Әлия"_s, u"10А Бек"_s,
+                                 u"11А Ахмет"_s}));
+}
+
+void TestReportStatistics::scoreGroupsByTheRestOfTheTest()
+{
+    // Totals 0 1 2 3 2. Question 1's rest (the total without it): 0 0 1 2 2, so the ranks are
+    // 1–2 (rest 0), 3 (rest 1) and 4–5 (rest 2); each rest goes to the fifth of its middle rank.
+    const TestStatistics test = statisticsOf("AAA", {"000", "100", "110", "111", "011"});
+    const ScoreGroups &groups = test.items[0].groups;
+    const std::array<qint64, ScoreGroupCount> sizes{0, 2, 1, 0, 2};
+    for (int group = 0; group < ScoreGroupCount; ++group)
+        QCOMPARE(groups[static_cast<std::size_t>(group)].size, sizes[static_cast<std::size_t>(group)]);
+    // A wrong answer is logged as B here.
+    QCOMPARE(groups[1].chosen, (std::array<qint64, ChoiceSlots>{1, 1, 0, 0, 0, 0}));
+    QCOMPARE(groups[2].chosen, (std::array<qint64, ChoiceSlots>{1, 0, 0, 0, 0, 0}));
+    QCOMPARE(groups[4].chosen, (std::array<qint64, ChoiceSlots>{1, 1, 0, 0, 0, 0}));
+
+    // Ten runs of distinct rests fill the fifths two by two, whatever the order they came in.
+    QList<const char *> ten;
+    static const char *const patterns[] = {"1111111111", "0111111111", "0011111111", "0001111111",
+                                           "0000111111", "0000011111", "0000001111", "0000000111",
+                                           "0000000011", "0000000001"};
+    for (const char *pattern : patterns)
+        ten.append(pattern);
+    const ScoreGroups spread = statisticsOf("AAAAAAAAAA", ten).items[0].groups;
+    for (const ScoreGroup &group : spread)
+        QCOMPARE(group.size, 2);
+    // Question 1 is right only in the strongest run.
+    QCOMPARE(spread[4].chosen[0], 1);
+    QCOMPARE(spread[0].chosen[0], 0);
+}
+
+void TestReportStatistics::questionsNotReachedByATimedOutRun()
+{
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 4);
+    LoggedRun timedOut = run("ABCD", "1-0-");
+    timedOut.byTime = true;
+    accumulator.add(timedOut);
+    LoggedRun finished = run("ABCD", "1-0-"); // the same answers, pressed in time
+    accumulator.add(finished);
+    const TestStatistics test = accumulator.statistics(nullptr);
+    // The run that ran out of time reached question 3, the last it answered; the skipped
+    // question 2 was reached and left empty.
+    QCOMPARE(test.runList[0].chosen, "A-B."_ba);
+    QCOMPARE(test.runList[1].chosen, "A-B-"_ba);
+    QCOMPARE(test.runList[0].byTime, true);
+    // Question 4 is in no score group for the run that never reached it.
+    qint64 inGroups = 0;
+    for (const ScoreGroup &group : test.items[3].groups)
+        inGroups += group.size;
+    QCOMPARE(inGroups, 1);
 }
 
 QTEST_GUILESS_MAIN(TestReportStatistics)

@@ -293,6 +293,7 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     run.sha256 = hash.toByteArray().toLower();
     run.testName = m_json.text(*name);
     run.questions = questionCount;
+    run.host = m_json.text(*host);
     run.pupilClass = m_json.text(*pupilField[0]);
     run.pupilLetter = m_json.text(*pupilField[1]);
     run.pupilName = m_json.text(*pupilField[2]);
@@ -301,5 +302,6 @@ std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &
     run.finished = finished->type == Type::Null ? QString() : m_json.text(*finished);
     run.grade = static_cast<int>(grade->number);
     run.percent = percent->number;
+    run.byTime = byTime->type == Type::True;
     return std::nullopt;
 }

@@ -22,6 +22,7 @@ struct LoggedRun
     QByteArray sha256; // 64 lower-case hex digits
     QString testName;
     int questions = 0;
+    QString host;
     QString pupilClass;
     QString pupilLetter;
     QString pupilName;
@@ -30,5 +31,18 @@ struct LoggedRun
     QString finished;   // as logged, empty for none
     int grade = 0;
     double percent = 0;
+    bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question
 };
+
+// How many of `run`'s answers, in the order shown, the pupil reached: a run that the time ended
+// never reached the questions after the last one it answered.
+inline std::size_t reachedAnswers(const LoggedRun &run)
+{
+    if (!run.byTime)
+        return run.answers.size();
+    std::size_t reached = run.answers.size();
+    while (reached > 0 && !run.answers[reached - 1].chosen)
+        --reached;
+    return reached;
+}

@@ -1,5 +1,7 @@
 #include "TestStatistics.h"
 
+#include "ClassOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -42,36 +44,58 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs,
 } // namespace
 
 StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions)
-    : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions),
-      m_items(static_cast<std::size_t>(questions)), m_scores(static_cast<std::size_t>(questions))
+    : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions), m_all(questions),
+      m_items(static_cast<std::size_t>(questions)), m_groups(questions),
+      m_scores(static_cast<std::size_t>(questions)), m_slots(static_cast<std::size_t>(questions))
 {
+}
+
+StatisticsAccumulator::Class &StatisticsAccumulator::classOf(const LoggedRun &run)
+{
+    if (m_lastClass && m_lastClass->pupilClass == run.pupilClass &&
+        m_lastClass->pupilLetter == run.pupilLetter)
+        return *m_lastClass;
+    const QString key = classKey(run.pupilClass, run.pupilLetter);
+    auto known = m_classes.find(key);
+    if (known == m_classes.end())
+        known =
+            m_classes.emplace(key, Class{run.pupilClass, run.pupilLetter, RunGroupSums(m_questions)}).first;
+    m_lastClass = &known->second;
+    return known->second;
 }
 
 void StatisticsAccumulator::add(const LoggedRun &run)
 {
-    qint64 total = 0;
-    for (const LoggedAnswer &answer : run.answers) {
+    QByteArray chosen(m_questions, NotReachedLetter);
+    const std::size_t reached = reachedAnswers(run);
+    int total = 0;
+    for (std::size_t shown = 0; shown < run.answers.size(); ++shown) {
+        const LoggedAnswer &answer = run.answers[shown];
         const auto index = static_cast<std::size_t>(answer.question - 1);
         const char score = answer.correct && answer.right != 0 ? 1 : 0;
         m_scores[index] = score;
         total += score;
         Item &item = m_items[index];
-        ++item.chosen[static_cast<std::size_t>(answer.chosen ? answer.chosen - 'A' : NothingChosen)];
+        const int slot = answer.chosen ? answer.chosen - 'A' : NothingChosen;
+        ++item.chosen[static_cast<std::size_t>(slot)];
         if (!item.loggedRight)
             item.loggedRight = answer.right;
+        const bool isReached = shown < reached;
+        m_slots[index] = isReached ? static_cast<char>(slot) : ScoreGroupCounter::NotReached;
+        if (isReached)
+            chosen[static_cast<qsizetype>(index)] = answer.chosen ? answer.chosen : NothingChosenLetter;
     }
     for (std::size_t index = 0; index < m_items.size(); ++index) {
-        if (m_scores[index]) {
-            ++m_items[index].correct;
+        if (m_scores[index])
             m_items[index].correctTotalSum += total;
-        }
     }
-    ++m_runs;
+    m_all.add(run, m_scores);
+    classOf(run).sums.add(run, m_scores);
+    m_groups.add(m_scores, m_slots, total);
     m_totalSum += total;
     m_totalSquareSum += total * total;
-    m_percentSum += run.percent;
-    ++m_grades[static_cast<std::size_t>(run.grade - 2)];
-    m_runList.push_back({run.pupilName, run.pupilClass, run.pupilLetter, run.finished, run.grade});
+    m_runList.push_back({run.host, run.pupilName, run.pupilClass, run.pupilLetter, run.pupilSchool,
+                         run.finished, run.percent, run.grade, run.byTime, chosen});
 }
 
 void StatisticsAccumulator::join(const StatisticsAccumulator &later)
@@ -79,19 +103,23 @@ void StatisticsAccumulator::join(const StatisticsAccumulator &later)
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         Item &item = m_items[index];
         const Item &more = later.m_items[index];
-        item.correct += more.correct;
         item.correctTotalSum += more.correctTotalSum;
         for (std::size_t slot = 0; slot < item.chosen.size(); ++slot)
             item.chosen[slot] += more.chosen[slot];
         if (!item.loggedRight)
             item.loggedRight = more.loggedRight;
     }
-    m_runs += later.m_runs;
+    m_all.join(later.m_all);
+    for (const auto &[key, group] : later.m_classes) {
+        const auto known = m_classes.find(key);
+        if (known == m_classes.end())
+            m_classes.emplace(key, group);
+        else
+            known->second.sums.join(group.sums);
+    }
+    m_groups.join(later.m_groups);
     m_totalSum += later.m_totalSum;
     m_totalSquareSum += later.m_totalSquareSum;
-    m_percentSum += later.m_percentSum;
-    for (std::size_t grade = 0; grade < m_grades.size(); ++grade)
-        m_grades[grade] += later.m_grades[grade];
     m_runList.insert(m_runList.end(), later.m_runList.begin(), later.m_runList.end());
 }
 
@@ -101,14 +129,16 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
     test.sha256 = m_sha256;
     test.name = m_name;
     test.questions = m_questions;
-    test.runs = m_runs;
-    test.meanPercent = m_runs ? m_percentSum / static_cast<double>(m_runs) : 0;
-    test.grades = m_grades;
+    test.runs = m_all.runs();
+    test.meanPercent = m_all.percents().mean();
+    test.medianPercent = m_all.percents().median();
+    test.sdPercent = m_all.percents().standardDeviation();
+    test.grades = m_all.grades();
     test.runList = m_runList;
     std::stable_sort(test.runList.begin(), test.runList.end(),
                      [](const RunSummary &a, const RunSummary &b) { return a.finished < b.finished; });
 
-    const qint64 n = m_runs;
+    const qint64 n = m_all.runs();
     // n² times the population variance of the totals, and n² times the sum of p·q over questions.
     const qint64 totalVariance = n * m_totalSquareSum - m_totalSum * m_totalSum;
     qint64 itemVarianceSum = 0;
@@ -120,11 +150,12 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
         statistics.right = copy ? copy->right : item.loggedRight;
         if (copy)
             statistics.text = copy->text;
-        statistics.facility = n ? static_cast<double>(item.correct) / static_cast<double>(n) : 0;
+        statistics.facility = m_all.facility(index);
         statistics.chosen = item.chosen;
+        statistics.groups = m_groups.groups(index);
 
         // The item score x against the rest y = total − x; x is 0 or 1, so Σx² = Σx.
-        const qint64 sumX = item.correct;
+        const qint64 sumX = m_all.correct(index);
         const qint64 sumY = m_totalSum - sumX;
         const qint64 sumXY = item.correctTotalSum - sumX;
         const qint64 sumYY = m_totalSquareSum - 2 * item.correctTotalSum + sumX;
@@ -142,6 +173,27 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
         const double k = m_questions;
         test.kr20 =
             k / (k - 1) * (1 - static_cast<double>(itemVarianceSum) / static_cast<double>(totalVariance));
+        // totalVariance / n² is the population variance; the sample one divides by n(n − 1).
+        const double totalsDeviation =
+            std::sqrt(static_cast<double>(totalVariance) / static_cast<double>(n * (n - 1)));
+        test.sem = totalsDeviation * std::sqrt(1 - *test.kr20);
     }
+    for (const auto &[key, group] : m_classes) {
+        ClassStatistics figures{group.pupilClass,
+                                group.pupilLetter,
+                                group.sums.runs(),
+                                group.sums.percents().mean(),
+                                group.sums.percents().median(),
+                                group.sums.percents().standardDeviation(),
+                                group.sums.grades(),
+                                {}};
+        for (int index = 0; index < m_questions; ++index)
+            figures.facility.push_back(group.sums.facility(index));
+        test.classes.push_back(std::move(figures));
+    }
+    std::stable_sort(
+        test.classes.begin(), test.classes.end(), [](const ClassStatistics &a, const ClassStatistics &b) {
+            return classBefore(classKey(a.pupilClass, a.pupilLetter), classKey(b.pupilClass, b.pupilLetter));
+        });
     return test;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LoggedRun.h"
+#include "RunGroupSums.h"
+#include "ScoreGroups.h"
 #include "TestFileFormat.h"
 
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,10 +23,6 @@ struct StoredQuestion
                                                         true}; // A to E; "н" hides D or E
 };
 
-// The answers counted in `chosen`: A to E, then nothing chosen.
-inline constexpr int NothingChosen = TestFileFormat::OptionCount;
-inline constexpr int ChoiceSlots = NothingChosen + 1;
-
 struct ItemStatistics
 {
     int question = 0;            // its place in the test file, from 1
@@ -32,17 +31,40 @@ struct ItemStatistics
     double facility = 0;         // share of the runs that answered it correctly
     std::optional<double> discrimination;
     std::array<qint64, ChoiceSlots> chosen{};
-    QStringList flags; // "hard", "easy", "weak", "negative", "unused:X"
+    QStringList flags;  // "hard", "easy", "weak", "negative", "unused:X"
+    ScoreGroups groups; // by the total of the other questions, the weakest fifth first
 };
 
-// A run as the list of runs shows it.
+// The letters of a run's answers in `RunSummary::chosen`, besides 'A' to 'E'.
+inline constexpr char NothingChosenLetter = '-';
+inline constexpr char NotReachedLetter = '.';
+
+// A run as the journal and the list of runs show it.
 struct RunSummary
 {
+    QString host;
     QString pupilName;
     QString pupilClass;
     QString pupilLetter;
+    QString pupilSchool;
     QString finished;
+    double percent = 0;
     int grade = 0;
+    bool byTime = false;
+    QByteArray chosen; // per question in file order: 'A' to 'E', NothingChosenLetter, NotReachedLetter
+};
+
+// The runs of one class of a test: class and letter as its first run typed them.
+struct ClassStatistics
+{
+    QString pupilClass;
+    QString pupilLetter;
+    qint64 runs = 0;
+    double meanPercent = 0;
+    double medianPercent = 0;
+    std::optional<double> sdPercent;
+    std::array<qint64, 4> grades{}; // how many got 2, 3, 4 and 5
+    std::vector<double> facility;   // per question in file order
 };
 
 struct TestStatistics
@@ -52,15 +74,22 @@ struct TestStatistics
     int questions = 0;
     qint64 runs = 0;
     double meanPercent = 0;
+    double medianPercent = 0;
+    std::optional<double> sdPercent;
     std::array<qint64, 4> grades{}; // how many got 2, 3, 4 and 5
     std::optional<double> kr20;
-    QList<ItemStatistics> items;     // in file order
-    std::vector<RunSummary> runList; // by the time of the finish
+    // The standard error of measurement, in questions: the standard deviation of the totals
+    // (n − 1) × √(1 − KR-20); none without KR-20.
+    std::optional<double> sem;
+    QList<ItemStatistics> items;          // in file order
+    std::vector<ClassStatistics> classes; // in class order (ClassOrder.h)
+    std::vector<RunSummary> runList;      // by the time of the finish
 };
 
 // Collects the runs of one test in one pass: per question only the counts and the sum of the totals
-// of the runs that answered it correctly, so that the work grows with runs times questions and the
-// memory with questions alone (and the short list of runs).
+// of the runs that answered it correctly, per class the same counts, and per question the answers
+// by the total of the rest, so that the work grows with runs times questions and the memory with
+// classes times questions and questions squared, besides the list of runs.
 //
 // A question scores 1 in a run when the run answered it correctly and its right answer is known;
 // a question whose key is not a whole number from 1 to 5 is never correct.
@@ -80,21 +109,32 @@ public:
 private:
     struct Item
     {
-        qint64 correct = 0;
         qint64 correctTotalSum = 0; // the sum of the totals of the runs that got it right
         std::array<qint64, ChoiceSlots> chosen{};
         char loggedRight = 0; // as the first run that knew it logged it
     };
 
+    struct Class
+    {
+        QString pupilClass;
+        QString pupilLetter;
+        RunGroupSums sums;
+    };
+
+    Class &classOf(const LoggedRun &run);
+
     QByteArray m_sha256;
     QString m_name;
     int m_questions;
-    qint64 m_runs = 0;
+    RunGroupSums m_all;
     qint64 m_totalSum = 0;
     qint64 m_totalSquareSum = 0;
-    double m_percentSum = 0;
-    std::array<qint64, 4> m_grades{};
     std::vector<Item> m_items;
-    std::vector<char> m_scores; // this run's score per question, kept to spare an allocation per run
+    std::map<QString, Class> m_classes; // by classKey
+    Class *m_lastClass = nullptr;       // the class of the run before, which the next one shares as a rule
+    ScoreGroupCounter m_groups;
+    // This run's score and answer slot per question, kept to spare allocations per run.
+    std::vector<char> m_scores;
+    std::vector<char> m_slots;
     std::vector<RunSummary> m_runList;
 };

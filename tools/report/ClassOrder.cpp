@@ -1,0 +1,91 @@
+#include "ClassOrder.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString withoutBlanks(const QString &text)
+{
+    QString bare = text;
+    bare.removeIf([](QChar c) { return c.isSpace(); });
+    return bare;
+}
+
+QLocale localeOf(ToolLanguage language)
+{
+    switch (language) {
+    case ToolLanguage::English:
+        return QLocale(QLocale::English);
+    case ToolLanguage::Kazakh:
+        return QLocale(QLocale::Kazakh);
+    case ToolLanguage::Russian:
+        break;
+    }
+    return QLocale(QLocale::Russian);
+}
+
+} // namespace
+
+QString classKey(const QString &pupilClass, const QString &pupilLetter)
+{
+    return (withoutBlanks(pupilClass) + withoutBlanks(pupilLetter)).toCaseFolded();
+}
+
+bool classBefore(const QString &keyA, const QString &keyB)
+{
+    const auto digits = [](const QString &key) {
+        qsizetype count = 0;
+        while (count < key.size() && key[count].isDigit())
+            ++count;
+        return count;
+    };
+    const qsizetype digitsA = digits(keyA);
+    const qsizetype digitsB = digits(keyB);
+    if ((digitsA > 0) != (digitsB > 0))
+        return digitsA > 0;
+    // Without leading zeros the longer number is the greater.
+    const QStringView numberA = QStringView(keyA).first(digitsA);
+    const QStringView numberB = QStringView(keyB).first(digitsB);
+    const auto bare = [](QStringView number) {
+        while (number.size() > 1 && number.front() == u'0')
+            number = number.sliced(1);
+        return number;
+    };
+    const QStringView a = bare(numberA);
+    const QStringView b = bare(numberB);
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    if (a != b)
+        return a < b;
+    return keyA < keyB;
+}
+
+std::vector<const RunSummary *> journalOrder(const std::vector<RunSummary> &runs, ToolLanguage language)
+{
+    QCollator collator(localeOf(language));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // A sort key per run, made once, so that the sort compares bytes rather than collating again.
+    struct Entry
+    {
+        const RunSummary *run;
+        QString key;
+        QCollatorSortKey name;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(runs.size());
+    for (const RunSummary &run : runs)
+        entries.push_back({&run, classKey(run.pupilClass, run.pupilLetter), collator.sortKey(run.pupilName)});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.key != b.key)
+            return classBefore(a.key, b.key);
+        return a.name.compare(b.name) < 0;
+    });
+    std::vector<const RunSummary *> order;
+    order.reserve(entries.size());
+    for (const Entry &entry : entries)
+        order.push_back(entry.run);
+    return order;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TestFileFormat.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// The answers counted per question: A to E, then nothing chosen.
+inline constexpr int NothingChosen = TestFileFormat::OptionCount;
+inline constexpr int ChoiceSlots = NothingChosen + 1;
+
+// How the runs of one score group answered a question.
+struct ScoreGroup
+{
+    qint64 size = 0;
+    std::array<qint64, ChoiceSlots> chosen{}; // A to E, nothing chosen
+};
+
+// Five groups from the weakest fifth of the runs to the strongest.
+inline constexpr int ScoreGroupCount = 5;
+using ScoreGroups = std::array<ScoreGroup, ScoreGroupCount>;
+
+// Per question, the answers chosen by runs of each total of the other questions ("the rest"), so
+// that the runs can be put into fifths by their rest once all are in. The memory is questions² ×
+// answers, whatever the number of runs.
+//
+// A run's group is the fifth of the runs, ranked by their rest, in which the middle of its rank
+// falls; runs with the same rest share a group, so the groups may differ in size.
+class ScoreGroupCounter
+{
+public:
+    explicit ScoreGroupCounter(int questions);
+
+    // One run: per question in file order its score (0 or 1) and the slot of its answer (A to E,
+    // NothingChosen), or NotReached for a question it never reached, which counts in no group.
+    static constexpr char NotReached = -1;
+    void add(const std::vector<char> &scores, const std::vector<char> &answerSlots, int total);
+    void join(const ScoreGroupCounter &later);
+
+    ScoreGroups groups(int question) const; // question from 0
+
+private:
+    std::size_t index(int question, int rest, int slot) const;
+
+    int m_questions;
+    std::vector<qint64> m_counts; // [question][rest 0 … questions − 1][slot]
+};
