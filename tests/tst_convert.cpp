@@ -1,5 +1,6 @@
 // talmir-convert: Aiken and GIFT into the program's test file, byte for byte, and back.
 
+#include "CheckTexts.h"
 #include "Conversion.h"
 #include "FileCheck.h"
 #include "TestFiles.h"
@@ -43,6 +44,8 @@ private slots:
     void lackingCharacterRefused();
     void refusedByTheChecks_data();
     void refusedByTheChecks();
+    void brokenUtf8Carried();
+    void equalThresholdsWritten();
     void testFileInput();
     void roundTrip_data();
     void roundTrip();
@@ -110,7 +113,9 @@ void TestConvert::toTestFile_data()
         << QStringList{
                u"line 1: question skipped: 2 answers, but the program always shows А, В and С: 3 to 5 are needed"_s,
                u"line 6: question skipped: 6 answers, but the program shows at most five (А, В, С, D, E)"_s,
-               u"line 15: question skipped: no \"ANSWER: letter\" line names the right answer"_s,
+               u"line 15: question skipped: no line after the answers names the right answer: expected a "
+               u"line "
+               u"such as \"ANSWER: B\" (or \"Ответ: В\", \"Жауап: В\")"_s,
                u"line 22: question skipped: the answer letter «C» is out of order: answers are lettered A, "
                u"B, C, "
                u"D, E or А, В, С, Д, Е in turn"_s,
@@ -144,6 +149,33 @@ void TestConvert::toTestFile_data()
                        u"b"_s,        u"c"_s,
                        u"н"_s,        u"н"_s}
         << QStringList();
+    QTest::newRow("aiken: Russian and Kazakh answer lines")
+        << guess
+        << u"Q?\nА) a\nВ) b\nС) c\nОтвет: В\n\nCapital?\nA) Almaty\nB) Astana\nC) Shymkent\nжауап: b\n"_s
+               .toUtf8()
+        << QStringList{u"2"_s, u"Q?"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s} + Capital << QStringList();
+    QTest::newRow("aiken: an answer н at D or E skips its question, at A it is shown")
+        << guess
+        << u"Q?\nA) a\nB) b\nC) c\nD) н\nANSWER: A\n\n"
+           u"Capital?\nA) Almaty\nB) Astana\nC) Shymkent\nANSWER: B\n\n"
+           u"R?\nA) н\nB) b\nC) c\nANSWER: B\n\n"
+           u"S?\nA) a\nB) b\nC) c\nD) d\nE) н\nANSWER: A\n"_s.toUtf8()
+        << Capital + QStringList{u"2"_s, u"R?"_s, u"н"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s}
+        << QStringList{
+               u"line 1: question skipped: answer D reads \"н\", which in a test file means \"no such "
+               u"answer\": the answer would vanish"_s,
+               u"line 20: question skipped: answer E reads \"н\", which in a test file means \"no such "
+               u"answer\": the answer would vanish"_s};
+    QTest::newRow("gift: every HTML reference; blocks and breaks part words; answers with a format")
+        << guess
+        << "[html]<p>&laquo;Q&raquo; &mdash; &sect;&hellip;</p><p>next</p>line<br>break "
+           "<td>a</td><td>b</td>&#150;&#x41;&#1040; &NoSuch; &amp;lt;"
+           "{=[html]<b>x</b>&nbsp;&amp;y ~[plain]<b>&amp; ~z}\n"_ba
+        << QStringList{u"1"_s,    u"«Q» — §… next line break a b –AА &NoSuch; &lt;"_s,
+                       u"x &y"_s, u"<b>&amp;"_s,
+                       u"z"_s,    u"н"_s,
+                       u"н"_s}
+        << QStringList{u"line 1: HTML has no character reference &NoSuch;: it is kept as typed"_s};
     QTest::newRow("gift: an arrow among ~ answers is text")
         << guess << "Which? {=a -> b ~c ~d}\n"_ba
         << QStringList{u"1"_s, u"Which?"_s, u"a -> b"_s, u"c"_s, u"d"_s, u"н"_s, u"н"_s} << QStringList();
@@ -232,6 +264,22 @@ void TestConvert::refusedByTheChecks_data()
         hundred += "Q?\nA) a\nB) b\nC) c\nANSWER: A\n\n";
     QTest::newRow("100 questions") << hundred << Thresholds{50, 70, 85}
                                    << u"100 questions; the program takes at most 99"_s;
+    QTest::newRow("more than 32767 lines")
+        << QByteArray(hundred).repeated(47) << Thresholds{50, 70, 85}
+        << u"the file has more than 32767 lines: reading stopped at line 32768; at most 99 questions fit one "
+           u"test"_s;
+    QTest::newRow("aiken without any ANSWER line")
+        << "Q?\nA) a\nB) b\nC) c\n\nR?\nA) a\nB) b\nC) c\n"_ba << Thresholds{50, 70, 85}
+        << u"line 1: question skipped: no line after the answers names the right answer: expected a line "
+           u"such as "
+           u"\"ANSWER: B\""_s;
+    // В is byte C2 in the code page and ө (at µ) B5: together UTF-8 for µ, and with five answers no
+    // "н" breaks UTF-8, so the loader would read the file as UTF-8.
+    QTest::newRow("code page bytes that read as UTF-8")
+        << u"Q?\nA) Вө\nB) b\nC) c\nD) d\nE) e\nANSWER: A\n"_s.toUtf8() << Thresholds{50, 70, 85}
+        << u"line 3 of the result (the question from line 1): in Windows-1251 the bytes of this line happen "
+           u"to "
+           u"form UTF-8, and the program would read \"µ\" for \"Вө\"; nothing written"_s;
     QTest::newRow("thresholds out of order")
         << "Q?\nA) a\nB) b\nC) c\nANSWER: A\n"_ba << Thresholds{85, 70, 50}
         << u"line 8 of the result: the grade thresholds are out of order: 85, 70, 50"_s;
@@ -253,6 +301,28 @@ void TestConvert::refusedByTheChecks()
     QVERIFY(conversion.output.isEmpty());
     const QString all = conversion.messages.join(u'\n');
     QVERIFY2(all.contains(message), qPrintable(all));
+}
+
+void TestConvert::brokenUtf8Carried()
+{
+    // Pasted together: UTF-8, then a line in the code page (ДА).
+    const QByteArray input = u"Вопрос?\nA) да\nB) нет\nC) "_s.toUtf8() + "\xC4\xC0\nANSWER: A\n";
+    const Conversion conversion = convertQuestions(input, ::toTestFile(std::nullopt));
+    QCOMPARE(conversion.status, SomeSkipped);
+    QVERIFY(!conversion.output.isEmpty());
+    QCOMPARE(conversion.messages,
+             QStringList{u"line 4: "_s + CheckTexts::BrokenUtf8.in(ToolLanguage::English)});
+}
+
+void TestConvert::equalThresholdsWritten()
+{
+    // A 4 and a 5 from the same percent: the 5 is then never given, which a teacher may mean.
+    ConversionRequest request = ::toTestFile(QuestionFormat::Aiken);
+    request.thresholds = Thresholds{50, 70, 70};
+    const Conversion conversion = convertQuestions("Q?\nA) a\nB) b\nC) c\nANSWER: A\n"_ba, request);
+    QCOMPARE(conversion.status, AllConverted);
+    QCOMPARE(conversion.output, testFileBytes({u"1"_s, u"Q?"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s,
+                                               u"50"_s, u"70"_s, u"70"_s, u"30"_s}));
 }
 
 void TestConvert::testFileInput()
@@ -297,11 +367,12 @@ void TestConvert::roundTrip_data()
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QuestionFormat>("via");
 
-    // Escapes, a leading number, an "н" under D with E shown, a leading "//".
+    // Escapes, a leading number, an "н" under D with E shown, a leading "//", answers that begin
+    // like a format prefix or a weight.
     const QByteArray tricky =
         testFileBytes({u"3"_s, u"1. {Braces} = ~tilde #hash: colon \\ back"_s, u"a"_s, u"b"_s, u"c = ~#"_s,
-                       u"н"_s, u"н"_s, u"1"_s, u"// not a comment"_s, u"A) a"_s, u"[x]"_s, u"c"_s, u"d"_s,
-                       u"e"_s, u"50"_s, u"70"_s, u"85"_s, u"30"_s});
+                       u"н"_s, u"н"_s, u"1"_s, u"// not a comment"_s, u"A) a"_s, u"[html]<b>x</b>"_s,
+                       u"[x]"_s, u"%50%d"_s, u"e"_s, u"50"_s, u"70"_s, u"85"_s, u"30"_s});
     for (const QuestionFormat via : {QuestionFormat::Aiken, QuestionFormat::Gift}) {
         const char *name = via == QuestionFormat::Aiken ? "aiken" : "gift";
         QTest::addRow("tricky texts via %s", name) << tricky << Edition::Timed << via;

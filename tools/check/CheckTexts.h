@@ -12,8 +12,9 @@ inline constexpr ToolText TooLarge{
     u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
 inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
                                        u"the text of the file could not be decoded from Windows-1251"};
-inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк: чтение остановилось на строке %1",
-                                       u"the file has more than 32767 lines: reading stopped at line %1"};
+inline constexpr ToolText TooManyLines{
+    u"в файле больше 32767 строк: чтение остановилось на строке %1; в один тест входит не больше 99 вопросов",
+    u"the file has more than 32767 lines: reading stopped at line %1; at most 99 questions fit one test"};
 inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
                                      u"the file holds no question (a question takes 7 lines)"};
 inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",

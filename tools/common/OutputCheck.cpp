@@ -1,5 +1,6 @@
 #include "OutputCheck.h"
 
+#include "SystemErrorText.h"
 #include "TerminalText.h"
 #include "WriteText.h"
 
@@ -26,7 +27,7 @@ bool outputReached(QIODevice &out, QIODevice &err, ToolLanguage language)
         return true;
     const QString reason = file->error() != QFileDevice::NoError ? file->errorString()
                                                                  : qt_error_string(errno != 0 ? errno : EIO);
-    writeText(err, NotWritten.in(language).arg(terminalText(reason)));
+    writeText(err, NotWritten.in(language).arg(terminalText(systemErrorText(reason, language))));
     return false;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "OrdinaryFile.h"
+#include "SystemErrorText.h"
 #include "ToolText.h"
 
-// Why a tool could not read a file it was given, in the tool's language: the system's own words
+// Why a tool could not read a file it was given, in the tool's language: the system's reason
 // for a file that cannot be opened or read, the tool's for one that it refused unread.
 inline QString readFailureText(OrdinaryFile::Failure failure, const QString &systemReason, qint64 ceiling,
                                ToolLanguage language)
@@ -24,5 +25,5 @@ inline QString readFailureText(OrdinaryFile::Failure failure, const QString &sys
     case OrdinaryFile::Failure::ReadFailed:
         break;
     }
-    return systemReason;
+    return systemErrorText(systemReason, language);
 }

@@ -1,6 +1,7 @@
 #include "WholeFileWrite.h"
 
 #include "ReadFailureText.h"
+#include "SystemErrorText.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,6 +23,7 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, ToolLanguage l
         written = file.write(bytes);
     if (written == bytes.size() && file.commit())
         return true;
-    reason = written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString();
+    reason = systemErrorText(
+        written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString(), language);
     return false;
 }

@@ -28,7 +28,8 @@ std::optional<qsizetype> letterPosition(QChar letter)
 // "A) text", "A. text", "В) text": any capital letter, so that a wrong one is named, not taken
 // for the next question.
 const QRegularExpression AnswerLine(QStringLiteral(R"(^(\p{Lu})[.)](?:\s+(.*))?$)"));
-const QRegularExpression KeyLine(QStringLiteral(R"(^answer\s*:\s*(\S)$)"),
+// "ANSWER: B", or the Russian and Kazakh words for it that teachers here type.
+const QRegularExpression KeyLine(QStringLiteral(R"(^(?:answer|ответ|жауап)\s*:\s*(\S)$)"),
                                  QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression QuestionNumber(QStringLiteral(R"(^\d{1,4}\s*[.)]\s+)"));
 
@@ -138,6 +139,23 @@ private:
 bool startsWithQuestionNumber(QStringView text)
 {
     return QuestionNumber.match(text).hasMatch();
+}
+
+bool holdsAikenAnswers(const QList<QStringView> &lines)
+{
+    std::optional<qsizetype> previous; // the position of the answer on the last line that held text
+    for (const QStringView line : lines) {
+        const QString text = cleanText(line);
+        if (text.isEmpty())
+            continue;
+        const QRegularExpressionMatch answer = AnswerLine.match(text);
+        const std::optional<qsizetype> position =
+            answer.hasMatch() ? letterPosition(answer.captured(1)[0]) : std::nullopt;
+        if (previous == 0 && position == 1)
+            return true;
+        previous = position;
+    }
+    return false;
 }
 
 bool isAikenKeyLine(QStringView line)

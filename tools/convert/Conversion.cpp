@@ -1,10 +1,12 @@
 #include "Conversion.h"
 
 #include "AikenReader.h"
+#include "CheckTexts.h"
 #include "ConvertTexts.h"
 #include "Cp1251Decoder.h"
 #include "FileCheck.h"
 #include "GiftReader.h"
+#include "KazakhPlacement.h"
 #include "QuestionFileText.h"
 #include "QuestionWriters.h"
 #include "TerminalText.h"
@@ -12,6 +14,7 @@
 #include "TestFileQuestions.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +40,9 @@ public:
             fail();
             return;
         }
+        m_brokenUtf8Input = file.brokenUtf8Line > 0;
+        if (m_brokenUtf8Input)
+            remark(file.brokenUtf8Line, text(CheckTexts::BrokenUtf8));
         const QuestionFormat from = m_request.from ? *m_request.from : guessFormat(input, file.lines);
         switch (from) {
         case QuestionFormat::Aiken:
@@ -51,6 +57,8 @@ public:
             break;
         }
         m_skipped = m_bank.skipped;
+        for (const LineRemark &doubtful : std::as_const(m_bank.doubtful))
+            remark(doubtful.line, doubtful.in(m_request.language));
         if (m_request.to == QuestionFormat::TestFile)
             writeTestFileResult();
         else
@@ -59,7 +67,8 @@ public:
 
 private:
     // A test file that loads without a remark is one, even when a question holds "{x = 1}"; else
-    // an "ANSWER: X" line means Aiken, braces with "=" or "~" answers GIFT.
+    // an "ANSWER: X" line means Aiken, braces with "=" or "~" answers GIFT, and lettered answers
+    // without any ANSWER line an Aiken file that lacks them, which its reader then says.
     QuestionFormat guessFormat(const QByteArray &input, const QList<QStringView> &lines) const
     {
         if (checkTestBytes(input, QString(), m_request.edition, m_request.language).exitStatus() == 0)
@@ -68,6 +77,8 @@ private:
             return QuestionFormat::Aiken;
         if (holdsGiftAnswers(lines))
             return QuestionFormat::Gift;
+        if (holdsAikenAnswers(lines))
+            return QuestionFormat::Aiken;
         return QuestionFormat::TestFile;
     }
 
@@ -80,7 +91,7 @@ private:
         const FileCheck check = checkTestBytes(input, QString(), m_request.edition, m_request.language);
         if (!check.loads) {
             say(text(ConvertTexts::InputDoesNotLoad));
-            sayProblems(check, false);
+            sayProblems(remarks(check), false);
             return fail();
         }
         TestFileQuestions questions = readTestFileQuestions(input, m_request.edition);
@@ -96,17 +107,24 @@ private:
         return false;
     }
 
-    void sayProblems(const FileCheck &check, bool resultLines)
+    void sayProblems(const QList<CheckProblem> &problems, bool resultLines)
     {
-        for (const CheckProblem &problem : check.problems) {
-            if (problem.severity == CheckProblem::Severity::Note)
-                continue;
+        for (const CheckProblem &problem : problems) {
             QString where;
             if (problem.line)
                 where = resultLines ? resultLine(*problem.line)
                                     : text(ConvertTexts::LinePrefix).arg(*problem.line);
             say(where + problem.message);
         }
+    }
+
+    // What the checker says beyond its notes.
+    static QList<CheckProblem> remarks(const FileCheck &check)
+    {
+        QList<CheckProblem> problems = check.problems;
+        problems.removeIf(
+            [](const CheckProblem &problem) { return problem.severity == CheckProblem::Severity::Note; });
+        return problems;
     }
 
     // Where a line of the result comes from: a question of the input, or the trailer.
@@ -118,13 +136,48 @@ private:
         return text(ConvertTexts::ResultLinePrefix).arg(line);
     }
 
-    void saySkipped()
+    // Something that needs a look in what is written: it is written, and the exit status says so.
+    void remark(int line, const QString &message)
     {
-        std::stable_sort(m_skipped.begin(), m_skipped.end(),
-                         [](const SkippedQuestion &a, const SkippedQuestion &b) { return a.line < b.line; });
-        for (const SkippedQuestion &skipped : m_skipped)
-            say(text(ConvertTexts::LinePrefix).arg(skipped.line) + text(ConvertTexts::Skipped) +
-                skipped.reasonText(m_request.language));
+        m_remarks.append({line, text(ConvertTexts::LinePrefix).arg(line) + message});
+    }
+
+    // The skipped questions and the remarks, in the order of the file.
+    void sayRemarks()
+    {
+        QList<std::pair<int, QString>> remarks = m_remarks;
+        for (const LineRemark &skipped : std::as_const(m_skipped))
+            remarks.append({skipped.line, text(ConvertTexts::LinePrefix).arg(skipped.line) +
+                                              text(ConvertTexts::Skipped) + skipped.in(m_request.language)});
+        std::stable_sort(remarks.begin(), remarks.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[line, message] : std::as_const(remarks))
+            say(message);
+    }
+
+    void succeed(QByteArray output, qsizetype questions)
+    {
+        m_result.output = std::move(output);
+        m_result.questions = questions;
+        m_result.status = m_skipped.isEmpty() && m_remarks.isEmpty() ? AllConverted : SomeSkipped;
+    }
+
+    // The first line that the program would read otherwise than meant: code page bytes that happen
+    // to form UTF-8 ("Вө" is C2 B5, UTF-8 for "µ") make the loader read the whole file as UTF-8.
+    bool readsAsMeant(const WrittenTestFile &written)
+    {
+        const std::optional<QStringList> loaded = loadedTestFileLines(written.bytes, m_request.edition);
+        if (loaded && *loaded == written.lines)
+            return true;
+        const qsizetype lines = std::min(loaded ? loaded->size() : 0, written.lines.size());
+        qsizetype line = 0;
+        while (line < lines && loaded->at(line) == written.lines[line])
+            ++line;
+        const QString read = loaded && line < loaded->size() ? loaded->at(line) : QString();
+        const QString meant = line < written.lines.size() ? written.lines[line] : QString();
+        say(resultLine(int(line + 1)) +
+            text(ConvertTexts::ResultReadsOtherwise).arg(read, fromKazakhPlacement(meant)));
+        return fail();
     }
 
     Trailer trailer()
@@ -152,7 +205,7 @@ private:
         WrittenTestFile written = writeTestFile(m_bank, options);
         m_skipped += written.skipped;
         m_questionLines = written.questionLines;
-        saySkipped();
+        sayRemarks();
         if (!written.lacking.isEmpty()) {
             for (const LackingCharacter &lacking : written.lacking)
                 say(text(ConvertTexts::LinePrefix).arg(lacking.line) +
@@ -169,31 +222,35 @@ private:
         }
         const FileCheck check =
             checkTestBytes(written.bytes, QString(), m_request.edition, m_request.language);
-        if (check.exitStatus() != 0) {
-            say(text(ConvertTexts::ResultRefused).arg(m_questionLines.size()));
-            sayProblems(check, true);
+        // Broken UTF-8 in the result is the input's, already said at the input's line.
+        QList<CheckProblem> problems = remarks(check);
+        if (m_brokenUtf8Input)
+            problems.removeIf(
+                [&](const CheckProblem &problem) { return problem.message == text(CheckTexts::BrokenUtf8); });
+        if (!check.loads || !problems.isEmpty()) {
+            say(text(ConvertTexts::ResultRefused)
+                    .arg(countText(m_questionLines.size(), ConvertTexts::Questions, m_request.language)));
+            sayProblems(problems, true);
             fail();
             return;
         }
+        if (!readsAsMeant(written))
+            return;
         if (m_request.encoding == TestFileEncoding::Utf8)
             say(text(ConvertTexts::WrittenAsUtf8));
-        m_result.output = std::move(written.bytes);
-        m_result.questions = m_questionLines.size();
-        m_result.status = m_skipped.isEmpty() ? AllConverted : SomeSkipped;
+        succeed(std::move(written.bytes), m_questionLines.size());
     }
 
     void writeQuestionFile(WrittenQuestionFile written)
     {
         m_skipped += written.skipped;
-        saySkipped();
+        sayRemarks();
         if (m_bank.questions.size() == written.skipped.size()) {
             say(text(ConvertTexts::NoQuestionLeft));
             fail();
             return;
         }
-        m_result.output = std::move(written.bytes);
-        m_result.questions = m_bank.questions.size() - written.skipped.size();
-        m_result.status = m_skipped.isEmpty() ? AllConverted : SomeSkipped;
+        succeed(std::move(written.bytes), m_bank.questions.size() - written.skipped.size());
     }
 
     // A character as a message may show it: a printable one itself, else only its code.
@@ -206,7 +263,9 @@ private:
     const ConversionRequest &m_request;
     Conversion &m_result;
     QuestionBank m_bank;
-    QList<SkippedQuestion> m_skipped;
+    QList<LineRemark> m_skipped;
+    bool m_brokenUtf8Input = false;
+    QList<std::pair<int, QString>> m_remarks; // the line and the message
     QList<int> m_questionLines;
     std::optional<Trailer> m_inputTrailer;
 };

@@ -5,6 +5,7 @@
 #include "OptionChoice.h"
 #include "OrdinaryFile.h"
 #include "ReadFailureText.h"
+#include "SystemErrorText.h"
 #include "TerminalText.h"
 #include "TestFileText.h"
 #include "ToolArguments.h"
@@ -108,11 +109,11 @@ Options parseOptions(const QStringList &arguments)
 
 // Standard output is written on its descriptor, unbuffered, so a failed write shows here, with
 // the system's reason.
-bool writeStandardOutput(QIODevice &out, const QByteArray &bytes, QString &reason)
+bool writeStandardOutput(QIODevice &out, const QByteArray &bytes, ToolLanguage language, QString &reason)
 {
     if (out.write(bytes) == bytes.size())
         return true;
-    reason = qt_error_string(errno);
+    reason = systemErrorText(qt_error_string(errno), language);
     return false;
 }
 
@@ -136,7 +137,7 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
     };
     if (options.help) {
         QString reason;
-        if (writeStandardOutput(out, text(ConvertTexts::Usage).toUtf8(), reason))
+        if (writeStandardOutput(out, text(ConvertTexts::Usage).toUtf8(), language, reason))
             return AllConverted;
         writeText(err, cannotWrite(text(ConvertTexts::StandardOutput), reason) + u'\n');
         return NothingWritten;
@@ -160,14 +161,16 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         QString reason;
         bool written = false;
         if (options.output.isEmpty()) {
-            written = writeStandardOutput(out, conversion.output, reason);
+            written = writeStandardOutput(out, conversion.output, language, reason);
         } else {
             written = writeWholeFile(options.output, conversion.output, language, reason);
         }
         const QString name = options.output.isEmpty() ? text(ConvertTexts::StandardOutput) : options.output;
         if (written) {
             conversion.messages.append(
-                text(ConvertTexts::Written).arg(QString::number(conversion.questions), terminalText(name)));
+                text(ConvertTexts::Written)
+                    .arg(countText(conversion.questions, ConvertTexts::Questions, language),
+                         terminalText(name)));
         } else {
             conversion.messages.append(cannotWrite(name, reason));
             conversion.status = NothingWritten;

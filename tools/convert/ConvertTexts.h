@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CountText.h"
 #include "ToolText.h"
 
 // Every text talmir-convert prints, in Russian (the default) and English.
@@ -24,7 +25,9 @@ inline constexpr ToolText WrittenAsUtf8{
     u"--encoding cp1251)",
     u"written in UTF-8: this program reads it, but other copies of it may not (--encoding cp1251 for them)"};
 
-inline constexpr ToolText Written{u"вопросов записано: %1 (%2)", u"%1 questions written (%2)"};
+inline constexpr ToolText Written{u"записано в %2: %1", u"written to %2: %1"};
+inline constexpr CountedNoun Questions{u"вопрос", u"вопроса", u"вопросов", u"question", u"questions"};
+inline constexpr CountedNoun Answers{u"ответ", u"ответа", u"ответов", u"answer", u"answers"};
 inline constexpr ToolText StandardOutput{u"стандартный вывод", u"standard output"};
 
 // Why nothing is written.
@@ -45,17 +48,19 @@ inline constexpr ToolText LackingRefused{
 inline constexpr ToolText NoQuestionLeft{u"ничего не записано: не осталось ни одного вопроса",
                                          u"nothing written: no question is left"};
 inline constexpr ToolText ResultRefused{
-    u"ничего не записано: результат (вопросов: %1) программа не загрузит или talmir-check находит в нём "
-    u"ошибки:",
-    u"nothing written: the result (%1 questions) would not load, or talmir-check finds fault with it:"};
+    u"ничего не записано: результат (%1) программа не загрузит или talmir-check находит в нём ошибки:",
+    u"nothing written: the result (%1) would not load, or talmir-check finds fault with it:"};
 inline constexpr ToolText CodePageToTerminal{
     u"ничего не записано: результат в кодировке Windows-1251 не выводится на терминал; задайте -o ФАЙЛ",
     u"nothing written: a result in Windows-1251 is not printed to a terminal; give -o FILE"};
 
 // Why a question is skipped. Each follows "line N: question skipped: ".
 inline constexpr ToolText NoAnswers{u"у вопроса нет ответов", u"the question has no answers"};
-inline constexpr ToolText NoKeyLine{u"нет строки «ANSWER: буква» с правильным ответом",
-                                    u"no \"ANSWER: letter\" line names the right answer"};
+inline constexpr ToolText NoKeyLine{
+    u"после ответов нет строки с правильным ответом: ожидалась строка вида «ANSWER: B» (или «Ответ: В», "
+    u"«Жауап: В»)",
+    u"no line after the answers names the right answer: expected a line such as \"ANSWER: B\" (or "
+    u"\"Ответ: В\", \"Жауап: В\")"};
 inline constexpr ToolText KeyWithoutQuestion{u"строка ANSWER: без вопроса перед ней",
                                              u"an ANSWER: line with no question before it"};
 inline constexpr ToolText KeyNamesNoAnswer{
@@ -84,17 +89,30 @@ inline constexpr ToolText GiftSeveralRight{u"несколько правильн
 inline constexpr ToolText GiftNotChoice{u"в скобках не ответы вида =правильный ~неправильный",
                                         u"the braces do not hold answers like =right ~wrong"};
 inline constexpr ToolText TooFewAnswers{
-    u"ответов %1, а программа всегда показывает А, В и С: нужно от 3 до 5",
-    u"%1 answers, but the program always shows А, В and С: 3 to 5 are needed"};
-inline constexpr ToolText TooManyAnswers{u"ответов %1, а программа показывает не больше пяти (А, В, С, D, E)",
-                                         u"%1 answers, but the program shows at most five (А, В, С, D, E)"};
+    u"у вопроса %1, а программа всегда показывает А, В и С: нужно от 3 до 5",
+    u"%1, but the program always shows А, В and С: 3 to 5 are needed"};
+inline constexpr ToolText TooManyAnswers{
+    u"у вопроса %1, а программа показывает не больше пяти (А, В, С, D, E)",
+    u"%1, but the program shows at most five (А, В, С, D, E)"};
+inline constexpr ToolText AnswerReadsAsNoAnswer{
+    u"ответ %1 — «н», а в файле теста «н» значит «такого ответа нет»: ответ пропал бы",
+    u"answer %1 reads \"н\", which in a test file means \"no such answer\": the answer would vanish"};
 inline constexpr ToolText KeyNotOneToFive{u"номер правильного ответа «%1» — не целое число от 1 до 5",
                                           u"the answer key \"%1\" is not a whole number from 1 to 5"};
 inline constexpr ToolText KeyPointsAtNoAnswer{u"правильный ответ %1 отмечен «н» (такого ответа нет)",
                                               u"the right answer %1 is marked \"н\" (no such answer)"};
-inline constexpr ToolText TooManyForAiken{u"ответов %1, а в формате Aiken их обозначают буквами A–Z",
-                                          u"%1 answers, but Aiken letters its answers A to Z"};
+inline constexpr ToolText TooManyForAiken{u"у вопроса %1, а в формате Aiken ответы обозначают буквами A–Z",
+                                          u"%1, but Aiken letters its answers A to Z"};
 inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty"};
+
+// What in a question that was kept needs a look. Each follows "line N: ".
+inline constexpr ToolText UnknownHtmlReference{u"ссылки на знак %1 нет в HTML: она оставлена как есть",
+                                               u"HTML has no character reference %1: it is kept as typed"};
+inline constexpr ToolText ResultReadsOtherwise{
+    u"в кодировке Windows-1251 байты этой строки складываются в UTF-8, и программа прочтёт «%1» вместо «%2»; "
+    u"ничего не записано: запишите файл в UTF-8 (--encoding utf-8)",
+    u"in Windows-1251 the bytes of this line happen to form UTF-8, and the program would read \"%1\" for "
+    u"\"%2\"; nothing written: write UTF-8 (--encoding utf-8)"};
 
 // The command line.
 inline constexpr ToolText BadOption{u"неверный вызов: %1", u"bad usage: %1"};

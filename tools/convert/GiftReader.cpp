@@ -149,21 +149,24 @@ public:
         if (!answers)
             return;
 
-        const auto text = [html](QStringView escaped) {
-            const QString plain = unescape(escaped);
-            return cleanText(html ? plainFromHtml(plain) : plain);
-        };
         Question question;
-        QString questionText = text(body.first(open));
-        if (const QString tail = text(after); !tail.isEmpty())
+        QString questionText = text(body.first(open), html, m_block.firstLine());
+        if (const QString tail = text(after, html, m_block.lineAt(start + close + 1)); !tail.isEmpty())
             questionText = (questionText + u' ' + Blank + u' ' + tail).trimmed();
         question.question = {questionText, m_block.firstLine()};
         for (const Answer &answer : *answers) {
             if (answer.right)
                 question.right = question.answers.size();
             const qsizetype feedback = findUnescaped(answer.text, u"#");
-            question.answers.append({text(feedback < 0 ? answer.text : answer.text.first(feedback)),
-                                     m_block.lineAt(answer.offset)});
+            QStringView answerText = (feedback < 0 ? answer.text : answer.text.first(feedback)).trimmed();
+            // An answer may have a format of its own; else it has the question's.
+            bool answerHtml = html;
+            if (const QRegularExpressionMatch prefix = FormatPrefix.match(answerText); prefix.hasMatch()) {
+                answerHtml = prefix.captured(1) == u"html";
+                answerText = answerText.sliced(prefix.capturedLength());
+            }
+            const int line = m_block.lineAt(answer.offset);
+            question.answers.append({text(answerText, answerHtml, line), line});
         }
         m_bank.questions.append(std::move(question));
     }
@@ -210,6 +213,19 @@ private:
         if (rights > 1)
             return skipped(ConvertTexts::GiftSeveralRight);
         return answers;
+    }
+
+    // A text as the pupil is to read it: escapes read, and HTML shown as a browser shows it, with
+    // the references it does not know named at `line`.
+    QString text(QStringView escaped, bool html, int line)
+    {
+        const QString plain = unescape(escaped);
+        if (!html)
+            return cleanText(plain);
+        const PlainText shown = plainFromHtml(plain);
+        for (const QString &unknown : shown.unknownReferences)
+            m_bank.doubtful.append({line, ConvertTexts::UnknownHtmlReference, unknown});
+        return cleanText(shown.text);
     }
 
     void skip(const ToolText &reason) { m_bank.skipped.append({m_block.firstLine(), reason, {}}); }

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-// The text that a browser shows for a GIFT "[html]" question: tags dropped (a line break or a
-// paragraph becomes a blank), runs of blanks made one, and the character references &amp; &lt;
-// &gt; &quot; &apos; &nbsp; &#N; &#xN; read.
-QString plainFromHtml(QStringView html);
+// The text that a browser shows for a GIFT "[html]" text.
+struct PlainText
+{
+    QString text;
+    QStringList unknownReferences; // "&name;" references that HTML does not know, kept as typed
+};
+
+// Tags dropped (a line break or a block such as a paragraph, a list item or a table cell becomes a
+// blank, so no two words are glued), comments dropped, runs of blanks made one, and every character
+// reference of HTML read: the named ones (&laquo; &mdash; &hellip; ...) and &#N; &#xN;.
+PlainText plainFromHtml(QStringView html);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConvertTexts.h"
 #include "ToolText.h"
 
 #include <QList>
@@ -7,6 +8,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 // A text read from a question file and the line (from 1) it starts on, so that a message can
 // point the teacher at it.
@@ -25,25 +28,35 @@ struct Question
     qsizetype right = 0; // index of the right answer in `answers`
 };
 
-// A question that was left out: the line it starts on and why. `reason` takes `detail` as %1
-// when `detail` is not null.
-struct SkippedQuestion
+// What a reader or writer says about a line of the question file: why the question that starts
+// there was left out, or what in a text it kept needs the teacher's look. `text` takes as %1
+// `detail` when it is not null, or the count of answers ("4 ответа") when there is one.
+struct LineRemark
 {
-    int line = 0;
-    ToolText reason;
-    QString detail;
-
-    QString reasonText(ToolLanguage language) const
+    LineRemark(int line, ToolText text, QString detail = {}, std::optional<qsizetype> answers = {})
+        : line(line), text(text), detail(std::move(detail)), answers(answers)
     {
-        const QString text = reason.in(language);
-        return detail.isNull() ? text : text.arg(detail);
+    }
+
+    int line = 0;
+    ToolText text;
+    QString detail;
+    std::optional<qsizetype> answers;
+
+    QString in(ToolLanguage language) const
+    {
+        const QString words = text.in(language);
+        if (answers)
+            return words.arg(countText(*answers, ConvertTexts::Answers, language));
+        return detail.isNull() ? words : words.arg(detail);
     }
 };
 
 struct QuestionBank
 {
     QList<Question> questions;
-    QList<SkippedQuestion> skipped;
+    QList<LineRemark> skipped;  // questions left out
+    QList<LineRemark> doubtful; // in questions kept: a text that may not read as the teacher meant
 };
 
 // A question or answer text as the writers take it: one line, without control characters

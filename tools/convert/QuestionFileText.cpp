@@ -6,14 +6,17 @@
 
 namespace {
 
-QString decodedText(const QByteArray &bytes)
+void decode(const QByteArray &bytes, QuestionFileText &file)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                             : QStringConverter::Utf16BE);
-        return decoder.decode(bytes.sliced(2));
+        file.text = decoder.decode(bytes.sliced(2));
+        return;
     }
-    return decodeTestFile(bytes, 0).text; // the text alone, not its lines
+    TestFileText decoded = decodeTestFile(bytes, 0); // the text alone, not its lines
+    file.text = std::move(decoded.text);
+    file.brokenUtf8Line = decoded.brokenUtf8Line;
 }
 
 } // namespace
@@ -21,7 +24,7 @@ QString decodedText(const QByteArray &bytes)
 QuestionFileText splitQuestionFile(const QByteArray &bytes)
 {
     QuestionFileText file;
-    file.text = decodedText(bytes);
+    decode(bytes, file);
     const QStringView text = file.text;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

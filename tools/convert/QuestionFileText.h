@@ -13,6 +13,9 @@ struct QuestionFileText
 {
     QString text;             // the whole file, decoded
     QList<QStringView> lines; // line n of the file is lines[n - 1]
+    // Most of the file is UTF-8 but this line's bytes are not, so the whole file was read as code
+    // page text; 0 for any other file.
+    int brokenUtf8Line = 0;
 };
 
 QuestionFileText splitQuestionFile(const QByteArray &bytes);

@@ -22,13 +22,15 @@ QString giftEscaped(const QString &text)
     return escaped;
 }
 
-// At the start of a question, a comment, a category line or a format prefix would be taken for
-// what it looks like; a [plain] prefix in front is passed over by the reader and keeps it text.
-QString giftQuestion(const QString &text)
+// GIFT has no escape for what a text's start can mean: a format prefix ("[html]"), a weight
+// ("%50%") before an answer, a comment or a category line before a question. A "[plain]" prefix in
+// front is read as the text's format, so the rest reads back as it was.
+QString guarded(QString escaped, bool question)
 {
-    QString escaped = giftEscaped(text);
-    if (escaped.startsWith(u"//") || escaped.startsWith(u"$CATEGORY", Qt::CaseInsensitive) ||
-        escaped.startsWith(u'['))
+    const bool readsAsMore =
+        escaped.startsWith(u'[') || escaped.startsWith(u'%') ||
+        (question && (escaped.startsWith(u"//") || escaped.startsWith(u"$CATEGORY", Qt::CaseInsensitive)));
+    if (readsAsMore)
         escaped.prepend(u"[plain]");
     return escaped;
 }
@@ -42,8 +44,8 @@ WrittenQuestionFile writeAiken(const QuestionBank &bank)
     int number = 0;
     for (const Question &question : bank.questions) {
         if (question.answers.size() > AikenLetters) {
-            file.skipped.append({question.question.line, ConvertTexts::TooManyForAiken,
-                                 QString::number(question.answers.size())});
+            file.skipped.append(
+                {question.question.line, ConvertTexts::TooManyForAiken, {}, question.answers.size()});
             continue;
         }
         if (question.question.text.isEmpty()) { // a blank line only parts questions in Aiken
@@ -67,10 +69,10 @@ WrittenQuestionFile writeGift(const QuestionBank &bank)
     WrittenQuestionFile file;
     QString text;
     for (const Question &question : bank.questions) {
-        text += giftQuestion(question.question.text) + u" {\r\n"_s;
+        text += guarded(giftEscaped(question.question.text), true) + u" {\r\n"_s;
         for (qsizetype i = 0; i < question.answers.size(); ++i)
-            text += (i == question.right ? u"\t="_s : u"\t~"_s) + giftEscaped(question.answers[i].text) +
-                    u"\r\n"_s;
+            text += (i == question.right ? u"\t="_s : u"\t~"_s) +
+                    guarded(giftEscaped(question.answers[i].text), false) + u"\r\n"_s;
         text += u"}\r\n\r\n";
     }
     file.bytes = text.toUtf8();

@@ -8,7 +8,7 @@
 struct WrittenQuestionFile
 {
     QByteArray bytes;
-    QList<SkippedQuestion> skipped;
+    QList<LineRemark> skipped;
 };
 
 // Moodle's Aiken format: the question, "A. answer" lines, "ANSWER: A", a blank line. A question
@@ -17,6 +17,6 @@ struct WrittenQuestionFile
 WrittenQuestionFile writeAiken(const QuestionBank &bank);
 
 // Moodle's GIFT format: the question, then its answers in braces, "=right" and "~wrong", one a
-// line; GIFT's special characters are escaped. (GIFT has no escape for "%": an answer that begins
-// with "%50%" reads back as a weight.)
+// line; GIFT's special characters are escaped, and a text that would read back as a format
+// prefix, a weight, a comment or a category line gets "[plain]" before it.
 WrittenQuestionFile writeGift(const QuestionBank &bank);

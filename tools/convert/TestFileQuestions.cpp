@@ -50,17 +50,38 @@ void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
 
 } // namespace
 
+namespace {
+
+// The program's engine, with the test's bytes loaded as a pupil's Open would load them.
+class LoadedTest
+{
+public:
+    LoadedTest(const QByteArray &bytes, Edition edition) : m_loading(edition)
+    {
+        try {
+            m_loading.engine.loadTestBytesOrThrow(bytes, QString());
+            m_loaded = true;
+        } catch (const std::exception &) {
+        }
+    }
+
+    bool loaded() const { return m_loaded; }
+    const TestState &state() const { return m_loading.engine.state(); }
+
+private:
+    LoadingEngine m_loading;
+    bool m_loaded = false;
+};
+
+} // namespace
+
 TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition)
 {
-    LoadingEngine loading(edition);
-    TestEngine &engine = loading.engine;
     TestFileQuestions file;
-    try {
-        engine.loadTestBytesOrThrow(bytes, QString());
-    } catch (const std::exception &) {
+    const LoadedTest test(bytes, edition);
+    if (!test.loaded())
         return file;
-    }
-    const TestState &state = engine.state();
+    const TestState &state = test.state();
     for (int k = 0; k < static_cast<int>(state.QuestionCount.value()); ++k)
         readRecord(state, LinesPerQuestion * k + 1, file.bank);
     file.trailer.thresholds = {static_cast<int>(std::lround(state.Threshold3.value())),
@@ -68,4 +89,15 @@ TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition
                                static_cast<int>(std::lround(state.Threshold5.value()))};
     file.trailer.minutes = static_cast<int>(std::lround(state.MinutesLeft.value()));
     return file;
+}
+
+std::optional<QStringList> loadedTestFileLines(const QByteArray &bytes, Edition edition)
+{
+    const LoadedTest test(bytes, edition);
+    if (!test.loaded())
+        return std::nullopt;
+    QStringList lines;
+    for (int line = 1; line <= test.state().LineCount; ++line)
+        lines.append(test.state().Lines[line]);
+    return lines;
 }

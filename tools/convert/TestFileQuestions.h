@@ -5,6 +5,9 @@
 #include "TestFileWriter.h"
 
 #include <QByteArray>
+#include <QStringList>
+
+#include <optional>
 
 // The questions of a test file, read with the program's own loader and decoding: placement
 // characters turned back into Kazakh letters, "н" answers left out. A question whose answer key
@@ -17,3 +20,6 @@ struct TestFileQuestions
 };
 
 TestFileQuestions readTestFileQuestions(const QByteArray &bytes, Edition edition);
+
+// The lines of a test file as the program's loader reads them; nothing when it does not load.
+std::optional<QStringList> loadedTestFileLines(const QByteArray &bytes, Edition edition);

@@ -2,9 +2,12 @@
 
 #include "ConvertTexts.h"
 #include "Cp1251Text.h"
+#include "KazakhPlacement.h"
 #include "TestFileFormat.h"
 
 #include <QStringList>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,11 +44,34 @@ public:
         return m_options.encoding == TestFileEncoding::CodePage1251 ? toCodePage1251(text) : text.toUtf8();
     }
 
+    // The lines as the program is to read them back: from code page 1251 the Kazakh letters come
+    // back as their placement characters.
+    QStringList meant() const
+    {
+        if (m_options.encoding == TestFileEncoding::Utf8)
+            return m_lines;
+        QStringList lines;
+        lines.reserve(m_lines.size());
+        for (const QString &line : m_lines)
+            lines.append(toKazakhPlacement(line));
+        return lines;
+    }
+
 private:
     const TestFileOptions &m_options;
     WrittenTestFile &m_file;
     QStringList m_lines;
 };
+
+// An answer D or E that reads "н", which the program takes for "no such answer" and never shows.
+std::optional<qsizetype> answerReadAsNoAnswer(const Question &question)
+{
+    for (qsizetype i = TestFileFormat::FirstOmissibleOption; i < question.answers.size(); ++i) {
+        if (question.answers[i].text == TestFileFormat::NoAnswerMark)
+            return i;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -59,7 +85,13 @@ WrittenTestFile writeTestFile(const QuestionBank &bank, const TestFileOptions &o
             file.skipped.append(
                 {question.question.line,
                  answers < FewestAnswers ? ConvertTexts::TooFewAnswers : ConvertTexts::TooManyAnswers,
-                 QString::number(answers)});
+                 {},
+                 answers});
+            continue;
+        }
+        if (const std::optional<qsizetype> vanishing = answerReadAsNoAnswer(question)) {
+            file.skipped.append({question.question.line, ConvertTexts::AnswerReadsAsNoAnswer,
+                                 TestFileFormat::AnswerLetters[*vanishing].toString()});
             continue;
         }
         file.questionLines.append(question.question.line);
@@ -74,7 +106,9 @@ WrittenTestFile writeTestFile(const QuestionBank &bank, const TestFileOptions &o
         lines.add(QString::number(threshold));
     if (options.edition == Edition::Timed)
         lines.add(QString::number(options.trailer.minutes));
-    if (file.lacking.isEmpty())
+    if (file.lacking.isEmpty()) {
         file.bytes = lines.bytes();
+        file.lines = lines.meant();
+    }
     return file;
 }

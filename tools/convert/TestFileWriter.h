@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <array>
 
@@ -39,9 +40,10 @@ struct LackingCharacter
 struct WrittenTestFile
 {
     QByteArray bytes;                // empty when a character is lacking: nothing is to be written
-    QList<SkippedQuestion> skipped;  // questions with fewer than three or more than five answers
+    QList<LineRemark> skipped;       // fewer than three or more than five answers, or D or E "н"
     QList<LackingCharacter> lacking; // every character the code page lacks, in the order met
     QList<int> questionLines;        // the question file's line of each question written
+    QStringList lines;               // what the program is to read from `bytes`, line by line
 };
 
 // The questions of `bank` as a test file: seven lines a question, "н" for a missing D or E, then

@@ -56,7 +56,7 @@ void checkSound(const QuestionBank &bank, qsizetype lines)
                 std::abort();
         }
     }
-    for (const SkippedQuestion &skipped : bank.skipped) {
+    for (const LineRemark &skipped : bank.skipped) {
         if (!inFile(skipped.line))
             std::abort();
     }
@@ -94,7 +94,7 @@ void checkRoundTrip(const QuestionBank &bank)
     if (!again.skipped.isEmpty() || again.questions.size() + written.skipped.size() != kept.questions.size())
         std::abort();
     QSet<int> skippedLines;
-    for (const SkippedQuestion &skipped : written.skipped)
+    for (const LineRemark &skipped : written.skipped)
         skippedLines.insert(skipped.line);
     qsizetype next = 0;
     for (const Question &question : kept.questions) {
