@@ -20,9 +20,10 @@ using namespace ResultsLogFormat;
 // "A" to "E" for option 1 to 5; null for anything else.
 QJsonValue optionLetter(double option)
 {
-    if (option < 1 || option > TestFileFormat::OptionCount || option != std::floor(option))
+    const std::optional<int> keyed = TestFileFormat::keyedOption(option);
+    if (!keyed)
         return QJsonValue::Null;
-    return QString(QLatin1Char(AnswerLetters[std::size_t(option) - 1]));
+    return QString(QLatin1Char(AnswerLetters[std::size_t(*keyed)]));
 }
 
 QJsonArray answers(const TestState &state)

@@ -79,7 +79,7 @@ void TestEngine::Vopros()
     // just shown by Vosst.
     for (int i = TestFileFormat::FirstOmissibleOption; i < TestFileFormat::OptionCount; ++i) {
         const QString &answer = m_state.Lines[s + TestFileFormat::FirstAnswerOffset + i];
-        const bool present = answer != TestFileFormat::NoAnswerMark;
+        const bool present = TestFileFormat::isShown(i, answer);
         m_controls.setAnswerVisible(i, present);
         m_controls.setOptionVisible(i, present);
         m_controls.setAnswerText(i, answer);

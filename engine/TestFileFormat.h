@@ -7,7 +7,9 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 // The layout of a test file. The loader, the stepping through the questions, the windows and
 // talmir-check all read the file by these rules, so each rule is written here once.
@@ -30,6 +32,30 @@ inline constexpr int LinesPerQuestion = FirstAnswerOffset + OptionCount;
 // Answers from D on (option index 3) may be left out by writing the no-answer mark on their line.
 inline constexpr int FirstOmissibleOption = 3;
 inline constexpr QStringView NoAnswerMark = u"н";
+
+// Whether option `option` (0 for A) is shown for the answer line `answer`: A to C always, D and E
+// unless the line is exactly the no-answer mark.
+inline bool isShown(int option, QStringView answer)
+{
+    return option < FirstOmissibleOption || answer != NoAnswerMark;
+}
+
+// The options known to be shown without their lines: A to C.
+inline constexpr std::array<bool, OptionCount> AlwaysShownOptions = [] {
+    std::array<bool, OptionCount> shown{};
+    for (int option = 0; option < FirstOmissibleOption; ++option)
+        shown[std::size_t(option)] = true;
+    return shown;
+}();
+
+// The option (0 for A) that a key line's numeric value names: a whole number from 1 to 5. Any other
+// value names none, and the answer chosen never matches it.
+inline std::optional<int> keyedOption(double key)
+{
+    if (!(key >= 1 && key <= OptionCount) || key != std::floor(key))
+        return std::nullopt;
+    return int(key) - 1;
+}
 
 // The answer letters as the answer buttons show them: А, В and С are Cyrillic, D and E Latin.
 inline constexpr std::array<QStringView, OptionCount> AnswerLetters{u"А", u"В", u"С", u"D", u"E"};

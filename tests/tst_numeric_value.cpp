@@ -1,6 +1,8 @@
-// The numeric value rule by which answer keys and trailer values are read.
+// The numeric value rule by which answer keys and trailer values are read, and the option a key
+// names by it.
 
 #include "NumericValue.h"
+#include "TestFileFormat.h"
 
 #include <QTest>
 
@@ -14,6 +16,8 @@ private slots:
     void value_data();
     void value();
     void hugeExponentIsInfiniteNotZero();
+    void keyNamesAnOption_data();
+    void keyNamesAnOption();
 };
 
 void TestNumericValue::value_data()
@@ -68,6 +72,31 @@ void TestNumericValue::hugeExponentIsInfiniteNotZero()
 {
     QVERIFY(std::isinf(numericValue(u"1E999")));
     QVERIFY(numericValue(u"-1E999") < 0);
+}
+
+// The one rule the loader's judging, the log's writer and the teacher's tools share.
+void TestNumericValue::keyNamesAnOption_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("option"); // -1: none
+    QTest::newRow("1 is A") << "1" << 0;
+    QTest::newRow("5 is E") << "5" << 4;
+    QTest::newRow("5 written as 5.0 in an exponent") << "50E-1" << 4;
+    QTest::newRow("0") << "0" << -1;
+    QTest::newRow("6") << "6" << -1;
+    QTest::newRow("a fraction") << "2.5" << -1;
+    QTest::newRow("just below 1") << "0.9999999999999999" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("infinite") << "1E999" << -1;
+    QTest::newRow("a letter") << "B" << -1;
+}
+
+void TestNumericValue::keyNamesAnOption()
+{
+    QFETCH(QString, key);
+    QFETCH(int, option);
+    QCOMPARE(TestFileFormat::keyedOption(numericValue(key)).value_or(-1), option);
+    QCOMPARE(TestFileFormat::keyedOption(std::nan("")), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestNumericValue)

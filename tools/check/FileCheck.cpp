@@ -93,14 +93,11 @@ private:
     {
         const QString &key = m_state.Lines[keyLine];
         const double value = numericValue(key);
-        if (value != std::floor(value) || value < 1 || value > OptionCount) {
+        if (const std::optional<int> keyed = keyedOption(value); !keyed) {
             add(keyLine, Severity::Warning, text(CheckTexts::KeyNotOneToFive).arg(key, numberText(value)));
-        } else {
-            const int keyed = static_cast<int>(value) - 1;
-            if (keyed >= FirstOmissibleOption &&
-                m_state.Lines[keyLine + FirstAnswerOffset + keyed] == NoAnswerMark)
-                add(keyLine, Severity::Warning,
-                    text(CheckTexts::KeyPointsAtMissingAnswer).arg(numberText(value), AnswerLetters[keyed]));
+        } else if (!isShown(*keyed, m_state.Lines[keyLine + FirstAnswerOffset + *keyed])) {
+            add(keyLine, Severity::Warning,
+                text(CheckTexts::KeyPointsAtMissingAnswer).arg(numberText(value), AnswerLetters[*keyed]));
         }
 
         if (m_state.Lines[keyLine + QuestionOffset].trimmed().isEmpty())

@@ -6,8 +6,6 @@
 #include "NumericValue.h"
 #include "TestFileFormat.h"
 
-#include <cmath>
-
 namespace {
 
 using namespace TestFileFormat;
@@ -20,16 +18,15 @@ QString textOf(const TestState &state, int line)
 void readRecord(const TestState &state, int keyLine, QuestionBank &bank)
 {
     const QString keyText = state.Lines[keyLine];
-    const double key = numericValue(keyText);
+    const std::optional<int> keyed = keyedOption(numericValue(keyText));
     const auto isAnswer = [&](int option) {
-        return option < FirstOmissibleOption ||
-               state.Lines[keyLine + FirstAnswerOffset + option] != NoAnswerMark;
+        return isShown(option, state.Lines[keyLine + FirstAnswerOffset + option]);
     };
-    if (key != std::floor(key) || key < 1 || key > OptionCount) {
+    if (!keyed) {
         bank.skipped.append({keyLine, ConvertTexts::KeyNotOneToFive, cleanText(keyText)});
         return;
     }
-    const int rightOption = static_cast<int>(key) - 1;
+    const int rightOption = *keyed;
     if (!isAnswer(rightOption)) {
         bank.skipped.append(
             {keyLine, ConvertTexts::KeyPointsAtNoAnswer, AnswerLetters[rightOption].toString()});

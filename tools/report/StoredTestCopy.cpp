@@ -14,10 +14,8 @@ namespace {
 
 char answerLetter(QStringView keyLine)
 {
-    const double key = numericValue(keyLine);
-    if (key < 1 || key > TestFileFormat::OptionCount || key != static_cast<int>(key))
-        return 0;
-    return static_cast<char>('A' + static_cast<int>(key) - 1);
+    const std::optional<int> keyed = TestFileFormat::keyedOption(numericValue(keyLine));
+    return keyed ? ResultsLogFormat::AnswerLetters[std::size_t(*keyed)] : 0;
 }
 
 } // namespace
@@ -42,7 +40,7 @@ std::optional<QList<StoredQuestion>> readStoredTestCopy(const QStringList &folde
             question.text = fromKazakhPlacement(text.lines[keyLine + QuestionOffset].toString());
             question.right = answerLetter(text.lines[keyLine]);
             for (int option = FirstOmissibleOption; option < OptionCount; ++option)
-                question.shown[option] = text.lines[keyLine + FirstAnswerOffset + option] != NoAnswerMark;
+                question.shown[option] = isShown(option, text.lines[keyLine + FirstAnswerOffset + option]);
             stored.append(question);
         }
         return stored;

@@ -164,9 +164,7 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
         itemVarianceSum += sumX * (n - sumX);
 
         // Without the copy only the answers that no "н" can take away are known to be shown.
-        static constexpr std::array<bool, TestFileFormat::OptionCount> alwaysShown{true, true, true, false,
-                                                                                   false};
-        statistics.flags = flagsOf(statistics, n, copy ? copy->shown : alwaysShown);
+        statistics.flags = flagsOf(statistics, n, copy ? copy->shown : TestFileFormat::AlwaysShownOptions);
         test.items.append(std::move(statistics));
     }
     if (n >= 2 && m_questions >= 2 && totalVariance > 0) {
