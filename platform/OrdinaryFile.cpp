@@ -1,5 +1,7 @@
 #include "OrdinaryFile.h"
 
+#include "FileStampOf.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ OrdinaryFile::OrdinaryFile(const QString &path)
         fail(Failure::CannotOpen, qt_error_string(errno));
         return;
     }
-    m_size = status.st_size;
+    m_stamp = fileStampOf(status);
 }
 
 OrdinaryFile::~OrdinaryFile()
@@ -70,6 +72,17 @@ qint64 OrdinaryFile::read(char *data, qint64 capacity)
     if (count < 0)
         fail(Failure::ReadFailed, qt_error_string(errno));
     return count;
+}
+
+bool OrdinaryFile::seek(qint64 offset)
+{
+    if (m_fd < 0)
+        return false;
+    if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        fail(Failure::ReadFailed, qt_error_string(errno));
+        return false;
+    }
+    return true;
 }
 
 OrdinaryFileContents readOrdinaryFile(const QString &path, qint64 maxBytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,7 +32,13 @@ public:
     Failure failure() const { return m_failure; }
     // The system's words for the failure ("No such file or directory"), in English for a refusal.
     const QString &reason() const { return m_reason; }
-    qint64 sizeWhenOpened() const { return m_size; }
+    qint64 sizeWhenOpened() const { return m_stamp.size; }
+    // The file as it was when opened: which file was opened, its size and last change.
+    const FileStamp &stampWhenOpened() const { return m_stamp; }
+
+    // Moves to `offset` from the start for the next read; false (the failure then ReadFailed) when
+    // the system refuses.
+    bool seek(qint64 offset);
 
     // Reads up to `capacity` bytes into `data`: the count read, 0 at the end, -1 when the read
     // failed (the failure is then ReadFailed).
@@ -40,7 +48,7 @@ private:
     void fail(Failure failure, const QString &reason);
 
     int m_fd = -1;
-    qint64 m_size = 0;
+    FileStamp m_stamp;
     Failure m_failure = Failure::None;
     QString m_reason;
 };

@@ -1,0 +1,225 @@
+#include "LabFolderReader.h"
+
+#include "LogFileReader.h"
+#include "LogLineReader.h"
+#include "StoredTestCopy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <future>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Lines are read in pieces of this size: a few of them at once, one per thread.
+constexpr qint64 ChunkBytes = 4 << 20;
+
+struct ParsedChunk
+{
+    std::vector<LabRun> runs;
+    QList<SkippedLine> skipped;
+};
+
+// The runs and the skipped lines of `chunk` of the log `file`, cut into lines as talmir-report cuts
+// them.
+ParsedChunk parse(const QString &file, const LabLogChunk &chunk)
+{
+    ParsedChunk parsed;
+    if (chunk.tooLongLine)
+        parsed.skipped.append({file, chunk.tooLongLine, {LogLineFault::TooLong, {}}});
+    LogLineReader reader;
+    LoggedRun run;
+    LogLineSplitter splitter(LogLineReader::MaxLineBytes, [&](qint64 number, QByteArrayView bytes) {
+        const qint64 line = chunk.firstLine + number - 1;
+        if (std::optional<LogLineFault> fault = reader.read(bytes, run))
+            parsed.skipped.append({file, line, *fault});
+        else
+            parsed.runs.push_back({line, std::move(run)});
+    });
+    splitter.feed(chunk.bytes);
+    splitter.finish();
+    return parsed;
+}
+
+// News of the log `file` that says only how it stands.
+LabLogNews stateOf(const QString &file, std::optional<QString> unreachable, const LabLogTail *tail = nullptr)
+{
+    LabLogNews news;
+    news.file = file;
+    news.unreachable = std::move(unreachable);
+    if (tail) {
+        news.waitingLine = tail->waitingLine();
+        news.modifiedNs = tail->modifiedNs();
+    }
+    return news;
+}
+
+std::optional<QString> folderProblem(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (!folder.exists())
+        return qt_error_string(ENOENT);
+    if (!folder.isDir())
+        return qt_error_string(ENOTDIR);
+    if (!folder.isReadable() || !folder.isExecutable())
+        return qt_error_string(EACCES);
+    return std::nullopt;
+}
+
+} // namespace
+
+LabFolderReader::LabFolderReader(QString folder, quint64 generation)
+    : m_folder(std::move(folder)), m_generation(generation)
+{
+}
+
+LabFolderReader::~LabFolderReader() = default;
+
+void LabFolderReader::scan(const Delivery &deliver)
+{
+    LabScan part;
+    part.generation = m_generation;
+    part.folderProblem = folderProblem(m_folder);
+    if (part.folderProblem) {
+        part.complete = true;
+        deliver(std::move(part));
+        return;
+    }
+    const QDir folder(m_folder);
+    const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
+
+    // A log gone from the folder keeps what was read of it: a share may list nothing for a while.
+    for (auto &[name, tail] : m_tails) {
+        if (!names.contains(name) && !tail.unreachable) {
+            tail.unreachable = qt_error_string(ENOENT);
+            part.logs.push_back(stateOf(name, tail.unreachable));
+        }
+    }
+
+    struct ToRead
+    {
+        QString name;
+        LabLogTail *tail;
+        bool restarted;
+    };
+    std::vector<ToRead> toRead;
+    for (const QString &name : names) {
+        Tail &tail = m_tails[name];
+        if (!tail.reader)
+            tail.reader = std::make_unique<LabLogTail>(folder.filePath(name));
+        const LabLogTail::Look look = tail.reader->look();
+        if (look == LabLogTail::Look::Unreachable) {
+            if (tail.unreachable != tail.reader->reason()) {
+                tail.unreachable = tail.reader->reason();
+                part.logs.push_back(stateOf(name, tail.unreachable));
+            }
+            continue;
+        }
+        const bool wasUnreachable = tail.unreachable.has_value();
+        tail.unreachable.reset();
+        if (look == LabLogTail::Look::Unchanged) {
+            if (wasUnreachable) {
+                part.logs.push_back(stateOf(name, std::nullopt, tail.reader.get()));
+            }
+            continue;
+        }
+        toRead.push_back({name, tail.reader.get(), look == LabLogTail::Look::Restarted});
+        part.bytesToRead += tail.reader->bytesToTake();
+    }
+    std::sort(part.logs.begin(), part.logs.end(),
+              [](const LabLogNews &a, const LabLogNews &b) { return a.file < b.file; });
+
+    // The chunks of one round are read side by side, then delivered in their order.
+    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    struct Pending
+    {
+        std::size_t news; // in part.logs
+        LabLogChunk chunk;
+    };
+    std::vector<Pending> round;
+    std::set<LabTestKey> testsSeen;
+    const auto readRound = [&] {
+        std::vector<std::future<ParsedChunk>> parsed;
+        for (std::size_t at = 1; at < round.size(); ++at) {
+            parsed.push_back(std::async(std::launch::async, parse, part.logs[round[at].news].file,
+                                        std::cref(round[at].chunk)));
+        }
+        for (std::size_t at = 0; at < round.size(); ++at) {
+            ParsedChunk chunk =
+                at == 0 ? parse(part.logs[round[0].news].file, round[0].chunk) : parsed[at - 1].get();
+            LabLogNews &news = part.logs[round[at].news];
+            for (LabRun &run : chunk.runs) {
+                testsSeen.insert({run.run.sha256, run.run.questions});
+                news.runs.push_back(std::move(run));
+            }
+            news.skipped.append(chunk.skipped);
+            part.bytesRead += round[at].chunk.bytes.size();
+        }
+        round.clear();
+    };
+    const auto deliverPart = [&] {
+        readRound();
+        LabScan next;
+        next.generation = m_generation;
+        next.bytesRead = part.bytesRead;
+        next.bytesToRead = part.bytesToRead;
+        deliver(std::exchange(part, std::move(next)));
+    };
+
+    for (const ToRead &log : toRead) {
+        bool first = true;
+        const auto newsOfLog = [&] {
+            if (first || part.logs.empty() || part.logs.back().file != log.name) {
+                part.logs.push_back(stateOf(log.name, std::nullopt));
+                part.logs.back().restarted = first && log.restarted;
+            }
+            first = false;
+            return part.logs.size() - 1;
+        };
+        std::size_t news = newsOfLog();
+        for (bool more = true; more;) {
+            LabLogChunk chunk = log.tail->take(ChunkBytes, more);
+            if (!chunk.bytes.isEmpty() || chunk.tooLongLine) {
+                round.push_back({news, std::move(chunk)});
+                if (round.size() == threads) {
+                    deliverPart();
+                    news = newsOfLog();
+                }
+            }
+        }
+        log.tail->release();
+        LabLogNews &last = part.logs[news];
+        last.waitingLine = log.tail->waitingLine();
+        last.modifiedNs = log.tail->modifiedNs();
+    }
+    readRound();
+    lookForStoredCopies(part, testsSeen);
+    part.bytesRead = part.bytesToRead;
+    part.complete = true;
+    deliver(std::move(part));
+}
+
+void LabFolderReader::lookForStoredCopies(LabScan &part, const std::set<LabTestKey> &testsSeen)
+{
+    for (const LabTestKey &key : testsSeen) {
+        if (!m_copiesFound.contains(key))
+            m_copiesSought.insert(key);
+    }
+    // The programs store a copy before they log its first run; one that is missing may come later.
+    const QStringList testFolders{QDir(m_folder).filePath(u"tests"_s)};
+    for (auto key = m_copiesSought.begin(); key != m_copiesSought.end();) {
+        if (std::optional<QList<StoredQuestion>> copy =
+                readStoredTestCopy(testFolders, key->first, key->second)) {
+            part.storedCopies.emplace_back(*key, std::move(*copy));
+            m_copiesFound.insert(*key);
+            key = m_copiesSought.erase(key);
+        } else {
+            ++key;
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "EngineFixture.h"
+#include "ResultsFolder.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A test as a lab's computers give it: its file name and each question's key line ("1" to "5").
+// Its bytes, and so its hash, follow from both.
+struct LabTest
+{
+    QString name;
+    QStringList keys;
+
+    QByteArray bytes() const { return (name + u'|' + keys.join(u',')).toUtf8(); }
+};
+
+struct LabPupil
+{
+    QString pupilClass = QStringLiteral("9");
+    QString letter = QStringLiteral("А");
+    QString name = QStringLiteral("Айгүл Нұрланқызы");
+};
+
+// One computer of a lab: a pupil takes a test through the engine, which appends its line to the
+// computer's log in the lab's folder with the programs' own writer and stores the test's copy
+// beside it. Questions are shown last first; `chosen` holds per question (in file order) the option
+// chosen, 0 to 4, or -1 for none.
+class LabComputer
+{
+public:
+    LabComputer(QString folder, QString host) : m_folder(std::move(folder)), m_host(std::move(host)) {}
+
+    void finish(const LabTest &test, const LabPupil &pupil, const QList<int> &chosen,
+                QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
+    {
+        EngineFixture run(Edition::Untimed);
+        run.results.given = {m_folder, m_host, false};
+        QList<QuestionLines> questions;
+        QList<int> order;
+        for (int q = 1; q <= test.keys.size(); ++q) {
+            questions.append(plainQuestion(q, test.keys[q - 1]));
+            order.prepend(q);
+        }
+        run.load(questions, order);
+        run.state().FileBytes = test.bytes();
+        run.state().FileName = test.name;
+        run.pupil.PupilClass = pupil.pupilClass;
+        run.pupil.PupilLetter = pupil.letter;
+        run.pupil.PupilName = pupil.name;
+        run.pupil.PupilSchool = QStringLiteral("12");
+        run.pupil.Started = finished.addSecs(-20 * 60);
+        run.clock.date = finished.date();
+        run.clock.time = finished.time();
+        run.answer(-1); // the press that shows the first question
+        for (int position = 0; position < order.size(); ++position)
+            run.answer(chosen[order[position] - 1]);
+    }
+
+    // The line that `finish` appends for that run, appended nowhere.
+    QByteArray lineOf(const LabTest &test, const LabPupil &pupil, const QList<int> &chosen,
+                      QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
+    {
+        QTemporaryDir scratch;
+        const LabComputer elsewhere(scratch.path(), m_host);
+        elsewhere.finish(test, pupil, chosen, finished);
+        QFile log(elsewhere.logPath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    QString logPath() const { return m_folder + u'/' + ResultsFolder::logFileName(m_host); }
+
+private:
+    QString m_folder;
+    QString m_host;
+};

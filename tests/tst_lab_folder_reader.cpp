@@ -1,0 +1,336 @@
+// Reading a lab's results folder as its computers append to it: each line taken once, a torn line
+// when its end comes, a log that shrank or was replaced read again from its start, junk and
+// overlong lines skipped with their numbers, a folder or a log that goes away and comes back, a
+// large log delivered in parts in the order of its lines.
+
+#include "LabComputer.h"
+#include "LabFolderReader.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const LabTest Geography{u"talmir23_География.txt"_s, {u"2"_s, u"1"_s, u"4"_s}};
+
+// What the parts of one scan said of one log, put together.
+struct LogSeen
+{
+    bool restarted = false;
+    QList<qint64> runLines;
+    QList<qint64> skippedLines;
+    QList<LogLineFault::Kind> faults;
+    QStringList pupils;
+    bool waitingLine = false;
+    std::optional<QString> unreachable;
+};
+
+struct ScanSeen
+{
+    std::optional<QString> folderProblem;
+    std::map<QString, LogSeen> logs;
+    int parts = 0;
+    bool progressRose = true;   // bytesRead never fell from one part to the next
+    bool endedComplete = false; // the last part, and only it, was complete
+};
+
+ScanSeen scan(LabFolderReader &reader)
+{
+    ScanSeen seen;
+    qint64 bytesRead = 0;
+    reader.scan([&](LabScan &&part) {
+        seen.endedComplete = part.complete && (seen.parts == 0 || !seen.endedComplete);
+        ++seen.parts;
+        seen.folderProblem = part.folderProblem;
+        seen.progressRose = seen.progressRose && part.bytesRead >= bytesRead;
+        bytesRead = part.bytesRead;
+        for (const LabLogNews &news : part.logs) {
+            LogSeen &log = seen.logs[news.file];
+            log.restarted = log.restarted || news.restarted;
+            for (const LabRun &run : news.runs) {
+                log.runLines.append(run.line);
+                log.pupils.append(run.run.pupilName);
+            }
+            for (const SkippedLine &line : news.skipped) {
+                log.skippedLines.append(line.line);
+                log.faults.append(line.fault.kind);
+            }
+            log.waitingLine = news.waitingLine;
+            log.unreachable = news.unreachable;
+        }
+    });
+    return seen;
+}
+
+void append(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void replaceWith(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path + u".new"_s);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) ==
+            0);
+}
+
+LabPupil pupil(const QString &name)
+{
+    LabPupil pupil;
+    pupil.name = name;
+    return pupil;
+}
+
+} // namespace
+
+class TestLabFolderReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("TZ", "<+05>-5"); }
+
+    void eachLineIsTakenOnce();
+    void tornLineWaitsForItsEnd();
+    void changedLogIsReadAgain_data();
+    void changedLogIsReadAgain();
+    void unreadableLinesAreSkippedWithTheirNumbers();
+    void folderThatGoesAndComesBack_data();
+    void folderThatGoesAndComesBack();
+    void logGoneFromTheFolderKeepsItsRuns();
+    void notAnOrdinaryFileIsNotRead();
+    void largeLogComesInPartsInTheOrderOfItsLines();
+
+private:
+    ScratchHome m_home; // the engine's protocol record goes here
+};
+
+void TestLabFolderReader::eachLineIsTakenOnce()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const LabComputer pc02(lab.path(), u"pc-02"_s);
+    pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    pc01.finish(Geography, pupil(u"Бауыржан"_s), {0, 0, 0});
+    pc02.finish(Geography, pupil(u"Гүлназ"_s), {1, 1, 1});
+    LabFolderReader reader(lab.path());
+
+    ScanSeen first = scan(reader);
+    QVERIFY(!first.folderProblem);
+    QCOMPARE(first.logs.size(), 2u);
+    QCOMPARE(first.logs[u"pc-01.jsonl"_s].pupils, (QStringList{u"Айгүл"_s, u"Бауыржан"_s}));
+    QCOMPARE(first.logs[u"pc-01.jsonl"_s].runLines, (QList<qint64>{1, 2}));
+    QCOMPARE(first.logs[u"pc-02.jsonl"_s].pupils, QStringList{u"Гүлназ"_s});
+
+    pc01.finish(Geography, pupil(u"Данияр"_s), {1, 0, 3});
+    ScanSeen second = scan(reader);
+    QCOMPARE(second.logs.size(), 1u);
+    const LogSeen &grown = second.logs[u"pc-01.jsonl"_s];
+    QVERIFY(!grown.restarted);
+    QCOMPARE(grown.pupils, QStringList{u"Данияр"_s});
+    QCOMPARE(grown.runLines, QList<qint64>{3});
+
+    QVERIFY(scan(reader).logs.empty());
+}
+
+void TestLabFolderReader::tornLineWaitsForItsEnd()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    QVERIFY(line.endsWith('\n'));
+    LabFolderReader reader(lab.path());
+
+    append(pc01.logPath(), line.first(line.size() / 2));
+    ScanSeen torn = scan(reader);
+    QVERIFY(torn.logs[u"pc-01.jsonl"_s].runLines.isEmpty());
+    QVERIFY(torn.logs[u"pc-01.jsonl"_s].skippedLines.isEmpty());
+    QVERIFY(torn.logs[u"pc-01.jsonl"_s].waitingLine);
+
+    append(pc01.logPath(), line.sliced(line.size() / 2));
+    ScanSeen whole = scan(reader);
+    QCOMPARE(whole.logs[u"pc-01.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
+    QVERIFY(!whole.logs[u"pc-01.jsonl"_s].waitingLine);
+    QVERIFY(!whole.logs[u"pc-01.jsonl"_s].restarted);
+    QVERIFY(scan(reader).logs.empty());
+}
+
+void TestLabFolderReader::changedLogIsReadAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("cut to its first line") << u"shrink"_s;
+    QTest::newRow("another file renamed over it, longer") << u"replace"_s;
+    QTest::newRow("its last line rewritten in place, the same length") << u"rewrite"_s;
+}
+
+void TestLabFolderReader::changedLogIsReadAgain()
+{
+    QFETCH(QString, change);
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const QByteArray first = pc01.lineOf(Geography, pupil(u"Asel"_s), {1, 0, 3});
+    const QByteArray second = pc01.lineOf(Geography, pupil(u"Bota"_s), {0, 0, 0});
+    // The same length as the second, another answer to the question shown last.
+    const QByteArray other = pc01.lineOf(Geography, pupil(u"Dana"_s), {2, 0, 0});
+    QCOMPARE(other.size(), second.size());
+    append(pc01.logPath(), first + second);
+    LabFolderReader reader(lab.path());
+    QCOMPARE(scan(reader).logs[u"pc-01.jsonl"_s].runLines.size(), 2);
+
+    QStringList expected;
+    if (change == u"shrink") {
+        QVERIFY(QFile::resize(pc01.logPath(), first.size()));
+        expected = {u"Asel"_s};
+    } else if (change == u"replace") {
+        replaceWith(pc01.logPath(), other + first + second);
+        expected = {u"Dana"_s, u"Asel"_s, u"Bota"_s};
+    } else {
+        QFile log(pc01.logPath());
+        QVERIFY(log.open(QIODevice::ReadWrite));
+        QVERIFY(log.seek(first.size()));
+        QCOMPARE(log.write(other), other.size());
+        QVERIFY(log.flush());
+        // As a later write leaves it: the same size, another time of change.
+        QVERIFY(log.setFileTime(log.fileTime(QFileDevice::FileModificationTime).addSecs(1),
+                                QFileDevice::FileModificationTime));
+        log.close();
+        expected = {u"Asel"_s, u"Dana"_s};
+    }
+    const ScanSeen again = scan(reader);
+    const LogSeen &log = again.logs.at(u"pc-01.jsonl"_s);
+    QVERIFY(log.restarted);
+    QCOMPARE(log.pupils, expected);
+    QCOMPARE(log.runLines.first(), 1);
+}
+
+void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    const QByteArray overlong(LogLineReader::MaxLineBytes + 10, 'x');
+    append(pc01.logPath(), line + "not a run\n" + overlong + '\n' + line + overlong);
+    LabFolderReader reader(lab.path());
+
+    const ScanSeen first = scan(reader);
+    const LogSeen &log = first.logs.at(u"pc-01.jsonl"_s);
+    QCOMPARE(log.runLines, (QList<qint64>{1, 4}));
+    QCOMPARE(log.skippedLines, (QList<qint64>{2, 3}));
+    QCOMPARE(log.faults, (QList<LogLineFault::Kind>{LogLineFault::NotJson, LogLineFault::TooLong}));
+    // An unfinished line already longer than any run is passed over, not kept waiting.
+    QVERIFY(!log.waitingLine);
+
+    append(pc01.logPath(), "tail of it\n" + line);
+    const ScanSeen second = scan(reader);
+    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).skippedLines, QList<qint64>{5});
+    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).faults, QList<LogLineFault::Kind>{LogLineFault::TooLong});
+    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).runLines, QList<qint64>{6});
+}
+
+void TestLabFolderReader::folderThatGoesAndComesBack_data()
+{
+    QTest::addColumn<bool>("copiedBack");
+    QTest::newRow("the same folder back (a share mounted again)") << false;
+    QTest::newRow("a copy of it back") << true;
+}
+
+void TestLabFolderReader::folderThatGoesAndComesBack()
+{
+    QFETCH(bool, copiedBack);
+    const QTemporaryDir place;
+    const QString folder = place.filePath(u"results"_s);
+    const QString away = place.filePath(u"away"_s);
+    const LabComputer pc01(folder, u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    LabFolderReader reader(folder);
+    QCOMPARE(scan(reader).logs[u"pc-01.jsonl"_s].runLines.size(), 1);
+
+    QVERIFY(QDir().rename(folder, away));
+    const ScanSeen gone = scan(reader);
+    QVERIFY(gone.folderProblem);
+    QVERIFY(gone.logs.empty());
+    QVERIFY(gone.endedComplete);
+
+    if (copiedBack) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(away + u"/pc-01.jsonl"_s, pc01.logPath()));
+    } else {
+        QVERIFY(QDir().rename(away, folder));
+    }
+    pc01.finish(Geography, pupil(u"Бауыржан"_s), {0, 0, 0});
+    const ScanSeen back = scan(reader);
+    QVERIFY(!back.folderProblem);
+    const LogSeen &log = back.logs.at(u"pc-01.jsonl"_s);
+    // A copy is another file: read again whole, so that the caller can drop what it had of it.
+    QCOMPARE(log.restarted, copiedBack);
+    QCOMPARE(log.pupils, copiedBack ? (QStringList{u"Айгүл"_s, u"Бауыржан"_s}) : QStringList{u"Бауыржан"_s});
+}
+
+void TestLabFolderReader::logGoneFromTheFolderKeepsItsRuns()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    LabFolderReader reader(lab.path());
+    scan(reader);
+
+    QVERIFY(QFile::rename(pc01.logPath(), lab.filePath(u"moved.txt"_s)));
+    const ScanSeen gone = scan(reader);
+    const LogSeen &log = gone.logs.at(u"pc-01.jsonl"_s);
+    QVERIFY(log.unreachable);
+    QVERIFY(!log.restarted);
+    QVERIFY(scan(reader).logs.empty()); // said once
+
+    QVERIFY(QFile::rename(lab.filePath(u"moved.txt"_s), pc01.logPath()));
+    const ScanSeen back = scan(reader);
+    QVERIFY(!back.logs.at(u"pc-01.jsonl"_s).unreachable);
+    QVERIFY(back.logs.at(u"pc-01.jsonl"_s).runLines.isEmpty());
+}
+
+void TestLabFolderReader::notAnOrdinaryFileIsNotRead()
+{
+    const QTemporaryDir lab;
+    QVERIFY(::mkfifo(QFile::encodeName(lab.filePath(u"fifo.jsonl"_s)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(u"/dev/zero"_s, lab.filePath(u"zero.jsonl"_s)));
+    QVERIFY(QDir(lab.path()).mkdir(u"folder.jsonl"_s));
+    LabFolderReader reader(lab.path());
+    const ScanSeen seen = scan(reader);
+    QVERIFY(seen.endedComplete);
+    for (const auto &[name, log] : seen.logs)
+        QVERIFY2(log.runLines.isEmpty() && log.skippedLines.isEmpty(), qPrintable(name));
+}
+
+void TestLabFolderReader::largeLogComesInPartsInTheOrderOfItsLines()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    // More than the chunks of one round on the most threads the reader takes.
+    const int lines = int((40 << 20) / line.size());
+    append(pc01.logPath(), line.repeated(lines));
+    LabFolderReader reader(lab.path());
+
+    const ScanSeen seen = scan(reader);
+    QVERIFY(seen.parts > 1);
+    QVERIFY(seen.progressRose);
+    QVERIFY(seen.endedComplete);
+    const QList<qint64> &numbers = seen.logs.at(u"pc-01.jsonl"_s).runLines;
+    QCOMPARE(numbers.size(), lines);
+    for (qsizetype at = 0; at < numbers.size(); ++at)
+        QCOMPARE(numbers[at], at + 1);
+}
+
+QTEST_GUILESS_MAIN(TestLabFolderReader)
+#include "tst_lab_folder_reader.moc"
