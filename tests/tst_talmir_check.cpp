@@ -1,6 +1,7 @@
 // talmir-check: what it finds in a test file, and how it reports it.
 
 #include "CheckReport.h"
+#include "EditionByName.h"
 #include "FileCheck.h"
 #include "NamedPipe.h"
 #include "TestFileText.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(std::optional<Edition>)
 
 namespace {
 
@@ -58,6 +60,8 @@ class TestTalmirCheck : public QObject
 private slots:
     void findings_data();
     void findings();
+    void editionByFileName_data();
+    void editionByFileName();
     void overlongFileIsCountedWhereReadingStopped();
     void refusedFilesAreCounted_data();
     void refusedFilesAreCounted();
@@ -116,6 +120,8 @@ void TestTalmirCheck::findings_data()
     QTest::newRow("empty question and answer")
         << timed << testFileBytes(record("1", " ") + record("2", "Q", "") + TimedTrailer) << true
         << QStringList{"L2 warning: the question text is empty", "L13 warning: answer D is empty"};
+    QTest::newRow("the same threshold for 4 and 5")
+        << timed << testFileBytes(twoQuestions({"50", "70", "70", "10"})) << true << QStringList{};
     QTest::newRow("thresholds out of order")
         << timed << testFileBytes(twoQuestions({"70", "50", "85", "10"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order"};
@@ -137,22 +143,25 @@ void TestTalmirCheck::findings_data()
         << QStringList{"L18 warning: the time limit reads as 0.5 minutes: the count stops"};
     QTest::newRow("minutes read by the untimed edition: no time limit")
         << untimed << testFileBytes(twoQuestions({"50", "70", "85", "-5"})) << true
-        << QStringList{"L15 warning: 4 line(s) follow the last whole question, but the trailer takes 3",
-                       "L16 warning: the grade thresholds are out of order",
-                       "L18 warning: the threshold -5 is outside 0..99"};
+        << QStringList{
+               "L15 warning: the last whole question is followed by 4 lines, but the trailer takes 3 lines",
+               "L16 warning: the grade thresholds are out of order",
+               "L18 warning: the threshold -5 is outside 0..99"};
     QTest::newRow("third threshold 0 warns on loading")
         << untimed << testFileBytes(twoQuestions({"50", "70", "x"})) << true
         << QStringList{"L15 warning: the grade thresholds are out of order",
                        "L17 warning: the third threshold reads as 0"};
     QTest::newRow("empty line after a timed trailer")
         << timed << testFileBytes(twoQuestions(TimedTrailer) << "") << true
-        << QStringList{"L15 warning: 5 line(s) follow the last whole question, but the trailer takes 4",
-                       "L16 warning: the grade thresholds are out of order",
-                       "L19 warning: the time limit reads as 0", "L19 warning: an empty line at the end"};
+        << QStringList{
+               "L15 warning: the last whole question is followed by 5 lines, but the trailer takes 4 lines",
+               "L16 warning: the grade thresholds are out of order", "L19 warning: the time limit reads as 0",
+               "L19 warning: an empty line at the end"};
     QTest::newRow("timed trailer read by the untimed edition")
         << untimed << testFileBytes(twoQuestions(TimedTrailer)) << true
-        << QStringList{"L15 warning: 4 line(s) follow the last whole question, but the trailer takes 3",
-                       "L16 warning: the grade thresholds are out of order"};
+        << QStringList{
+               "L15 warning: the last whole question is followed by 4 lines, but the trailer takes 3 lines",
+               "L16 warning: the grade thresholds are out of order"};
     QTest::newRow("LF line ends: a note only") << timed << testFileBytes(twoQuestions(TimedTrailer), "\n")
                                                << true << QStringList{"L- note: the lines end in line feeds"};
     QTest::newRow("UTF-8: a note only")
@@ -170,7 +179,8 @@ void TestTalmirCheck::findings_data()
         << QStringList{"L- error: 100 questions; the program takes at most 99"};
     QTest::newRow("more than 32767 lines")
         << untimed << QByteArray("5\r").repeated(40000) << false
-        << QStringList{"L- error: the file has more than 32767 lines: reading stopped at line 32768"};
+        << QStringList{"L- error: the file has more than 32767 lines: reading stopped at line 32768; at most "
+                       "99 questions fit one test"};
     QByteArray brokenUtf8 = (record("1", "Вопрос") + record("2") + TimedTrailer).join("\r\n").toUtf8();
     brokenUtf8.insert(brokenUtf8.indexOf("\r\nA") + 2, '\xD0'); // a lead byte with no continuation
     QTest::newRow("UTF-8 with one broken sequence: a warning on its line")
@@ -193,6 +203,45 @@ void TestTalmirCheck::findings()
     QCOMPARE(found.size(), expected.size());
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(found[i].startsWith(expected[i]), qPrintable(found[i]));
+}
+
+void TestTalmirCheck::editionByFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<Edition>>("given");
+    QTest::addColumn<Edition>("checked");
+    QTest::addColumn<QString>("note"); // empty: none
+
+    const std::optional<Edition> none;
+    QTest::newRow("talmir23_ prefix")
+        << "talmir23_test.txt" << none << Edition::Untimed
+        << "checked for the untimed edition, as the file name's start \"talmir23_\" says";
+    QTest::newRow("talmir2005_ prefix, in capitals")
+        << "TALMIR2005_test.txt" << none << Edition::Timed
+        << "checked for the timed edition, as the file name's start \"TALMIR2005_\" says";
+    QTest::newRow("--edition over the name")
+        << "talmir23_test.txt" << std::optional(Edition::Timed) << Edition::Timed << "";
+    QTest::newRow("another name: timed") << "talmir23.txt" << none << Edition::Timed << "";
+}
+
+void TestTalmirCheck::editionByFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(std::optional<Edition>, given);
+    QFETCH(Edition, checked);
+    QFETCH(QString, note);
+
+    const QString file = write(name, testFileBytes(twoQuestions({"50", "70", "85"})));
+    const FileCheck check = checkTestFileFor(file, given, ToolLanguage::English);
+    QCOMPARE(check.edition, checked);
+    QStringList notes;
+    for (const CheckProblem &problem : check.problems) {
+        if (problem.severity == CheckProblem::Severity::Note)
+            notes.append(problem.message);
+    }
+    QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+    if (!note.isEmpty())
+        QVERIFY2(notes.first().startsWith(note), qPrintable(notes.first()));
 }
 
 // The report counts a file too long for a line count up to where the program stopped reading it.

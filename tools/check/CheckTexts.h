@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CountText.h"
 #include "ToolText.h"
 
 // Every text the checker prints, in Russian (the default) and English.
@@ -59,8 +60,9 @@ inline constexpr ToolText MinutesBelowOneStep{
 inline constexpr ToolText LineAfterTrailer{u"пустая строка в конце файла сдвигает окончание с порогами",
                                            u"an empty line at the end of the file shifts the trailer"};
 inline constexpr ToolText TrailerMisplaced{
-    u"после последнего полного вопроса %1 строк(и), а окончание с порогами занимает %2: оно сдвинуто",
-    u"%1 line(s) follow the last whole question, but the trailer takes %2: it is shifted"};
+    u"после последнего полного вопроса: %1, а окончание с порогами занимает %2: оно сдвинуто",
+    u"the last whole question is followed by %1, but the trailer takes %2: it is shifted"};
+inline constexpr CountedNoun Lines{u"строка", u"строки", u"строк", u"line", u"lines"};
 
 inline constexpr ToolText BrokenUtf8{
     u"файл почти весь в UTF-8, но здесь байты не по правилам UTF-8, поэтому программа прочтёт весь файл "
@@ -69,6 +71,9 @@ inline constexpr ToolText BrokenUtf8{
     u"Windows-1251 and its Cyrillic will look garbled"};
 
 // Loads as intended.
+inline constexpr ToolText EditionByName{
+    u"проверено как тест %1: так говорит начало имени файла «%2» (другое задаёт --edition)",
+    u"checked for the %1 edition, as the file name's start \"%2\" says (--edition sets another)"};
 inline constexpr ToolText LineFeedsOnly{
     u"строки разделены только переводом строки (LF); программа это понимает",
     u"the lines end in line feeds (LF) only; the program understands that"};
@@ -94,13 +99,16 @@ inline constexpr ToolText WarningLabel{u"предупреждение", u"warnin
 inline constexpr ToolText NoteLabel{u"примечание", u"note"};
 inline constexpr ToolText Usage{
     u"использование: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] ФАЙЛ...\n"
-    u"Проверяет файлы тестов так, как их загрузит программа (по умолчанию — с таймером).\n"
+    u"Проверяет файлы тестов так, как их загрузит программа: без --edition — по началу имени файла "
+    u"(talmir23_ "
+    u"— без таймера, talmir2005_ — с таймером), иначе с таймером.\n"
     u"«--» завершает параметры: всё, что после него, — файлы, даже «-rf.txt».\n"
     u"Код выхода: 0 — всё в порядке, 1 — загружается, но есть замечания, 2 — не загружается или вывод не "
     u"записан, 64 — неверный "
     u"вызов.\n",
     u"usage: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] FILE...\n"
-    u"Checks test files as the program would load them (timed edition unless told).\n"
+    u"Checks test files as the program would load them: without --edition in the edition that the file name "
+    u"begins with (talmir23_ untimed, talmir2005_ timed), else timed.\n"
     u"\"--\" ends the options: every argument after it is a file, even \"-rf.txt\".\n"
     u"Exit status: 0 all is well, 1 loads but something looks wrong, 2 does not load or the output was not "
     u"written, 64 bad usage.\n"};

@@ -141,7 +141,9 @@ private:
         if (rest == length)
             return; // an empty last line is then the trailer's own, and reads as 0
         add(lineOrNone(wholeRecordLines + 1 <= lineCount ? wholeRecordLines + 1 : 0), Severity::Warning,
-            text(CheckTexts::TrailerMisplaced).arg(rest).arg(length));
+            text(CheckTexts::TrailerMisplaced)
+                .arg(countText(rest, CheckTexts::Lines, m_language),
+                     countText(length, CheckTexts::Lines, m_language)));
         for (int line = lineCount; line >= 1 && m_state.Lines[line].trimmed().isEmpty(); --line)
             add(line, Severity::Warning, text(CheckTexts::LineAfterTrailer));
     }

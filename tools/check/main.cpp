@@ -2,6 +2,7 @@
 
 #include "CheckReport.h"
 #include "CheckTexts.h"
+#include "EditionByName.h"
 #include "FileCheck.h"
 #include "OptionChoice.h"
 #include "OutputCheck.h"
@@ -22,7 +23,7 @@ constexpr int BadUsage = 64;
 
 struct Options
 {
-    Edition edition = Edition::Timed;
+    std::optional<Edition> edition; // by the file's name when not given
     ToolLanguage language = ToolLanguage::Russian;
     bool json = false;
     bool help = false;
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
         print(stdout, CheckTexts::Usage.in(options->language).toUtf8());
     for (const QString &file : options->help ? QStringList() : options->files) {
         try {
-            const FileCheck check = checkTestFile(file, options->edition, options->language);
+            const FileCheck check = checkTestFileFor(file, options->edition, options->language);
             print(stdout,
                   options->json ? reportJson(check) + '\n' : reportText(check, options->language).toUtf8());
             status = std::max(status, check.exitStatus());

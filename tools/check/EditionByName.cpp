@@ -1,0 +1,42 @@
+#include "EditionByName.h"
+
+#include "CheckTexts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct NamePrefix
+{
+    QStringView prefix;
+    Edition edition;
+};
+
+constexpr NamePrefix NamePrefixes[] = {{u"talmir23_", Edition::Untimed}, {u"talmir2005_", Edition::Timed}};
+
+} // namespace
+
+std::optional<Edition> editionByFileName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const NamePrefix &named : NamePrefixes) {
+        if (name.startsWith(named.prefix, Qt::CaseInsensitive))
+            return named.edition;
+    }
+    return std::nullopt;
+}
+
+FileCheck checkTestFileFor(const QString &file, std::optional<Edition> given, ToolLanguage language)
+{
+    const std::optional<Edition> named = given ? std::nullopt : editionByFileName(file);
+    const Edition edition = given.value_or(named.value_or(Edition::Timed));
+    FileCheck check = checkTestFile(file, edition, language);
+    if (named) {
+        const ToolText &editionText =
+            edition == Edition::Timed ? CheckTexts::TimedEdition : CheckTexts::UntimedEdition;
+        const QString prefix = QFileInfo(file).fileName().section(u'_', 0, 0) + u'_';
+        check.problems.append({std::nullopt, CheckProblem::Severity::Note,
+                               CheckTexts::EditionByName.in(language).arg(editionText.in(language), prefix)});
+    }
+    return check;
+}
