@@ -65,8 +65,8 @@ private slots:
     void sinceKeepsRecordsFromThatDateOn();
     void severalFilesNameTheFileOfEachRow();
     void csvOnRequest();
-    void speaksRussianUnlessAskedForEnglish_data();
-    void speaksRussianUnlessAskedForEnglish();
+    void speaksRussianUnlessAskedForAnother_data();
+    void speaksRussianUnlessAskedForAnother();
     void helpGoesToStandardOutput();
     void refusesFifoWithoutWaitingForAWriter();
     void messagesQuotePathsSafely();
@@ -92,7 +92,7 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
     QTest::newRow("since with a date in the record's order")
         << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"12-22-2026"_s;
     QTest::newRow("language that is not offered")
-        << QStringList{u"--lang"_s, u"kk"_s, u"good"_s} << int(BadUsage) << -1 << u"kk"_s;
+        << QStringList{u"--lang"_s, u"fr"_s, u"good"_s} << int(BadUsage) << -1 << u"fr"_s;
     QTest::newRow("endless device, then a sound file")
         << QStringList{u"/dev/zero"_s, u"good"_s} << int(SomeSkipped) << 2
         << u"/dev/zero: cannot read: not an ordinary file but a pipe, a device or a folder"_s;
@@ -191,7 +191,7 @@ void TestProtocolCommand::csvOnRequest()
         "2026-12-22,08:00:00,08:20:00,20,9,Б,12,\"Иванов, Иван\",10,7,70,4,1\r\n"_s.toUtf8());
 }
 
-void TestProtocolCommand::speaksRussianUnlessAskedForEnglish_data()
+void TestProtocolCommand::speaksRussianUnlessAskedForAnother_data()
 {
     QTest::addColumn<QStringList>("language");
     QTest::addColumn<QString>("header");
@@ -202,9 +202,12 @@ void TestProtocolCommand::speaksRussianUnlessAskedForEnglish_data()
     QTest::newRow("ru") << QStringList{u"--lang=ru"_s} << u"дата  "_s << u":9: пропущено: запись оборвана"_s;
     QTest::newRow("en") << QStringList{u"--lang"_s, u"en"_s} << u"date  "_s
                         << u":9: skipped: record cut short: 3 of 8 lines"_s;
+    QTest::newRow("kk, in real Kazakh letters")
+        << QStringList{u"--lang=kk"_s} << u"күні  "_s
+        << u":9: өткізілді: жазба үзілген: 8 жолдың 3 жолы ғана бар"_s;
 }
 
-void TestProtocolCommand::speaksRussianUnlessAskedForEnglish()
+void TestProtocolCommand::speaksRussianUnlessAskedForAnother()
 {
     QFETCH(QStringList, language);
     QFETCH(QString, header);

@@ -250,6 +250,14 @@ void TestProtocolReader::skipsDamageAndKeepsIntactRecords_data()
     row("escape sequence in the school number")
         << record(4, cp(u"Класс         10            А             Школа №       \x1b[2J45"_s)) + good
         << QList<int>{9} << QList<int>{4} << QList<K>{K::ControlCharacter};
+    // DEL, and 0x98, the one byte that code page 1251 leaves without a character.
+    row("DEL in the name") << record(5, cp(u"ФИО           Иван\x7Fов"_s)) << QList<int>{} << QList<int>{5}
+                           << QList<K>{K::ControlCharacter};
+    row("byte 0x98 in the name") << record(5, toCodePage1251(u"ФИО           Иван"_s) + "\x98ов\r")
+                                 << QList<int>{} << QList<int>{5} << QList<K>{K::ControlCharacter};
+    row("blank grade line, then stray text")
+        << record(8, "\r") + "stray\r\n" + good << QList<int>{10} << QList<int>{8, 9}
+        << QList<K>{K::MissingLabel, K::TextOutsideRecords};
     row("tab after the grade") << record(8, cp(u"Оценка        4 \t"_s)) << QList<int>{} << QList<int>{8}
                                << QList<K>{K::ControlCharacter};
     row("separator line damaged") << good + cp(u"- - - - -"_s) + "\n" + good.mid(good.indexOf('\n') + 1)

@@ -2,6 +2,7 @@
 
 #include "CsvTable.h"
 #include "FirstUsageError.h"
+#include "OptionChoice.h"
 #include "OrdinaryFile.h"
 #include "OutputCheck.h"
 #include "ProtocolFileReader.h"
@@ -56,9 +57,12 @@ Options parseOptions(const QStringList &commandLine)
                 error.note(ProtocolTexts::BadSince, date);
         } else if (arguments.takes(u"--lang")) {
             const QString language = value();
-            if (language == u"en")
-                options.language = ToolLanguage::English;
-            else if (!language.isNull() && language != u"ru")
+            if (const std::optional<ToolLanguage> chosen =
+                    choice<ToolLanguage>(language, {{u"ru", ToolLanguage::Russian},
+                                                    {u"kk", ToolLanguage::Kazakh},
+                                                    {u"en", ToolLanguage::English}}))
+                options.language = *chosen;
+            else if (!language.isNull())
                 error.note(ProtocolTexts::BadLanguage, language);
         } else {
             error.note(ProtocolTexts::UnknownOption, arguments.current());
