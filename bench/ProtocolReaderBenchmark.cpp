@@ -141,7 +141,7 @@ void protocolCommand(const QString &path, bool csv)
     QStringList arguments{u"talmir-protocol"_s, path};
     if (csv)
         arguments.append(u"--csv"_s);
-    if (runProtocolCommand(arguments, out, err) != AllRecordsRead)
+    if (runProtocolCommand(arguments, out, err) != ToolExit::Done)
         std::abort();
 }
 

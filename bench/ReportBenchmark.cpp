@@ -130,10 +130,10 @@ qint64 reportOnce(const QString &folder)
     err.open(QIODevice::WriteOnly);
     QElapsedTimer timer;
     timer.start();
-    const ReportExit status =
+    const ToolExit status =
         runReportCommand({QStringLiteral("talmir-report"), folder, QStringLiteral("--json")}, out, err);
     const qint64 elapsed = timer.nsecsElapsed();
-    if (status != AllRead || out.data().isEmpty())
+    if (status != ToolExit::Done || out.data().isEmpty())
         std::abort();
     return elapsed;
 }

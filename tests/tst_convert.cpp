@@ -226,7 +226,7 @@ void TestConvert::toTestFile()
 
     const Conversion conversion = convertQuestions(input, ::toTestFile(from));
     QCOMPARE(conversion.messages, messages);
-    QCOMPARE(conversion.status, messages.isEmpty() ? AllConverted : SomeSkipped);
+    QCOMPARE(conversion.status, messages.isEmpty() ? ToolExit::Done : ToolExit::Remarks);
     QCOMPARE(conversion.output, testFileBytes(lines + DefaultTrailer));
     QVERIFY(checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English).loads);
 }
@@ -235,7 +235,7 @@ void TestConvert::lackingCharacterRefused()
 {
     const QByteArray input = u"ӘӘріп?\nA) ә\nB) Ғ\nC) c\nANSWER: A\n"_s.toUtf8();
     const Conversion refused = convertQuestions(input, ::toTestFile(std::nullopt));
-    QCOMPARE(refused.status, NothingWritten);
+    QCOMPARE(refused.status, ToolExit::Failed);
     QVERIFY(refused.output.isEmpty());
     QCOMPARE(refused.messages.size(), 3);
     QCOMPARE(refused.messages.mid(0, 2),
@@ -247,7 +247,7 @@ void TestConvert::lackingCharacterRefused()
     ConversionRequest utf8 = ::toTestFile(std::nullopt);
     utf8.encoding = TestFileEncoding::Utf8;
     const Conversion written = convertQuestions(input, utf8);
-    QCOMPARE(written.status, AllConverted);
+    QCOMPARE(written.status, ToolExit::Done);
     QCOMPARE(written.output, u"1\r\nӘӘріп?\r\nә\r\nҒ\r\nc\r\nн\r\nн\r\n50\r\n70\r\n85\r\n30\r\n"_s.toUtf8());
     QVERIFY(written.messages.join(u'\n').contains(u"other copies"));
     QVERIFY(checkTestBytes(written.output, {}, Edition::Timed, ToolLanguage::English).loads);
@@ -297,7 +297,7 @@ void TestConvert::refusedByTheChecks()
     ConversionRequest request = ::toTestFile(std::nullopt);
     request.thresholds = thresholds;
     const Conversion conversion = convertQuestions(input, request);
-    QCOMPARE(conversion.status, NothingWritten);
+    QCOMPARE(conversion.status, ToolExit::Failed);
     QVERIFY(conversion.output.isEmpty());
     const QString all = conversion.messages.join(u'\n');
     QVERIFY2(all.contains(message), qPrintable(all));
@@ -308,7 +308,7 @@ void TestConvert::brokenUtf8Carried()
     // Pasted together: UTF-8, then a line in the code page (ДА).
     const QByteArray input = u"Вопрос?\nA) да\nB) нет\nC) "_s.toUtf8() + "\xC4\xC0\nANSWER: A\n";
     const Conversion conversion = convertQuestions(input, ::toTestFile(std::nullopt));
-    QCOMPARE(conversion.status, SomeSkipped);
+    QCOMPARE(conversion.status, ToolExit::Remarks);
     QVERIFY(!conversion.output.isEmpty());
     QCOMPARE(conversion.messages,
              QStringList{u"line 4: "_s + CheckTexts::BrokenUtf8.in(ToolLanguage::English)});
@@ -320,7 +320,7 @@ void TestConvert::equalThresholdsWritten()
     ConversionRequest request = ::toTestFile(QuestionFormat::Aiken);
     request.thresholds = Thresholds{50, 70, 70};
     const Conversion conversion = convertQuestions("Q?\nA) a\nB) b\nC) c\nANSWER: A\n"_ba, request);
-    QCOMPARE(conversion.status, AllConverted);
+    QCOMPARE(conversion.status, ToolExit::Done);
     QCOMPARE(conversion.output, testFileBytes({u"1"_s, u"Q?"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s,
                                                u"50"_s, u"70"_s, u"70"_s, u"30"_s}));
 }
@@ -329,7 +329,7 @@ void TestConvert::testFileInput()
 {
     // A file that does not load is refused with the loader's reason.
     const Conversion broken = convertQuestions("1\r\nQ\r\n"_ba, ::toTestFile(QuestionFormat::TestFile));
-    QCOMPARE(broken.status, NothingWritten);
+    QCOMPARE(broken.status, ToolExit::Failed);
     QVERIFY(broken.messages.join(u'\n').contains(u"would not load the input file"));
 
     // One that loads gives Aiken in UTF-8, Kazakh letters back, "н" answers left out; a key that
@@ -341,7 +341,7 @@ void TestConvert::testFileInput()
     request.to = QuestionFormat::Aiken;
     request.language = ToolLanguage::English;
     const Conversion aiken = convertQuestions(file, request);
-    QCOMPARE(aiken.status, SomeSkipped);
+    QCOMPARE(aiken.status, ToolExit::Remarks);
     QCOMPARE(aiken.output, u"Қазақ?\r\nA. a\r\nB. b\r\nC. c\r\nANSWER: B\r\n\r\n"_s.toUtf8());
     QCOMPARE(aiken.messages,
              QStringList{u"line 8: question skipped: the right answer D is marked \"н\" (no such answer)"_s});
@@ -400,7 +400,7 @@ void TestConvert::roundTrip()
     out.to = via;
     out.edition = edition;
     const Conversion moodle = convertQuestions(file, out);
-    QCOMPARE(moodle.status, AllConverted);
+    QCOMPARE(moodle.status, ToolExit::Done);
 
     ConversionRequest back;
     back.from = via;

@@ -18,7 +18,7 @@ namespace {
 
 const QByteArray Aiken = "Capital?\nA) Almaty\nB) Astana\nC) Shymkent\nANSWER: B\n"_ba;
 
-using Run = ToolRun<ConvertExit>;
+using Run = ToolRun<ToolExit>;
 
 Run run(const QStringList &arguments, bool outIsTerminal = false)
 {
@@ -57,23 +57,29 @@ private:
 void TestConvertCommand::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no input") << QStringList{u"--to"_s, u"gift"_s};
-    QTest::newRow("two inputs") << QStringList{u"a.txt"_s, u"b.txt"_s};
-    QTest::newRow("unknown format") << QStringList{u"--from=moodle"_s, u"a.txt"_s};
-    QTest::newRow("thresholds not three numbers") << QStringList{u"--thresholds"_s, u"50,70"_s, u"a.txt"_s};
-    QTest::newRow("minutes not a number") << QStringList{u"--minutes=ten"_s, u"a.txt"_s};
-    QTest::newRow("option without its value") << QStringList{u"a.txt"_s, u"-o"_s};
-    QTest::newRow("unknown option") << QStringList{u"--force"_s, u"a.txt"_s};
+    QTest::addColumn<QString>("mistake"); // said on the first line, before the usage
+    QTest::newRow("no input") << QStringList{u"--to"_s, u"gift"_s} << u"no file of questions given"_s;
+    QTest::newRow("two inputs") << QStringList{u"a.txt"_s, u"b.txt"_s}
+                                << u"a second file \"b.txt\": one file is converted at a time"_s;
+    QTest::newRow("unknown format") << QStringList{u"--from=moodle"_s, u"a.txt"_s}
+                                    << u"--from: bad value \"moodle\""_s;
+    QTest::newRow("thresholds not three numbers")
+        << QStringList{u"--thresholds"_s, u"50,70"_s, u"a.txt"_s} << u"--thresholds: bad value \"50,70\""_s;
+    QTest::newRow("minutes not a number")
+        << QStringList{u"--minutes=ten"_s, u"a.txt"_s} << u"--minutes: bad value \"ten\""_s;
+    QTest::newRow("option without its value") << QStringList{u"a.txt"_s, u"-o"_s} << u"-o needs a value"_s;
+    QTest::newRow("unknown option") << QStringList{u"--force"_s, u"a.txt"_s}
+                                    << u"unknown option \"--force\""_s;
 }
 
 void TestConvertCommand::badUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, mistake);
     const Run result = run(QStringList{u"--lang"_s, u"en"_s} + arguments);
-    QCOMPARE(result.status, BadUsage);
+    QCOMPARE(result.status, ToolExit::BadUsage);
     QVERIFY(result.bytes.isEmpty());
-    QVERIFY2(result.err.startsWith(u"bad usage: ") && result.err.contains(u"usage: talmir-convert"),
-             qPrintable(result.err));
+    QVERIFY2(result.err.startsWith(mistake + u"\nusage: talmir-convert"_s), qPrintable(result.err));
 }
 
 void TestConvertCommand::writesOutOnlyWhenAllowed()
@@ -83,7 +89,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
 
     // Written to -o, nothing on standard output; the defaults are said on standard error.
     const Run written = run({input, u"-o"_s, output});
-    QCOMPARE(written.status, AllConverted);
+    QCOMPARE(written.status, ToolExit::Done);
     QVERIFY(written.bytes.isEmpty());
     QVERIFY(written.err.contains(u"пороги оценок 50, 70, 85 — по умолчанию"));
     QVERIFY(written.err.contains(u"время на тест 30 мин — по умолчанию"));
@@ -96,7 +102,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
 
     // A refused result leaves the earlier file as it was.
     const Run refused = run({input, u"--thresholds=90,70,50"_s, u"-o"_s, output});
-    QCOMPARE(refused.status, NothingWritten);
+    QCOMPARE(refused.status, ToolExit::Failed);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();
@@ -106,7 +112,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
     const QString fifo = m_dir.filePath(u"fifo.txt"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const Run intoFifo = run({u"--lang=en"_s, input, u"-o"_s, fifo});
-    QCOMPARE(intoFifo.status, NothingWritten);
+    QCOMPARE(intoFifo.status, ToolExit::Failed);
     QVERIFY2(intoFifo.err.contains(
                  u"cannot write %1: not an ordinary file but a pipe, a device or a folder"_s.arg(fifo)),
              qPrintable(intoFifo.err));
@@ -116,7 +122,7 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
     const QString dashed = write(u"-o"_s, Aiken);
     QDir::setCurrent(m_dir.path());
     const Run afterDashes = run({u"--to"_s, u"gift"_s, u"--"_s, u"-o"_s});
-    QCOMPARE(afterDashes.status, AllConverted);
+    QCOMPARE(afterDashes.status, ToolExit::Done);
     QVERIFY(afterDashes.bytes.startsWith("Capital? {"));
 }
 
@@ -124,17 +130,17 @@ void TestConvertCommand::exitStatuses()
 {
     const Run skipped =
         run({write(u"skip.txt"_s, Aiken + "\nTwo?\nA) a\nB) b\nANSWER: A\n"), u"--edition=untimed"_s});
-    QCOMPARE(skipped.status, SomeSkipped);
+    QCOMPARE(skipped.status, ToolExit::Remarks);
     QVERIFY(skipped.bytes.endsWith("\r\n50\r\n70\r\n85\r\n"));
     QVERIFY(skipped.err.contains(u"строка 7: вопрос пропущен"));
 
     const Run nothingLeft = run({write(u"none.txt"_s, "Two?\nA) a\nB) b\nANSWER: A\n"), u"--lang=en"_s});
-    QCOMPARE(nothingLeft.status, NothingWritten);
+    QCOMPARE(nothingLeft.status, ToolExit::Failed);
     QVERIFY(nothingLeft.bytes.isEmpty());
     QVERIFY(nothingLeft.err.contains(u"nothing written: no question is left"));
 
     const Run missing = run({m_dir.filePath(u"missing.txt"_s), u"--lang"_s, u"en"_s});
-    QCOMPARE(missing.status, NothingWritten);
+    QCOMPARE(missing.status, ToolExit::Failed);
     QVERIFY(missing.err.startsWith(u"cannot read "));
 
     // A name that carries control characters is printed with "?" in their place.
@@ -146,13 +152,13 @@ void TestConvertCommand::codePageNotToTerminal()
 {
     const QString input = write(u"in.txt"_s, Aiken);
     const Run terminal = run({input, u"--lang=en"_s}, true);
-    QCOMPARE(terminal.status, NothingWritten);
+    QCOMPARE(terminal.status, ToolExit::Failed);
     QVERIFY(terminal.bytes.isEmpty());
     QVERIFY(terminal.err.contains(u"give -o FILE"));
 
     // UTF-8 and Moodle's formats are text a terminal shows.
-    QCOMPARE(run({input, u"--encoding=utf-8"_s}, true).status, AllConverted);
-    QCOMPARE(run({input, u"--to=aiken"_s}, true).status, AllConverted);
+    QCOMPARE(run({input, u"--encoding=utf-8"_s}, true).status, ToolExit::Done);
+    QCOMPARE(run({input, u"--to=aiken"_s}, true).status, ToolExit::Done);
 }
 
 // The tool itself, with a file-size limit below its result: it lives, says why, and the file that
@@ -176,7 +182,7 @@ void TestConvertCommand::fileSizeLimitLeavesTheOldFile()
     tool.start(QStringLiteral(TALMIR_CONVERT), {u"--lang=en"_s, u"--to=aiken"_s, u"-o"_s, output, input});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tool.exitCode(), int(NothingWritten));
+    QCOMPARE(tool.exitCode(), int(ToolExit::Failed));
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(),
              u"cannot write %1: %2"_s.arg(output, qt_error_string(EFBIG)));
     QFile file(output);

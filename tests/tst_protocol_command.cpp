@@ -36,7 +36,7 @@ QByteArray record(QDate date, const QString &name)
     return composeProtocolRecord(state, pupil, clock);
 }
 
-using Run = ToolRun<ProtocolExit>;
+using Run = ToolRun<ToolExit>;
 
 Run run(const QStringList &arguments)
 {
@@ -80,26 +80,29 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
     QTest::addColumn<QString>("error"); // a part of what goes to standard error
 
     // The expected texts are parts that read the same in both languages.
-    QTest::newRow("intact file") << QStringList{u"good"_s} << int(AllRecordsRead) << 2 << QString();
-    QTest::newRow("damaged record") << QStringList{u"damaged"_s} << int(SomeSkipped) << 1 << u"damaged:9: "_s;
-    QTest::newRow("missing file") << QStringList{u"missing"_s} << int(NothingRead) << -1 << u"missing: "_s;
+    QTest::newRow("intact file") << QStringList{u"good"_s} << int(ToolExit::Done) << 2 << QString();
+    QTest::newRow("damaged record") << QStringList{u"damaged"_s} << int(ToolExit::Remarks) << 1
+                                    << u"damaged:9: "_s;
+    QTest::newRow("missing file") << QStringList{u"missing"_s} << int(ToolExit::Failed) << -1
+                                  << u"missing: "_s;
     QTest::newRow("one of two files missing")
-        << QStringList{u"missing"_s, u"good"_s} << int(SomeSkipped) << 2 << u"missing: "_s;
-    QTest::newRow("unknown option") << QStringList{u"--tsv"_s, u"good"_s} << int(BadUsage) << -1
+        << QStringList{u"missing"_s, u"good"_s} << int(ToolExit::Remarks) << 2 << u"missing: "_s;
+    QTest::newRow("unknown option") << QStringList{u"--tsv"_s, u"good"_s} << int(ToolExit::BadUsage) << -1
                                     << u"--tsv"_s;
     QTest::newRow("since without a date")
-        << QStringList{u"good"_s, u"--since"_s} << int(BadUsage) << -1 << u"talmir-protocol ["_s;
+        << QStringList{u"good"_s, u"--since"_s} << int(ToolExit::BadUsage) << -1 << u"talmir-protocol ["_s;
     QTest::newRow("since with a date in the record's order")
-        << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(BadUsage) << -1 << u"12-22-2026"_s;
+        << QStringList{u"--since=12-22-2026"_s, u"good"_s} << int(ToolExit::BadUsage) << -1
+        << u"12-22-2026"_s;
     QTest::newRow("language that is not offered")
-        << QStringList{u"--lang"_s, u"fr"_s, u"good"_s} << int(BadUsage) << -1 << u"fr"_s;
+        << QStringList{u"--lang"_s, u"fr"_s, u"good"_s} << int(ToolExit::BadUsage) << -1 << u"fr"_s;
     QTest::newRow("endless device, then a sound file")
-        << QStringList{u"/dev/zero"_s, u"good"_s} << int(SomeSkipped) << 2
+        << QStringList{u"/dev/zero"_s, u"good"_s} << int(ToolExit::Remarks) << 2
         << u"/dev/zero: cannot read: not an ordinary file but a pipe, a device or a folder"_s;
-    QTest::newRow("a folder") << QStringList{u"/"_s} << int(NothingRead) << -1
+    QTest::newRow("a folder") << QStringList{u"/"_s} << int(ToolExit::Failed) << -1
                               << u"/: cannot read: not an ordinary file"_s;
     QTest::newRow("a file named like an option, after --")
-        << QStringList{u"--"_s, u"--csv"_s} << int(NothingRead) << -1 << u"--csv: "_s;
+        << QStringList{u"--"_s, u"--csv"_s} << int(ToolExit::Failed) << -1 << u"--csv: "_s;
 }
 
 void TestProtocolCommand::exitStatusSaysWhatWasRead()
@@ -139,7 +142,7 @@ void TestProtocolCommand::readsTheProgramsOwnProtocolFileByDefault()
 
     const Run result = run({});
 
-    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.status, ToolExit::Done);
     const QStringList rows = dataLines(result.out);
     QCOMPARE(rows.size(), 1);
     QVERIFY2(rows[0].contains(u"Қуаныш"_s), qPrintable(rows[0]));
@@ -154,7 +157,7 @@ void TestProtocolCommand::sinceKeepsRecordsFromThatDateOn()
 
     const Run result = run({path, u"--since"_s, u"2026-12-22"_s});
 
-    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.status, ToolExit::Done);
     const QStringList rows = dataLines(result.out);
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[0].contains(u"Вовремя"_s));
@@ -169,7 +172,7 @@ void TestProtocolCommand::severalFilesNameTheFileOfEachRow()
 
     const Run result = run({first, second, u"--csv"_s});
 
-    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.status, ToolExit::Done);
     const QStringList lines = result.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].endsWith(u",строка,файл"_s));
@@ -184,7 +187,7 @@ void TestProtocolCommand::csvOnRequest()
 
     const Run result = run({u"--csv"_s, path});
 
-    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.status, ToolExit::Done);
     QCOMPARE(
         result.bytes,
         u"\uFEFFдата,начало,конец,минут,класс,литер,школа,ФИО,вопросов,правильных,процент,оценка,строка\r\n"
@@ -219,7 +222,7 @@ void TestProtocolCommand::speaksRussianUnlessAskedForAnother()
 
     const Run result = run(QStringList{path} + language);
 
-    QCOMPARE(result.status, SomeSkipped);
+    QCOMPARE(result.status, ToolExit::Remarks);
     QVERIFY2(result.out.startsWith(header), qPrintable(result.out));
     QVERIFY2(result.err.contains(error), qPrintable(result.err));
 }
@@ -228,7 +231,7 @@ void TestProtocolCommand::helpGoesToStandardOutput()
 {
     const ScratchHome home;
     const Run result = run({u"--help"_s, u"--lang=en"_s});
-    QCOMPARE(result.status, AllRecordsRead);
+    QCOMPARE(result.status, ToolExit::Done);
     QVERIFY(result.err.isEmpty());
     QVERIFY2(result.out.startsWith(u"usage: talmir-protocol"_s), qPrintable(result.out));
     QVERIFY2(result.out.contains(home.path() + u"/talmir/drive_c/Protokol.txt"_s), qPrintable(result.out));
@@ -240,7 +243,7 @@ void TestProtocolCommand::refusesFifoWithoutWaitingForAWriter()
     QVERIFY(pipe.made());
     Run result;
     QVERIFY(pipe.returnsWithin(5s, [&] { result = run({u"--lang=en"_s, pipe.path()}); }));
-    QCOMPARE(result.status, NothingRead);
+    QCOMPARE(result.status, ToolExit::Failed);
     QCOMPARE(result.err,
              pipe.path() + u": cannot read: not an ordinary file but a pipe, a device or a folder\n"_s);
 }
@@ -256,7 +259,7 @@ void TestProtocolCommand::messagesQuotePathsSafely()
 
     const Run result = run({u"--lang=en"_s, damaged, home.path() + u"/%1\x1b]0;x\x07"_s});
 
-    QCOMPARE(result.status, SomeSkipped);
+    QCOMPARE(result.status, ToolExit::Remarks);
     const QStringList messages = result.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[0].startsWith(shown + u":1: skipped: record cut short: "_s), qPrintable(messages[0]));

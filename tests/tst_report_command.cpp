@@ -42,7 +42,7 @@ const LoggedTest Geography{testFileBytes({u"2"_s,       u"Ќазаќстан а�
                                           u"10"_s}),
                            u"talmir2005_География.txt"_s, u"BA?"_s};
 
-using Run = ToolRun<ReportExit>;
+using Run = ToolRun<ToolExit>;
 
 Run run(const QStringList &arguments)
 {
@@ -167,7 +167,7 @@ void TestReportCommand::twoComputersInOneFolder()
 {
     const Lab lab;
     const Run report = run({lab.path(), u"--json"_s});
-    QCOMPARE(report.status, SomeSkipped);
+    QCOMPARE(report.status, ToolExit::Remarks);
     QVERIFY2(report.err.contains(u"lab-02.jsonl:3: пропущено: не JSON в UTF-8"_s), qPrintable(report.err));
     QVERIFY(report.err.contains(u"lab-02.jsonl:4: пропущено"_s));
 
@@ -268,18 +268,21 @@ void TestReportCommand::exitStatusSaysWhatWasRead_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     // "LAB" stands for the lab's folder, "LOG" for its clean log.
-    QTest::newRow("a clean log") << QStringList{u"LOG"_s} << int(AllRead);
-    QTest::newRow("a folder with a junk line") << QStringList{u"LAB"_s} << int(SomeSkipped);
+    QTest::newRow("a clean log") << QStringList{u"LOG"_s} << int(ToolExit::Done);
+    QTest::newRow("a folder with a junk line") << QStringList{u"LAB"_s} << int(ToolExit::Remarks);
     QTest::newRow("a clean log and a missing one")
-        << QStringList{u"LOG"_s, u"LAB/none.jsonl"_s} << int(SomeSkipped);
-    QTest::newRow("a missing log") << QStringList{u"LAB/none.jsonl"_s} << int(NothingRead);
-    QTest::newRow("a folder without logs") << QStringList{u"LAB/tests"_s} << int(NothingRead);
-    QTest::newRow("an unknown option") << QStringList{u"LOG"_s, u"--pdf"_s} << int(BadUsage);
-    QTest::newRow("a date that is none") << QStringList{u"LOG"_s, u"--since=2026-02-30"_s} << int(BadUsage);
-    QTest::newRow("a language it does not speak") << QStringList{u"LOG"_s, u"--lang=de"_s} << int(BadUsage);
-    QTest::newRow("an option without its value") << QStringList{u"LOG"_s, u"--test"_s} << int(BadUsage);
+        << QStringList{u"LOG"_s, u"LAB/none.jsonl"_s} << int(ToolExit::Remarks);
+    QTest::newRow("a missing log") << QStringList{u"LAB/none.jsonl"_s} << int(ToolExit::Failed);
+    QTest::newRow("a folder without logs") << QStringList{u"LAB/tests"_s} << int(ToolExit::Failed);
+    QTest::newRow("an unknown option") << QStringList{u"LOG"_s, u"--pdf"_s} << int(ToolExit::BadUsage);
+    QTest::newRow("a date that is none")
+        << QStringList{u"LOG"_s, u"--since=2026-02-30"_s} << int(ToolExit::BadUsage);
+    QTest::newRow("a language it does not speak")
+        << QStringList{u"LOG"_s, u"--lang=de"_s} << int(ToolExit::BadUsage);
+    QTest::newRow("an option without its value")
+        << QStringList{u"LOG"_s, u"--test"_s} << int(ToolExit::BadUsage);
     QTest::newRow("a log named like an option after --")
-        << QStringList{u"--"_s, u"--json"_s} << int(NothingRead);
+        << QStringList{u"--"_s, u"--json"_s} << int(ToolExit::Failed);
 }
 
 void TestReportCommand::exitStatusSaysWhatWasRead()
@@ -293,7 +296,7 @@ void TestReportCommand::exitStatusSaysWhatWasRead()
     }
     const Run report = run(arguments);
     QCOMPARE(int(report.status), status);
-    if (status == BadUsage)
+    if (status == int(ToolExit::BadUsage))
         QVERIFY(report.err.contains(u"использование: talmir-report"_s));
 }
 
@@ -351,7 +354,7 @@ void TestReportCommand::aFilterThatMatchesNothingSaysSo()
     else
         arguments.prepend(lab.file(u"lab-01.jsonl"_s));
     const Run report = run(arguments);
-    QCOMPARE(report.status, AllRead);
+    QCOMPARE(report.status, ToolExit::Done);
     QCOMPARE(report.out, out);
 }
 
@@ -381,7 +384,7 @@ void TestReportCommand::csvAndPageFiles()
     const QString csvPath = lab.file(u"report.csv"_s);
     const QString htmlPath = lab.file(u"report.html"_s);
     const Run report = run({lab.file(u"lab-02.jsonl"_s), u"--csv"_s, csvPath, u"--html"_s, htmlPath});
-    QCOMPARE(report.status, SomeSkipped);
+    QCOMPARE(report.status, ToolExit::Remarks);
     // The files written are named in place of the table.
     QCOMPARE(report.out, csvPath + u": записан\n"_s + htmlPath + u": записан\n"_s);
 
@@ -421,7 +424,7 @@ void TestReportCommand::csvHoldsFiguresAsNumbersAndGuardsTexts()
         log += resultsLogLine(swapped, {}, chosen);
     lab.write(u"swapped/lab.jsonl"_s, log);
     const QString csvPath = lab.file(u"swapped.csv"_s);
-    QCOMPARE(run({lab.file(u"swapped"_s), u"--csv"_s, csvPath, u"--lang=en"_s}).status, AllRead);
+    QCOMPARE(run({lab.file(u"swapped"_s), u"--csv"_s, csvPath, u"--lang=en"_s}).status, ToolExit::Done);
     QFile csvFile(csvPath);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> rows = csvFile.readAll().mid(3).split('\n');
@@ -456,7 +459,7 @@ void TestReportCommand::pageShowsTextsAsText()
               resultsLogLine(marked, {u"9"_s, u"А"_s, u"Ан\x1bна\u202E"_s, u"2026-12-22T10:00:00+05:00"_s},
                              u"AB"_s));
     const QString htmlPath = lab.file(u"marked.html"_s);
-    QCOMPARE(run({lab.file(u"marked"_s), u"--html"_s, htmlPath}).status, AllRead);
+    QCOMPARE(run({lab.file(u"marked"_s), u"--html"_s, htmlPath}).status, ToolExit::Done);
     QFile htmlFile(htmlPath);
     QVERIFY(htmlFile.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(htmlFile.readAll());
@@ -503,7 +506,7 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported()
     std::signal(SIGXFSZ, sizeHandler);
     // Nothing half written is left: neither the file nor a temporary one beside it.
     QCOMPARE(QDir(lab.path()).entryList({u"report*"_s}), QStringList());
-    QCOMPARE(report.status, NothingRead);
+    QCOMPARE(report.status, ToolExit::Failed);
     QVERIFY2(report.err.startsWith(into + u": не записан: "_s), qPrintable(report.err));
     QVERIFY(!QFileInfo(pipe.path()).isFile());
 }
@@ -516,7 +519,7 @@ void TestReportCommand::terminalTableIsSafeAndSpeaksTheChosenLanguage()
     forged.name = u"\x1b[2Jtest\x07\u202Etxt.\u2066.txt"_s;
     lab.write(u"forged.jsonl"_s, resultsLogLine(forged, {}, u"BAA"_s));
     const Run report = run({lab.file(u"forged.jsonl"_s), u"--lang"_s, u"kk"_s});
-    QCOMPARE(report.status, AllRead);
+    QCOMPARE(report.status, ToolExit::Done);
     QVERIFY2(report.out.contains(u"Тест ?[2Jtest??txt.?.txt"_s), qPrintable(report.out));
     QVERIFY(std::none_of(report.out.cbegin(), report.out.cend(),
                          [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; }));
@@ -528,7 +531,7 @@ void TestReportCommand::terminalTableIsSafeAndSpeaksTheChosenLanguage()
     QVERIFY(pipe.made());
     Run refused;
     QVERIFY(pipe.returnsWithin(std::chrono::seconds(5), [&] { refused = run({pipe.path()}); }));
-    QCOMPARE(refused.status, NothingRead);
+    QCOMPARE(refused.status, ToolExit::Failed);
 }
 
 QTEST_GUILESS_MAIN(TestReportCommand)

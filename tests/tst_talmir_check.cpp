@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(Edition)
 Q_DECLARE_METATYPE(std::optional<Edition>)
 
@@ -331,27 +333,36 @@ void TestTalmirCheck::exitStatus_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "GOOD", "ODD" and "BAD" stand for such files
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("mistake"); // said before the usage, on bad usage
 
-    QTest::newRow("sound file") << QStringList{"GOOD"} << 0;
-    QTest::newRow("file with a doubtful key") << QStringList{"ODD"} << 1;
-    QTest::newRow("file that does not load") << QStringList{"BAD"} << 2;
-    QTest::newRow("the worst of several files") << QStringList{"GOOD", "BAD", "ODD"} << 2;
+    QTest::newRow("sound file") << QStringList{"GOOD"} << 0 << QString();
+    QTest::newRow("file with a doubtful key") << QStringList{"ODD"} << 1 << QString();
+    QTest::newRow("file that does not load") << QStringList{"BAD"} << 2 << QString();
+    QTest::newRow("the worst of several files") << QStringList{"GOOD", "BAD", "ODD"} << 2 << QString();
     QTest::newRow("English and untimed, options with =")
-        << QStringList{"--lang=en", "--edition=untimed", "GOOD"} << 1;
-    QTest::newRow("no file") << QStringList{"--json"} << 64;
-    QTest::newRow("unknown option") << QStringList{"--quiet", "GOOD"} << 64;
-    QTest::newRow("unknown edition") << QStringList{"--edition", "fast", "GOOD"} << 64;
-    QTest::newRow("edition without value") << QStringList{"GOOD", "--edition"} << 64;
-    QTest::newRow("unknown language") << QStringList{"--lang", "kk", "GOOD"} << 64;
-    QTest::newRow("help") << QStringList{"--help"} << 0;
-    QTest::newRow("a file named like an option, after --") << QStringList{"--", "-rf.txt"} << 0;
-    QTest::newRow("the same without --") << QStringList{"-rf.txt"} << 64;
+        << QStringList{"--lang=en", "--edition=untimed", "GOOD"} << 1 << QString();
+    QTest::newRow("no file") << QStringList{"--json"} << 64 << u"не задан файл теста"_s;
+    QTest::newRow("unknown option") << QStringList{"--quiet", "GOOD"} << 64
+                                    << u"неизвестный параметр «--quiet»"_s;
+    QTest::newRow("unknown edition") << QStringList{"--edition", "fast", "GOOD"} << 64
+                                     << u"--edition: неверное значение «fast»"_s;
+    QTest::newRow("edition without value")
+        << QStringList{"GOOD", "--edition"} << 64 << u"после --edition нужно значение"_s;
+    QTest::newRow("unknown language")
+        << QStringList{"--lang", "kk", "GOOD"} << 64 << u"--lang: ru или en, а не «kk»"_s;
+    QTest::newRow("a mistake said in the language chosen")
+        << QStringList{"--quiet", "--lang=en"} << 64 << u"unknown option \"--quiet\""_s;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
+    QTest::newRow("a file named like an option, after --") << QStringList{"--", "-rf.txt"} << 0 << QString();
+    QTest::newRow("the same without --")
+        << QStringList{"-rf.txt"} << 64 << u"неизвестный параметр «-rf.txt»"_s;
 }
 
 void TestTalmirCheck::exitStatus()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QFETCH(QString, mistake);
     const QString good = write("good.txt", testFileBytes(twoQuestions(TimedTrailer)));
     const QString odd = write("odd.txt", testFileBytes(record("9") + record("2") + TimedTrailer));
     write("-rf.txt", testFileBytes(twoQuestions(TimedTrailer)));
@@ -369,6 +380,12 @@ void TestTalmirCheck::exitStatus()
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
+    if (!mistake.isNull()) {
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QString usage =
+            arguments.contains(u"--lang=en") ? u"usage: talmir-check"_s : u"использование"_s;
+        QVERIFY2(err.startsWith(mistake + u'\n' + usage), qPrintable(err));
+    }
 }
 
 // A test file can hold escape sequences that would erase the report's earlier lines and paint a

@@ -80,6 +80,9 @@ inline constexpr ToolText LineFeedsOnly{
 inline constexpr ToolText Utf8{u"файл в кодировке UTF-8, а не Windows-1251; программа это понимает",
                                u"the file is in UTF-8, not Windows-1251; the program understands that"};
 
+// The command line.
+inline constexpr ToolText NoFile{u"не задан файл теста", u"no test file given"};
+
 // The report.
 inline constexpr ToolText OutOfMemory{u"%1: не хватает памяти для проверки\n",
                                       u"%1: out of memory while checking\n"};

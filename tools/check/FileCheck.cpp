@@ -203,15 +203,15 @@ int sortKey(const CheckProblem &problem)
 
 } // namespace
 
-int FileCheck::exitStatus() const
+ToolExit FileCheck::exitStatus() const
 {
     if (!loads)
-        return 2;
+        return ToolExit::Failed;
     for (const CheckProblem &problem : problems) {
         if (problem.severity != Severity::Note)
-            return 1;
+            return ToolExit::Remarks;
     }
-    return 0;
+    return ToolExit::Done;
 }
 
 namespace {

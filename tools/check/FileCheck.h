@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edition.h"
+#include "ToolExit.h"
 #include "ToolText.h"
 
 #include <QList>
@@ -36,8 +37,9 @@ struct FileCheck
     bool warning = false; // the load would show "Удалите пробелы в конце текста данных"
     QList<CheckProblem> problems;
 
-    // 0: loads and nothing looks wrong; 1: loads, something looks wrong; 2: does not load.
-    int exitStatus() const;
+    // Done: loads and nothing looks wrong; Remarks: loads, something looks wrong; Failed: does not
+    // load.
+    ToolExit exitStatus() const;
 };
 
 // Loads `file` with the program's own loader, in `edition`, and looks the result over.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TerminalText.h"
-#include "ToolArguments.h"
 #include "ToolText.h"
 
 #include <optional>
@@ -11,32 +10,32 @@
 class FirstUsageError
 {
 public:
-    void note(const ToolText &text, const QString &detail)
+    // `text` has no %1 without a `detail`, %1 with one, %1 and %2 when `second` is given too.
+    void note(const ToolText &text, const QString &detail = QString(), const QString &second = QString())
     {
         if (!m_text) {
             m_text = text;
             m_detail = detail;
+            m_second = second;
         }
     }
 
-    // The message, the detail made safe for a terminal; empty when there was no mistake.
+    bool noted() const { return m_text.has_value(); }
+
+    // The message, its details made safe for a terminal; empty when there was no mistake.
     QString in(ToolLanguage language) const
     {
-        return m_text ? m_text->in(language).arg(terminalText(m_detail)) : QString();
+        if (!m_text)
+            return QString();
+        const QString text = m_text->in(language);
+        if (m_detail.isNull())
+            return text;
+        return m_second.isNull() ? text.arg(terminalText(m_detail))
+                                 : text.arg(terminalText(m_detail), terminalText(m_second));
     }
 
 private:
     std::optional<ToolText> m_text;
     QString m_detail;
+    QString m_second;
 };
-
-// The value of the option at hand (see ToolArguments::value). When the command line ends first it
-// is a null string, and `missing` is noted with the option's name.
-inline QString valueOrNote(ToolArguments &arguments, FirstUsageError &error, const ToolText &missing)
-{
-    const QString option = arguments.current();
-    std::optional<QString> value = arguments.value();
-    if (!value)
-        error.note(missing, option);
-    return value.value_or(QString());
-}

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-int runToolMain(int argc, char *argv[], StandardOutput output, int unopened, const ToolCommand &command)
+int runToolMain(int argc, char *argv[], StandardOutput output, const ToolCommand &command)
 {
     ignoreFileSizeSignal();
     QCoreApplication application(argc, argv);
@@ -19,6 +19,6 @@ int runToolMain(int argc, char *argv[], StandardOutput output, int unopened, con
                                ? out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)
                                : out.open(stdout, QIODevice::WriteOnly);
     if (!outOpened || !err.open(stderr, QIODevice::WriteOnly))
-        return unopened;
-    return command(QCoreApplication::arguments(), out, err);
+        return int(ToolExit::Failed);
+    return int(command(QCoreApplication::arguments(), out, err));
 }

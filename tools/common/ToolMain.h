@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolExit.h"
+
 #include <QIODevice>
 #include <QStringList>
 
@@ -15,9 +17,10 @@ enum class StandardOutput
     Unbuffered,
 };
 
-using ToolCommand = std::function<int(const QStringList &arguments, QIODevice &out, QIODevice &err)>;
+// A teacher tool's command: its arguments (the program's name first), standard output and error.
+using ToolCommand = std::function<ToolExit(const QStringList &arguments, QIODevice &out, QIODevice &err)>;
 
 // The whole of a teacher tool's main: a write past the file-size limit fails instead of killing
 // the tool, and `command` runs on the tool's arguments with standard output and error. When either
-// of those cannot be opened, nothing runs and the status is `unopened`.
-int runToolMain(int argc, char *argv[], StandardOutput output, int unopened, const ToolCommand &command);
+// of those cannot be opened, nothing runs and the tool fails.
+int runToolMain(int argc, char *argv[], StandardOutput output, const ToolCommand &command);

@@ -71,7 +71,8 @@ private:
     // without any ANSWER line an Aiken file that lacks them, which its reader then says.
     QuestionFormat guessFormat(const QByteArray &input, const QList<QStringView> &lines) const
     {
-        if (checkTestBytes(input, QString(), m_request.edition, m_request.language).exitStatus() == 0)
+        if (checkTestBytes(input, QString(), m_request.edition, m_request.language).exitStatus() ==
+            ToolExit::Done)
             return QuestionFormat::TestFile;
         if (std::any_of(lines.cbegin(), lines.cend(), isAikenKeyLine))
             return QuestionFormat::Aiken;
@@ -102,7 +103,7 @@ private:
 
     bool fail()
     {
-        m_result.status = NothingWritten;
+        m_result.status = ToolExit::Failed;
         m_result.output.clear();
         return false;
     }
@@ -159,7 +160,7 @@ private:
     {
         m_result.output = std::move(output);
         m_result.questions = questions;
-        m_result.status = m_skipped.isEmpty() && m_remarks.isEmpty() ? AllConverted : SomeSkipped;
+        m_result.status = m_skipped.isEmpty() && m_remarks.isEmpty() ? ToolExit::Done : ToolExit::Remarks;
     }
 
     // The first line that the program would read otherwise than meant: code page bytes that happen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestFileWriter.h"
+#include "ToolExit.h"
 #include "ToolText.h"
 
 #include <QByteArray>
@@ -14,15 +15,6 @@ enum class QuestionFormat
     TestFile, // the program's own format ("talmir" on the command line)
     Aiken,
     Gift
-};
-
-// Exit statuses of talmir-convert.
-enum ConvertExit : int
-{
-    AllConverted = 0,
-    SomeSkipped = 1,    // the rest were written
-    NothingWritten = 2, // unreadable input, no question left, or a result that would not load
-    BadUsage = 64,      // as sysexits' EX_USAGE
 };
 
 struct ConversionRequest
@@ -41,7 +33,9 @@ struct Conversion
     QByteArray output;       // what is to be written; empty unless the status allows writing
     QStringList messages;    // for standard error, one a line, terminal-safe
     qsizetype questions = 0; // in `output`
-    ConvertExit status = AllConverted;
+    // Remarks: some questions were skipped, the rest written; Failed: unreadable input, no
+    // question left, or a result that would not load.
+    ToolExit status = ToolExit::Done;
 };
 
 // Converts the bytes of a question file. A result in the program's format has been loaded by the

@@ -1,14 +1,12 @@
 #include "ConvertCommand.h"
 
 #include "ConvertTexts.h"
-#include "FirstUsageError.h"
-#include "OptionChoice.h"
 #include "OrdinaryFile.h"
 #include "ReadFailureText.h"
 #include "SystemErrorText.h"
 #include "TerminalText.h"
 #include "TestFileText.h"
-#include "ToolArguments.h"
+#include "ToolOptionReader.h"
 #include "WholeFileWrite.h"
 #include "WriteText.h"
 
@@ -26,12 +24,11 @@ struct Options
     QString input;
     QString output; // empty: standard output
     bool help = false;
-    FirstUsageError error;
 };
 
-std::optional<std::array<int, 3>> thresholdsFrom(const std::optional<QString> &value)
+std::optional<std::array<int, 3>> thresholdsFrom(const QString &value)
 {
-    const QStringList parts = value.value_or(QString()).split(u',');
+    const QStringList parts = value.split(u',');
     if (parts.size() != 3)
         return std::nullopt;
     std::array<int, 3> thresholds{};
@@ -44,66 +41,51 @@ std::optional<std::array<int, 3>> thresholdsFrom(const std::optional<QString> &v
     return thresholds;
 }
 
-std::optional<int> wholeNumber(const std::optional<QString> &value)
+std::optional<int> wholeNumber(const QString &value)
 {
     bool ok = false;
-    const int number = value.value_or(QString()).trimmed().toInt(&ok);
+    const int number = value.trimmed().toInt(&ok);
     return ok ? std::optional<int>(number) : std::nullopt;
 }
 
-Options parseOptions(const QStringList &arguments)
+// The options on the command line; the first mistake is left on `reader`.
+Options readOptions(ToolOptionReader &reader)
 {
     Options options;
     ConversionRequest &request = options.request;
-    ToolArguments args(arguments);
-    const auto fail = [&](const QString &detail) { options.error.note(ConvertTexts::BadOption, detail); };
-    // Reads the value of the option at hand into `target`, or notes the option as wrongly given.
-    const auto set = [&](auto &target, auto read) {
-        const QString option = args.current();
-        if (auto value = read(args.value()))
-            target = *value;
-        else
-            fail(option);
-    };
-    const auto format = [](const std::optional<QString> &value) {
-        using F = QuestionFormat;
-        return choice<F>(value, {{u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}});
-    };
+    ToolArguments &args = reader.arguments;
+    using F = QuestionFormat;
+    const std::initializer_list<std::pair<QStringView, F>> formats{
+        {u"aiken", F::Aiken}, {u"gift", F::Gift}, {u"talmir", F::TestFile}};
     while (args.next()) {
         if (args.isFile()) {
             if (!options.input.isNull())
-                fail(args.current());
+                reader.error.note(ConvertTexts::SecondInput, args.current());
             options.input = args.current();
-        } else if (args.is(u"--help") || args.is(u"-h")) {
-            options.help = true;
         } else if (args.takes(u"--from")) {
-            set(request.from, format);
+            reader.choose(request.from, formats);
         } else if (args.takes(u"--to")) {
-            set(request.to, format);
+            reader.choose(request.to, formats);
         } else if (args.takes(u"--edition")) {
-            set(request.edition, [](const auto &v) {
-                return choice<Edition>(v, {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}});
-            });
+            reader.choose<Edition>(request.edition,
+                                   {{u"timed", Edition::Timed}, {u"untimed", Edition::Untimed}});
         } else if (args.takes(u"--encoding")) {
-            set(request.encoding, [](const auto &v) {
-                return choice<TestFileEncoding>(
-                    v, {{u"cp1251", TestFileEncoding::CodePage1251}, {u"utf-8", TestFileEncoding::Utf8}});
-            });
+            reader.choose<TestFileEncoding>(request.encoding, {{u"cp1251", TestFileEncoding::CodePage1251},
+                                                               {u"utf-8", TestFileEncoding::Utf8}});
         } else if (args.takes(u"--thresholds")) {
-            set(request.thresholds, [](const auto &v) { return thresholdsFrom(v); });
+            reader.read(request.thresholds, thresholdsFrom);
         } else if (args.takes(u"--minutes")) {
-            set(request.minutes, [](const auto &v) { return wholeNumber(v); });
+            reader.read(request.minutes, wholeNumber);
         } else if (args.takes(u"-o")) {
-            set(options.output, [](const auto &v) { return v; });
-        } else if (args.takes(u"--lang")) {
-            set(request.language, [](const auto &v) {
-                return choice<ToolLanguage>(v,
-                                            {{u"ru", ToolLanguage::Russian}, {u"en", ToolLanguage::English}});
-            });
+            options.output = reader.value();
         } else {
-            fail(args.current());
+            reader.readShared();
         }
     }
+    if (options.input.isNull() && !reader.shared.help)
+        reader.error.note(ConvertTexts::NoInput);
+    options.help = reader.shared.help;
+    request.language = reader.shared.language;
     return options;
 }
 
@@ -119,28 +101,23 @@ bool writeStandardOutput(QIODevice &out, const QByteArray &bytes, ToolLanguage l
 
 } // namespace
 
-ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
-                              bool outIsTerminal)
+ToolExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err, bool outIsTerminal)
 {
-    const Options options = parseOptions(arguments);
+    ToolOptionReader reader(arguments, {.kazakh = false, .since = false});
+    const Options options = readOptions(reader);
+    if (reader.hasMistake())
+        return reader.writeMistake(err, ConvertTexts::Usage);
     const ToolLanguage language = options.request.language;
     const auto text = [&](const ToolText &t) { return t.in(language); };
-    QString error = options.error.in(language);
-    if (error.isEmpty() && options.input.isNull() && !options.help)
-        error = text(ConvertTexts::NoInput);
-    if (!error.isEmpty()) {
-        writeText(err, error + u'\n' + text(ConvertTexts::Usage));
-        return BadUsage;
-    }
     const auto cannotWrite = [&](const QString &name, const QString &reason) {
         return text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason));
     };
     if (options.help) {
         QString reason;
         if (writeStandardOutput(out, text(ConvertTexts::Usage).toUtf8(), language, reason))
-            return AllConverted;
+            return ToolExit::Done;
         writeText(err, cannotWrite(text(ConvertTexts::StandardOutput), reason) + u'\n');
-        return NothingWritten;
+        return ToolExit::Failed;
     }
 
     const OrdinaryFileContents input = readOrdinaryFile(options.input, MaxTestFileBytes);
@@ -148,16 +125,16 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
         const QString reason = readFailureText(input.failure, input.reason, MaxTestFileBytes, language);
         writeText(err, text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(reason)) +
                            u'\n');
-        return NothingWritten;
+        return ToolExit::Failed;
     }
     Conversion conversion = convertQuestions(input.bytes, options.request);
     const bool codePage = options.request.to == QuestionFormat::TestFile &&
                           options.request.encoding == TestFileEncoding::CodePage1251;
-    if (conversion.status != NothingWritten && options.output.isEmpty() && outIsTerminal && codePage) {
+    if (conversion.status != ToolExit::Failed && options.output.isEmpty() && outIsTerminal && codePage) {
         conversion.messages.append(text(ConvertTexts::CodePageToTerminal));
-        conversion.status = NothingWritten;
+        conversion.status = ToolExit::Failed;
     }
-    if (conversion.status != NothingWritten) {
+    if (conversion.status != ToolExit::Failed) {
         QString reason;
         bool written = false;
         if (options.output.isEmpty()) {
@@ -173,7 +150,7 @@ ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIOD
                          terminalText(name)));
         } else {
             conversion.messages.append(cannotWrite(name, reason));
-            conversion.status = NothingWritten;
+            conversion.status = ToolExit::Failed;
         }
     }
     for (const QString &message : std::as_const(conversion.messages))

@@ -10,5 +10,4 @@
 // converts IN and writes the result to OUT (replaced whole, or left alone when nothing is to be
 // written) or to `out`; messages go to `err`. `arguments` starts with the program name.
 // `outIsTerminal` says that `out` is a terminal, where code page bytes are not printed.
-ConvertExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err,
-                              bool outIsTerminal);
+ToolExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevice &err, bool outIsTerminal);

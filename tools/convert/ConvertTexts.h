@@ -115,9 +115,9 @@ inline constexpr ToolText ResultReadsOtherwise{
     u"\"%2\"; nothing written: write UTF-8 (--encoding utf-8)"};
 
 // The command line.
-inline constexpr ToolText BadOption{u"неверный вызов: %1", u"bad usage: %1"};
-inline constexpr ToolText NoInput{u"неверный вызов: не задан файл с вопросами",
-                                  u"bad usage: no file of questions given"};
+inline constexpr ToolText NoInput{u"не задан файл с вопросами", u"no file of questions given"};
+inline constexpr ToolText SecondInput{u"второй файл «%1»: переводится один файл за раз",
+                                      u"a second file \"%1\": one file is converted at a time"};
 inline constexpr ToolText Usage{
     u"использование: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition "
     u"timed|untimed]\n"

@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     // Its output is checked write by write, so it goes on the descriptor.
-    return runToolMain(argc, argv, StandardOutput::Unbuffered, NothingWritten,
+    return runToolMain(argc, argv, StandardOutput::Unbuffered,
                        [](const QStringList &arguments, QIODevice &out, QIODevice &err) {
                            return runConvertCommand(arguments, out, err, isatty(STDOUT_FILENO) == 1);
                        });

@@ -121,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     request.minutes = 30;
     request.language = ToolLanguage::English;
     const Conversion conversion = convertQuestions(bytes, request);
-    if (conversion.status != NothingWritten &&
-        checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English).exitStatus() != 0)
+    if (conversion.status != ToolExit::Failed &&
+        checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English).exitStatus() !=
+            ToolExit::Done)
         std::abort();
     return 0;
 }

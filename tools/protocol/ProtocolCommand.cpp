@@ -1,8 +1,6 @@
 #include "ProtocolCommand.h"
 
 #include "CsvTable.h"
-#include "FirstUsageError.h"
-#include "OptionChoice.h"
 #include "OrdinaryFile.h"
 #include "OutputCheck.h"
 #include "ProtocolFileReader.h"
@@ -11,7 +9,7 @@
 #include "ReadFailureText.h"
 #include "TerminalTable.h"
 #include "TerminalText.h"
-#include "ToolArguments.h"
+#include "ToolOptionReader.h"
 #include "WindowsPaths.h"
 #include "WriteText.h"
 
@@ -31,46 +29,8 @@ struct Options
 {
     QStringList files;
     bool csv = false;
-    bool help = false;
-    QDate since; // invalid: every date
-    ToolLanguage language = ToolLanguage::Russian;
-    QString error; // the first usage error, in the chosen language
+    SharedOptions shared;
 };
-
-Options parseOptions(const QStringList &commandLine)
-{
-    Options options;
-    FirstUsageError error;
-    ToolArguments arguments(commandLine);
-    const auto value = [&] { return valueOrNote(arguments, error, ProtocolTexts::MissingValue); };
-    while (arguments.next()) {
-        if (arguments.isFile()) {
-            options.files.append(arguments.current());
-        } else if (arguments.is(u"--csv")) {
-            options.csv = true;
-        } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
-            options.help = true;
-        } else if (arguments.takes(u"--since")) {
-            const QString date = value();
-            options.since = QDate::fromString(date, u"yyyy-MM-dd");
-            if (!date.isNull() && !options.since.isValid())
-                error.note(ProtocolTexts::BadSince, date);
-        } else if (arguments.takes(u"--lang")) {
-            const QString language = value();
-            if (const std::optional<ToolLanguage> chosen =
-                    choice<ToolLanguage>(language, {{u"ru", ToolLanguage::Russian},
-                                                    {u"kk", ToolLanguage::Kazakh},
-                                                    {u"en", ToolLanguage::English}}))
-                options.language = *chosen;
-            else if (!language.isNull())
-                error.note(ProtocolTexts::BadLanguage, language);
-        } else {
-            error.note(ProtocolTexts::UnknownOption, arguments.current());
-        }
-    }
-    options.error = error.in(options.language);
-    return options;
-}
 
 QString damageText(const ProtocolDamage &damage, ToolLanguage language)
 {
@@ -80,9 +40,9 @@ QString damageText(const ProtocolDamage &damage, ToolLanguage language)
 
 QStringList header(const Options &options)
 {
-    QStringList names = protocolColumnNames(options.language);
+    QStringList names = protocolColumnNames(options.shared.language);
     if (options.files.size() > 1)
-        names.append(ProtocolTexts::FileColumn.in(options.language));
+        names.append(ProtocolTexts::FileColumn.in(options.shared.language));
     return names;
 }
 
@@ -164,9 +124,9 @@ std::optional<QString> readInPieces(const QString &path, ProtocolFileReader &rea
 
 // The rows of every file in `options`, printed to `out`; damage and what could not be read, to
 // `err`, as they are found.
-ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
+ToolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
 {
-    const ToolLanguage language = options.language;
+    const ToolLanguage language = options.shared.language;
     // With several files each row says which file its line number counts in.
     const bool severalFiles = options.files.size() > 1;
     RowOutput rows(options, out);
@@ -178,7 +138,7 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
         // as "?"; the file column of the rows keeps it as it is, for the table and CSV to treat.
         const QString shownPath = terminalText(path);
         const auto onEntry = [&](ProtocolEntry &&entry) {
-            if (options.since.isValid() && entry.date < options.since)
+            if (options.shared.since.isValid() && entry.date < options.shared.since)
                 return;
             QStringList row = protocolRow(entry);
             if (severalFiles)
@@ -200,21 +160,17 @@ ProtocolExit printRecords(const Options &options, QIODevice &out, QIODevice &err
     }
     rows.finish(filesRead > 0);
     if (filesRead == 0)
-        return NothingRead;
-    return skipped ? SomeSkipped : AllRecordsRead;
+        return ToolExit::Failed;
+    return skipped ? ToolExit::Remarks : ToolExit::Done;
 }
 
-ProtocolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
+ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
-    const ToolLanguage language = options.language;
-    if (!options.error.isEmpty()) {
-        writeText(err, options.error + ProtocolTexts::Usage.in(language));
-        return BadUsage;
-    }
-    if (options.help) {
+    const ToolLanguage language = options.shared.language;
+    if (options.shared.help) {
         writeText(out, ProtocolTexts::Usage.in(language) + ProtocolTexts::Help.in(language).arg(terminalText(
                                                                WindowsPaths::toLocal(ProgramProtocolFile))));
-        return AllRecordsRead;
+        return ToolExit::Done;
     }
     if (options.files.isEmpty())
         options.files.append(WindowsPaths::toLocal(ProgramProtocolFile));
@@ -222,17 +178,27 @@ ProtocolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         return printRecords(options, out, err);
     } catch (const std::bad_alloc &) {
         writeText(err, ProtocolTexts::OutOfMemory.in(language));
-        return NothingRead;
+        return ToolExit::Failed;
     }
 }
 
 } // namespace
 
-ProtocolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+ToolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
 {
-    Options options = parseOptions(arguments);
-    const ProtocolExit status = runWithOptions(options, out, err);
-    if (!outputReached(out, err, options.language))
-        return NothingRead;
-    return status;
+    Options options;
+    ToolOptionReader reader(arguments, {.kazakh = true, .since = true});
+    while (reader.arguments.next()) {
+        if (reader.arguments.isFile())
+            options.files.append(reader.arguments.current());
+        else if (reader.arguments.is(u"--csv"))
+            options.csv = true;
+        else
+            reader.readShared();
+    }
+    if (reader.hasMistake())
+        return reader.writeMistake(err, ProtocolTexts::Usage);
+    options.shared = reader.shared;
+    const ToolExit status = runWithOptions(options, out, err);
+    return outputReached(out, err, options.shared.language) ? status : ToolExit::Failed;
 }

@@ -37,16 +37,6 @@ inline constexpr ToolText Help{
     u"  --               параметрлердің соңы: одан кейінгінің бәрі файл, тіпті «-rf.txt»\n"
     u"Шығу коды: 0 — барлық жазба оқылды, 1 — кейбірі өткізіліп жіберілді, 2 — бірде-бір файл оқылмады "
     u"немесе шығыс жазылмады, 64 — қате шақыру.\n"};
-inline constexpr ToolText UnknownOption{u"неизвестный параметр «%1»\n", u"unknown option \"%1\"\n",
-                                        u"белгісіз параметр «%1»\n"};
-inline constexpr ToolText MissingValue{u"после %1 нужно значение\n", u"%1 needs a value\n",
-                                       u"%1 параметрінен кейін мән керек\n"};
-inline constexpr ToolText BadSince{u"--since: нужна дата вида ГГГГ-ММ-ДД, а не «%1»\n",
-                                   u"--since needs a date as YYYY-MM-DD, not \"%1\"\n",
-                                   u"--since: «%1» емес, ЖЖЖЖ-АА-КК түріндегі күн керек\n"};
-inline constexpr ToolText BadLanguage{u"--lang: ru, kk или en, а не «%1»\n",
-                                      u"--lang takes ru, kk or en, not \"%1\"\n",
-                                      u"--lang: «%1» емес, ru, kk немесе en\n"};
 inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n",
                                      u"%1: оқылмайды: %2\n"};
 inline constexpr ToolText CannotDecode{u"текст не раскодировался из кодировки Windows-1251",

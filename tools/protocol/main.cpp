@@ -6,5 +6,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runToolMain(argc, argv, StandardOutput::Buffered, NothingRead, runProtocolCommand);
+    return runToolMain(argc, argv, StandardOutput::Buffered, runProtocolCommand);
 }

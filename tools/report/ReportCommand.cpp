@@ -1,6 +1,5 @@
 #include "ReportCommand.h"
 
-#include "FirstUsageError.h"
 #include "OutputCheck.h"
 #include "ReadFailureText.h"
 #include "ReportOutputs.h"
@@ -9,7 +8,7 @@
 #include "ResultsFolder.h"
 #include "ResultsLogFormat.h"
 #include "TerminalText.h"
-#include "ToolArguments.h"
+#include "ToolOptionReader.h"
 #include "WholeFileWrite.h"
 #include "WriteText.h"
 
@@ -26,54 +25,8 @@ struct Options
     bool json = false;
     QString csvFile;
     QString htmlFile;
-    bool help = false;
-    ToolLanguage language = ToolLanguage::Russian;
-    QString error; // the first usage error, in the chosen language
+    SharedOptions shared;
 };
-
-Options parseOptions(const QStringList &commandLine)
-{
-    Options options;
-    FirstUsageError error;
-    ToolArguments arguments(commandLine);
-    const auto value = [&] { return valueOrNote(arguments, error, ReportTexts::MissingValue); };
-    while (arguments.next()) {
-        if (arguments.isFile()) {
-            options.paths.append(arguments.current());
-        } else if (arguments.is(u"--json")) {
-            options.json = true;
-        } else if (arguments.is(u"--help") || arguments.is(u"-h")) {
-            options.help = true;
-        } else if (arguments.takes(u"--test")) {
-            options.filter.test = value();
-        } else if (arguments.takes(u"--class")) {
-            options.filter.pupilClass = value();
-        } else if (arguments.takes(u"--csv")) {
-            options.csvFile = value();
-        } else if (arguments.takes(u"--html")) {
-            options.htmlFile = value();
-        } else if (arguments.takes(u"--since")) {
-            const QString date = value();
-            options.filter.since = QDate::fromString(date, u"yyyy-MM-dd");
-            if (!date.isNull() && !options.filter.since.isValid())
-                error.note(ReportTexts::BadSince, date);
-        } else if (arguments.takes(u"--lang")) {
-            const QString language = value();
-            if (language == u"en")
-                options.language = ToolLanguage::English;
-            else if (language == u"kk")
-                options.language = ToolLanguage::Kazakh;
-            else if (language == u"ru")
-                options.language = ToolLanguage::Russian;
-            else if (!language.isNull())
-                error.note(ReportTexts::BadLanguage, language);
-        } else {
-            error.note(ReportTexts::UnknownOption, arguments.current());
-        }
-    }
-    options.error = error.in(options.language);
-    return options;
-}
 
 // The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
 // in it and its "tests"; a file gives itself and the "tests" beside it. A log named twice (a
@@ -133,17 +86,13 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage langua
     return false;
 }
 
-ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
+ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
 {
-    const ToolLanguage language = options.language;
-    if (!options.error.isEmpty()) {
-        writeText(err, options.error + ReportTexts::Usage.in(language));
-        return BadUsage;
-    }
-    if (options.help) {
+    const ToolLanguage language = options.shared.language;
+    if (options.shared.help) {
         writeText(out, ReportTexts::Usage.in(language) +
                            ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())));
-        return AllRead;
+        return ToolExit::Done;
     }
     if (options.paths.isEmpty())
         options.paths.append(ResultsFolder::folder());
@@ -163,7 +112,7 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
                                                         terminalText(skippedReason(line.fault, language))));
     }
     if (unread.size() == sources.logs.size())
-        return NothingRead;
+        return ToolExit::Failed;
 
     const QList<TestStatistics> tests = collection.statistics(sources.testFolders);
     const bool filtered = !options.filter.takesEveryRun();
@@ -185,18 +134,37 @@ ReportExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     if (!options.htmlFile.isEmpty())
         writeOutput(options.htmlFile, htmlReport(tests, language, filtered));
     if (!written)
-        return NothingRead;
+        return ToolExit::Failed;
     const bool someFailed = sources.somePathFailed || !unread.isEmpty();
-    return someFailed || !collection.skipped().isEmpty() ? SomeSkipped : AllRead;
+    return someFailed || !collection.skipped().isEmpty() ? ToolExit::Remarks : ToolExit::Done;
 }
 
 } // namespace
 
-ReportExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
+ToolExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevice &err)
 {
-    Options options = parseOptions(arguments);
-    const ReportExit status = runWithOptions(options, out, err);
-    if (!outputReached(out, err, options.language))
-        return NothingRead;
-    return status;
+    Options options;
+    ToolOptionReader reader(arguments, {.kazakh = true, .since = true});
+    while (reader.arguments.next()) {
+        if (reader.arguments.isFile())
+            options.paths.append(reader.arguments.current());
+        else if (reader.arguments.is(u"--json"))
+            options.json = true;
+        else if (reader.arguments.takes(u"--test"))
+            options.filter.test = reader.value();
+        else if (reader.arguments.takes(u"--class"))
+            options.filter.pupilClass = reader.value();
+        else if (reader.arguments.takes(u"--csv"))
+            options.csvFile = reader.value();
+        else if (reader.arguments.takes(u"--html"))
+            options.htmlFile = reader.value();
+        else
+            reader.readShared();
+    }
+    if (reader.hasMistake())
+        return reader.writeMistake(err, ReportTexts::Usage);
+    options.shared = reader.shared;
+    options.filter.since = reader.shared.since;
+    const ToolExit status = runWithOptions(options, out, err);
+    return outputReached(out, err, options.shared.language) ? status : ToolExit::Failed;
 }

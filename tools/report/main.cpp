@@ -7,5 +7,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runToolMain(argc, argv, StandardOutput::Buffered, NothingRead, runReportCommand);
+    return runToolMain(argc, argv, StandardOutput::Buffered, runReportCommand);
 }
