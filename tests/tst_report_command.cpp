@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,9 @@ private slots:
     void aLogNamedTwiceIsReadOnce_data();
     void aLogNamedTwiceIsReadOnce();
     void aLongLogCountsAsOnePass();
+    void runsSplitOverTwoLogsCountAsInOne();
+    void questionsATimedOutRunNeverReached();
+    void skippedLinesAreNamedAndTheFirstThousandListed();
     void exitStatusSaysWhatWasRead_data();
     void exitStatusSaysWhatWasRead();
     void filtersKeepTheRunsAsked_data();
@@ -172,7 +176,8 @@ void TestReportCommand::twoComputersInOneFolder()
     QVERIFY(report.err.contains(u"lab-02.jsonl:4: пропущено"_s));
 
     const QJsonObject object = QJsonDocument::fromJson(report.bytes).object();
-    QCOMPARE(keysOf(object), (QStringList{u"skipped"_s, u"tests"_s}));
+    QCOMPARE(keysOf(object), (QStringList{u"skipped"_s, u"skipped_not_listed"_s, u"tests"_s}));
+    QCOMPARE(object[u"skipped_not_listed"_s].toInteger(), 0);
     const QJsonArray skipped = object[u"skipped"_s].toArray();
     QCOMPARE(skipped.size(), 2);
     QCOMPARE(keysOf(skipped[0].toObject()), (QStringList{u"file"_s, u"line"_s, u"reason"_s}));
@@ -193,8 +198,8 @@ void TestReportCommand::twoComputersInOneFolder()
     const QJsonArray items = test[u"items"_s].toArray();
     QCOMPARE(items.size(), 3);
     const QJsonObject first = items[0].toObject();
-    QCOMPARE(keysOf(first), (QStringList{u"chosen"_s, u"discrimination"_s, u"facility"_s, u"flags"_s, u"q"_s,
-                                         u"right"_s, u"text"_s}));
+    QCOMPARE(keysOf(first), (QStringList{u"chosen"_s, u"discrimination"_s, u"facility"_s, u"flags"_s,
+                                         u"not_reached"_s, u"q"_s, u"right"_s, u"text"_s}));
     // The stored copy gives the text, its placement characters shown as the Kazakh letters.
     QCOMPARE(first[u"text"_s].toString(), u"Қазақстан астанасы?"_s);
     QCOMPARE(first[u"right"_s].toString(), u"B"_s);
@@ -238,6 +243,95 @@ void TestReportCommand::aLongLogCountsAsOnePass()
         QCOMPARE(QFileInfo(skipped[i][u"file"_s].toString()).fileName(), expected[i].first);
         QCOMPARE(skipped[i][u"line"_s].toInt(), expected[i].second);
     }
+}
+
+void TestReportCommand::runsSplitOverTwoLogsCountAsInOne()
+{
+    // Eleven runs, one of them out of time, in one log and split over two computers' logs: each
+    // log is read into a collection of its own, and the two are joined.
+    const Lab lab;
+    const QStringList chosen{u"BAA"_s, u"BB-"_s, u"A-B"_s, u"CAA"_s, u"BAC"_s, u"BBA"_s,
+                             u"-AB"_s, u"BAB"_s, u"CBA"_s, u"BAA"_s, u"---"_s};
+    QByteArray all;
+    QByteArray first;
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const QByteArray line = resultsLogLine(Geography, {}, chosen[i], i == 6);
+        all += line;
+        if (i < 4)
+            first += line;
+    }
+    lab.write(u"one/lab.jsonl"_s, all);
+    lab.write(u"two/lab-01.jsonl"_s, first);
+    lab.write(u"two/lab-02.jsonl"_s, all.sliced(first.size()));
+    const QJsonArray inOne = json({lab.file(u"one"_s)})[u"tests"_s].toArray();
+    const QJsonArray inTwo = json({lab.file(u"two"_s)})[u"tests"_s].toArray();
+    QCOMPARE(inOne.size(), 1);
+    QCOMPARE(inOne[0][u"runs"_s].toInt(), 11);
+    QVERIFY(inOne[0][u"items"_s][0][u"discrimination"_s].isDouble());
+    QCOMPARE(inOne[0][u"items"_s][0][u"not_reached"_s].toInt(), 1);
+    // The figures come from whole-number sums, so they are the same to the last digit; the mean
+    // percent adds fractions in another order.
+    QJsonObject one = inOne[0].toObject();
+    QJsonObject two = inTwo[0].toObject();
+    QVERIFY(qFuzzyCompare(one.take(u"mean_percent"_s).toDouble(), two.take(u"mean_percent"_s).toDouble()));
+    QCOMPARE(two, one);
+}
+
+void TestReportCommand::questionsATimedOutRunNeverReached()
+{
+    // Shown last first: question 3 answered, then the time ran out before questions 2 and 1.
+    const Lab lab;
+    lab.write(u"timed/lab.jsonl"_s,
+              resultsLogLine(Geography, {}, u"BAA"_s) + resultsLogLine(Geography, {}, u"--C"_s, true));
+    const QJsonArray items = json({lab.file(u"timed"_s)})[u"tests"_s][0][u"items"_s].toArray();
+    QCOMPARE(items[0][u"not_reached"_s].toInt(), 1);
+    QCOMPARE(items[0][u"chosen"_s][u"none"_s].toInt(), 0);
+    QCOMPARE(items[0][u"facility"_s].toDouble(), 1.0);
+    QCOMPARE(items[2][u"not_reached"_s].toInt(), 0);
+    QCOMPARE(items[2][u"chosen"_s][u"C"_s].toInt(), 1);
+
+    // Every output has the count; the terminal's column stands after "none".
+    const Run table = run({lab.file(u"timed"_s), u"--lang=en"_s});
+    const QStringList lines = table.out.split(u'\n');
+    QVERIFY2(lines[2].contains(QRegularExpression(u"none +not reached +flags"_s)), qPrintable(table.out));
+    QVERIFY2(lines[3].contains(QRegularExpression(u" 0 +1 +easy; not reached by over a tenth"_s)),
+             qPrintable(table.out));
+    const QString csvPath = lab.file(u"timed.csv"_s);
+    const QString htmlPath = lab.file(u"timed.html"_s);
+    QCOMPARE(run({lab.file(u"timed"_s), u"--lang=en"_s, u"--csv"_s, csvPath, u"--html"_s, htmlPath}).status,
+             ToolExit::Done);
+    QFile csvFile(csvPath);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csvFile.readAll().mid(3).split('\n');
+    const qsizetype column = rows[0].split(',').indexOf("not reached");
+    QVERIFY(column > 0);
+    QCOMPARE(rows[1].split(',')[column], "1");
+    QCOMPARE(rows[3].split(',')[column], "0");
+    QFile htmlFile(htmlPath);
+    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(htmlFile.readAll());
+    // Per question the runs its figures rest on and the runs that did not reach it.
+    QVERIFY(html.contains(u"<th>runs</th><th>not reached</th><th>facility</th>"_s));
+    QVERIFY2(
+        html.contains(u"<td class=\"count\">1</td><td class=\"count\">1</td><td class=\"count\">1.00</td>"_s),
+        qPrintable(html));
+}
+
+void TestReportCommand::skippedLinesAreNamedAndTheFirstThousandListed()
+{
+    const Lab lab;
+    lab.write(u"junk/lab.jsonl"_s,
+              resultsLogLine(Geography, {}, u"BAA"_s) + QByteArray("junk\n").repeated(1500));
+    const Run report = run({lab.file(u"junk"_s), u"--json"_s});
+    QCOMPARE(report.status, ToolExit::Remarks);
+    QCOMPARE(report.err.count(u": пропущено: "_s), 1500);
+    QVERIFY(report.err.endsWith(u"lab.jsonl:1501: пропущено: не JSON в UTF-8\n"_s));
+    const QJsonObject object = QJsonDocument::fromJson(report.bytes).object();
+    const QJsonArray skipped = object[u"skipped"_s].toArray();
+    QCOMPARE(skipped.size(), 1000);
+    QCOMPARE(skipped.last()[u"line"_s].toInt(), 1001);
+    QCOMPARE(object[u"skipped_not_listed"_s].toInteger(), 500);
+    QCOMPARE(object[u"tests"_s][0][u"runs"_s].toInt(), 1);
 }
 
 void TestReportCommand::aLogNamedTwiceIsReadOnce_data()

@@ -113,7 +113,7 @@ QByteArray samplePage()
                              u"talmir2005_Тарих.txt"_s, u"AAAA"_s};
     const LoggedTest physics{testFileBytes(testFileLines(7, {u"50"_s, u"70"_s, u"85"_s})),
                              u"talmir23_Физика.txt"_s, u"AAAAAAA"_s};
-    ResultsCollection collection({});
+    ResultsCollection collection({}, true);
     qint64 line = 0;
     for (const QString &chosen : {u"AAAB"_s, u"ABAC"_s, u"BBA-"_s, u"AAAD"_s})
         collection.addLine(u"lab.jsonl"_s, ++line, resultsLogLine(history, {}, chosen).chopped(1));

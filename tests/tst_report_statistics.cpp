@@ -13,9 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A run of a test whose keys are `rights` ('?' for a key that is no answer letter). In `scores`
-// '1' is a correct answer, '0' a wrong one and '-' none; a '1' under a '?' key is logged as correct
-// although the key is unknown.
+// A run of a test whose keys are `rights` ('?' for a key that is no answer letter), its questions
+// shown in file order. In `scores` '1' is a correct answer, '0' a wrong one and '-' none; a '1'
+// under a '?' key is logged as correct although the key is unknown.
 LoggedRun run(const char *rights, const char *scores, int grade = 3, double percent = 50)
 {
     LoggedRun run;
@@ -37,13 +37,28 @@ LoggedRun run(const char *rights, const char *scores, int grade = 3, double perc
     return run;
 }
 
+// The same, ended when its time ran out.
+LoggedRun timedOut(const char *rights, const char *scores)
+{
+    LoggedRun timed = run(rights, scores);
+    timed.byTime = true;
+    return timed;
+}
+
 TestStatistics statisticsOf(const char *rights, const QList<const char *> &scores,
                             const QList<StoredQuestion> *stored = nullptr)
 {
-    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, static_cast<int>(std::strlen(rights)));
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, static_cast<int>(std::strlen(rights)), true);
     for (const char *score : scores)
         accumulator.add(run(rights, score));
     return accumulator.statistics(stored);
+}
+
+QStringList discriminationFlags(const ItemStatistics &item)
+{
+    QStringList flags = item.flags;
+    flags.removeIf([](const QString &flag) { return flag != u"weak" && flag != u"negative"; });
+    return flags;
 }
 
 void compareDiscrimination(const ItemStatistics &item, std::optional<double> expected)
@@ -65,6 +80,10 @@ class TestReportStatistics : public QObject
 private slots:
     void fiveRunsWorkedOutByHand();
     void restWithoutSpreadAndNegativeReliability();
+    void discriminationFlagsFromTenRuns_data();
+    void discriminationFlagsFromTenRuns();
+    void questionsATimedOutRunNeverReached();
+    void aTenthNotReachedIsNotFlagged();
     void facilityFlagsAtTheirBounds_data();
     void facilityFlagsAtTheirBounds();
     void answersNobodyChoseAreFlaggedFromTenRuns();
@@ -106,7 +125,8 @@ void TestReportStatistics::fiveRunsWorkedOutByHand()
     QVERIFY(test.sem);
     QVERIFY(std::abs(*test.sem - std::sqrt(1.3 * (1 - *test.kr20))) < 1e-12);
 
-    const QList<QStringList> flags{{u"easy"_s}, {u"hard"_s}, {}, {}, {u"weak"_s}};
+    // Question 5's discrimination of 0 is not "weak" on five runs.
+    const QList<QStringList> flags{{u"easy"_s}, {u"hard"_s}, {}, {}, {}};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(test.items[i].flags, flags[i]);
     // The unknown key is not made up: it stays unknown.
@@ -123,11 +143,95 @@ void TestReportStatistics::restWithoutSpreadAndNegativeReliability()
     compareDiscrimination(test.items[2], -2 / std::sqrt(6.0 * 4));
     // Question 5: x = 0 0 0 1 1, y = 3 3 2 1 1: 10 − 20 = −10, 6, 120 − 100 = 20.
     compareDiscrimination(test.items[4], -10 / std::sqrt(6.0 * 20));
-    QCOMPARE(test.items[2].flags, (QStringList{u"weak"_s, u"negative"_s}));
-    QCOMPARE(test.items[3].flags, QStringList{});
+    QCOMPARE(test.items[2].flags, QStringList{});
     // Σpq = 0.72 against σ² = 0.24: the questions pull apart and KR-20 goes below zero, as it may.
     QVERIFY(test.kr20);
     QCOMPARE(*test.kr20, 5.0 / 4 * (1 - 0.72 / 0.24));
+}
+
+void TestReportStatistics::discriminationFlagsFromTenRuns_data()
+{
+    QTest::addColumn<QList<QByteArray>>("scores"); // of a three-question test keyed AAA
+    QTest::addColumn<double>("discrimination");    // of question 1
+    QTest::addColumn<QStringList>("flags");
+    const QList<QByteArray> negative{"110", "100", "101", "011", "011"};
+    // Question 1: x = 1 1 1 0 0 against y = 1 0 1 2 2: (5·2 − 3·6) / √(6 · 14) = −8 / √84.
+    QTest::newRow("negative on five runs is not flagged")
+        << negative << -8 / std::sqrt(84.0) << QStringList{};
+    QTest::newRow("the same runs twice: negative")
+        << negative + negative << -8 / std::sqrt(84.0) << QStringList{u"weak"_s, u"negative"_s};
+    // x = 0 0 0 0 0 1 1 1 1 0, y = 0 2 1 0 2 1 2 2 0 0: (10·5 − 4·10) / √(24 · 80).
+    QTest::newRow("0.228 is not weak")
+        << QList<QByteArray>{"000", "011", "001", "000", "011", "101", "111", "111", "100", "000"}
+        << 10 / std::sqrt(24.0 * 80) << QStringList{};
+    // x = 1 1 1 1 1 1 1 0 1 0, y = 2 1 0 2 1 2 1 0 2 2: (10·11 − 8·13) / √(16 · 61).
+    QTest::newRow("0.192 is weak") << QList<QByteArray>{"111", "110", "100", "111", "101",
+                                                        "111", "101", "000", "111", "011"}
+                                   << 6 / std::sqrt(16.0 * 61) << QStringList{u"weak"_s};
+}
+
+// A correlation on a handful of runs swings far either way: "weak" and "negative" wait for ten.
+void TestReportStatistics::discriminationFlagsFromTenRuns()
+{
+    QFETCH(QList<QByteArray>, scores);
+    QFETCH(double, discrimination);
+    QFETCH(QStringList, flags);
+    QList<const char *> runs;
+    for (const QByteArray &score : scores)
+        runs.append(score.constData());
+    const ItemStatistics first = statisticsOf("AAA", runs).items.first();
+    compareDiscrimination(first, discrimination);
+    QCOMPARE(discriminationFlags(first), flags);
+}
+
+void TestReportStatistics::questionsATimedOutRunNeverReached()
+{
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 4, false);
+    // The first run's time ran out after question 2, the second's after question 3 (question 2
+    // shown but left without an answer); the others ran to the end, leaving the last ones empty.
+    accumulator.add(timedOut("AAAA", "10--"));
+    accumulator.add(timedOut("AAAA", "1-0-"));
+    accumulator.add(run("AAAA", "11--"));
+    accumulator.add(run("AAAA", "0110"));
+    const TestStatistics test = accumulator.statistics(nullptr);
+    QCOMPARE(test.runs, 4);
+    const QList<qint64> notReached{0, 0, 1, 2};
+    const QList<qint64> none{0, 1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(test.items[i].notReached, notReached[i]);
+        QCOMPARE(test.items[i].reached, 4 - notReached[i]);
+        QCOMPARE(test.items[i].chosen[NothingChosen], none[i]);
+    }
+    // Question 3 over the three runs that reached it: x = 0 0 1 against y = 1 2 1 (totals 1 2 2):
+    // (3·1 − 1·4) / √(2 · 2). Counted as wrong in the first run it would be −1/3.
+    QCOMPARE(test.items[2].facility, 1 / 3.0);
+    compareDiscrimination(test.items[2], -0.5);
+    QCOMPARE(test.items[3].facility, 0.0);
+    QVERIFY(!test.items[3].discrimination);
+    QCOMPARE(test.items[0].flags, QStringList{});
+    QCOMPARE(test.items[3].flags, (QStringList{u"hard"_s, u"unreached"_s}));
+    // Not reached counts as wrong in the run's total, so KR-20 is that of the totals 1 2 1 2.
+    QVERIFY(test.kr20);
+    QVERIFY(test.runList.empty());
+
+    // A question that no run reached has no facility, and is not "hard".
+    StatisticsAccumulator unreached("ab"_ba, u"t.txt"_s, 2, false);
+    unreached.add(timedOut("AA", "1-"));
+    const ItemStatistics second = unreached.statistics(nullptr).items[1];
+    QVERIFY(!second.facility);
+    QCOMPARE(second.flags, QStringList{u"unreached"_s});
+}
+
+void TestReportStatistics::aTenthNotReachedIsNotFlagged()
+{
+    const auto flagsWith = [](int timedOutRuns) {
+        StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2, false);
+        for (int i = 0; i < 20; ++i)
+            accumulator.add(i < timedOutRuns ? timedOut("AA", "1-") : run("AA", i % 2 ? "11" : "10"));
+        return accumulator.statistics(nullptr).items[1].flags;
+    };
+    QVERIFY(!flagsWith(2).contains(u"unreached"_s));
+    QVERIFY(flagsWith(3).contains(u"unreached"_s));
 }
 
 void TestReportStatistics::facilityFlagsAtTheirBounds_data()
@@ -148,7 +252,7 @@ void TestReportStatistics::facilityFlagsAtTheirBounds()
     // Only answer A is shown, and every run that gets it wrong chose nothing, so that no "unused"
     // flag joins in.
     const QList<StoredQuestion> stored{{u"Q"_s, 'A', {true, false, false, false, false}}};
-    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1);
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1, true);
     for (int i = 0; i < 10; ++i)
         accumulator.add(run("A", i < correct ? "1" : "-"));
     const ItemStatistics item = accumulator.statistics(&stored).items.first();
@@ -162,7 +266,7 @@ void TestReportStatistics::answersNobodyChoseAreFlaggedFromTenRuns()
     // One question, key B, answers A to D shown, E hidden by "н"; nobody chooses D or E.
     const QList<StoredQuestion> stored{{u"Столица?"_s, 'B', {true, true, true, true, false}}};
     const auto statistics = [&](int runs, const QList<StoredQuestion> *copy) {
-        StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1);
+        StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1, true);
         const char chosen[] = {'A', 'B', 'C', 0, 'B'};
         for (int i = 0; i < runs; ++i) {
             LoggedRun logged = run("B", "0");
@@ -206,7 +310,7 @@ void TestReportStatistics::kr20NeedsTwoRunsTwoQuestionsAndSpread()
 
 void TestReportStatistics::gradesAndMeanPercent()
 {
-    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1);
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 1, true);
     accumulator.add(run("A", "1", 5, 100));
     accumulator.add(run("A", "0", 2, 0));
     accumulator.add(run("A", "1", 5, 100));
@@ -216,11 +320,12 @@ void TestReportStatistics::gradesAndMeanPercent()
     QCOMPARE(test.meanPercent, 62.5);
     QCOMPARE(test.items.first().chosen, (std::array<qint64, ChoiceSlots>{2, 1, 0, 0, 0, 1}));
     QCOMPARE(test.runList.size(), 4u);
+    QCOMPARE(test.items.first().notReached, 0);
 }
 
 void TestReportStatistics::classesSideBySide()
 {
-    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2);
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2, false);
     const auto add = [&](const char *pupilClass, const char *letter, const char *scores, int grade,
                          double percent) {
         LoggedRun logged = run("AB", scores, grade, percent);
@@ -258,8 +363,8 @@ void TestReportStatistics::classesSideBySide()
     QCOMPARE(*test.sdPercent, std::sqrt(7000.0 / 4));
 
     // Split over two collections and joined, the classes come out the same.
-    StatisticsAccumulator first("ab"_ba, u"t.txt"_s, 2);
-    StatisticsAccumulator second("ab"_ba, u"t.txt"_s, 2);
+    StatisticsAccumulator first("ab"_ba, u"t.txt"_s, 2, false);
+    StatisticsAccumulator second("ab"_ba, u"t.txt"_s, 2, false);
     LoggedRun nineRun = run("AB", "10", 3, 50);
     nineRun.pupilClass = u"9"_s;
     nineRun.pupilLetter = u"Б"_s;
@@ -329,7 +434,7 @@ void TestReportStatistics::scoreGroupsByTheRestOfTheTest()
 
 void TestReportStatistics::questionsNotReachedByATimedOutRun()
 {
-    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 4);
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 4, true);
     LoggedRun timedOut = run("ABCD", "1-0-");
     timedOut.byTime = true;
     accumulator.add(timedOut);

@@ -23,7 +23,10 @@ void checkFigures(const TestStatistics &test)
         qint64 chosen = 0;
         for (qint64 count : item.chosen)
             chosen += count;
-        if (chosen != test.runs || item.facility < 0 || item.facility > 1)
+        if (chosen + item.notReached != test.runs || item.reached + item.notReached != test.runs)
+            std::abort();
+        if (item.facility.has_value() != (item.reached > 0) ||
+            (item.facility && (*item.facility < 0 || *item.facility > 1)))
             std::abort();
         if (item.discrimination && !(std::abs(*item.discrimination) <= 1 + 1e-9))
             std::abort();
@@ -35,7 +38,7 @@ void checkFigures(const TestStatistics &test)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    ResultsCollection collection({});
+    ResultsCollection collection({}, true);
     const QString file = QStringLiteral("lab.jsonl");
     qint64 lines = 0;
     // Short lines, so that the fuzzer reaches the cut of a line that is too long.
@@ -55,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkFigures(test);
         runs += test.runs;
     }
-    if (runs + collection.skipped().size() != lines)
+    if (runs + collection.skippedCount() != lines)
         std::abort();
     terminalReport(tests, ToolLanguage::Kazakh, false);
-    jsonReport(tests, collection.skipped(), ToolLanguage::English);
+    jsonReport(tests, collection.skipped(), collection.skippedCount(), ToolLanguage::English);
     csvReport(tests, ToolLanguage::Russian);
     htmlReport(tests, ToolLanguage::Russian, true);
     return 0;

@@ -25,10 +25,11 @@ QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language)
                             QString::number(item.question),
                             item.text.value_or(QString()),
                             item.right ? QString(QChar::fromLatin1(item.right)) : QString(),
-                            QString::number(item.facility, 'f', 4),
+                            item.facility ? QString::number(*item.facility, 'f', 4) : QString(),
                             item.discrimination ? QString::number(*item.discrimination, 'f', 4) : QString()};
             for (qint64 count : item.chosen)
                 row.append(QString::number(count));
+            row.append(QString::number(item.notReached));
             row.append(ReportWords::flags(item.flags, language));
             rows.append(row);
         }

@@ -71,6 +71,7 @@ th { background: #eef1f4; }
 td.count { text-align: right; font-variant-numeric: tabular-nums; }
 td.right { background: #d9efe1; font-weight: bold; }
 tr.flagged td.flags { color: #b0392a; }
+p.note { font-size: 12px; color: #6b7785; margin: 6px 0 0; }
 )"_s;
 
 QString gradeChart(const TestStatistics &test)
@@ -136,7 +137,7 @@ QString facilityChart(const TestStatistics &test, ToolLanguage language)
                    .arg(item.question)
                    .arg(Left)
                    .arg(y + 3)
-                   .arg(number(Scale * item.facility));
+                   .arg(number(Scale * item.facility.value_or(0)));
         svg += u"<text x=\"%1\" y=\"%2\">%3</text>"_s.arg(Left + Scale + 8)
                    .arg(y + 15)
                    .arg(decimal(item.facility, 2, language));
@@ -153,16 +154,23 @@ QString facilityChart(const TestStatistics &test, ToolLanguage language)
 QString choiceTable(const TestStatistics &test, ToolLanguage language)
 {
     using namespace ReportTexts;
-    QString html = u"<table class=\"choices\"><tr><th>%1</th><th>%2</th><th>%3</th>"_s.arg(
-        escaped(Number.in(language)), escaped(Question.in(language)), escaped(Discrimination.in(language)));
+    QString html =
+        u"<table class=\"choices\"><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th>"_s
+            .arg(escaped(Number.in(language)), escaped(Question.in(language)), escaped(Runs.in(language)),
+                 escaped(NotReached.in(language)), escaped(Facility.in(language)),
+                 escaped(Discrimination.in(language)));
     for (const char *option : {"A", "B", "C", "D", "E"})
         html += u"<th>"_s + QString::fromLatin1(option) + u"</th>"_s;
     html +=
         u"<th>%1</th><th>%2</th></tr>\n"_s.arg(escaped(Nothing.in(language)), escaped(Flags.in(language)));
     for (const ItemStatistics &item : test.items) {
-        html += u"<tr%1><td class=\"count\">%2</td><td>%3</td><td class=\"count\">%4</td>"_s.arg(
-            item.flags.isEmpty() ? QString() : u" class=\"flagged\""_s, QString::number(item.question),
-            escaped(item.text.value_or(NoCopy.in(language))), decimal(item.discrimination, 2, language));
+        html += u"<tr%1><td class=\"count\">%2</td><td>%3</td><td class=\"count\">%4</td><td "
+                u"class=\"count\">%5</td>"
+                u"<td class=\"count\">%6</td><td class=\"count\">%7</td>"_s.arg(
+                    item.flags.isEmpty() ? QString() : u" class=\"flagged\""_s,
+                    QString::number(item.question), escaped(item.text.value_or(NoCopy.in(language))),
+                    QString::number(item.reached), QString::number(item.notReached),
+                    decimal(item.facility, 2, language), decimal(item.discrimination, 2, language));
         for (int option = 0; option < ChoiceSlots; ++option) {
             const bool right = option < TestFileFormat::OptionCount && item.right == 'A' + option;
             html += u"<td class=\"count%1\">%2</td>"_s.arg(right ? u" right"_s : QString())
@@ -170,7 +178,9 @@ QString choiceTable(const TestStatistics &test, ToolLanguage language)
         }
         html += u"<td class=\"flags\">%1</td></tr>\n"_s.arg(escaped(flags(item.flags, language)));
     }
-    return html + u"</table>\n"_s;
+    html += u"</table>\n<p class=\"note\">%1</p>\n"_s.arg(
+        escaped(FiguresNote.in(language).arg(Runs.in(language)).arg(FlagRuns)));
+    return html;
 }
 
 QString runTable(const TestStatistics &test, ToolLanguage language)

@@ -27,7 +27,8 @@ QJsonObject item(const ItemStatistics &item)
     return {{QStringLiteral("q"), item.question},
             {QStringLiteral("text"), item.text ? QJsonValue(*item.text) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("right"), letter(item.right)},
-            {QStringLiteral("facility"), item.facility},
+            {QStringLiteral("not_reached"), item.notReached},
+            {QStringLiteral("facility"), optional(item.facility)},
             {QStringLiteral("discrimination"), optional(item.discrimination)},
             {QStringLiteral("chosen"), chosen},
             {QStringLiteral("flags"), QJsonArray::fromStringList(item.flags)}};
@@ -60,7 +61,7 @@ QString skippedReason(const LogLineFault &fault, ToolLanguage language)
 }
 
 QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLine> &skipped,
-                      ToolLanguage language)
+                      qint64 skippedCount, ToolLanguage language)
 {
     QJsonArray testArray;
     for (const TestStatistics &statistics : tests)
@@ -71,6 +72,8 @@ QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLin
                                         {QStringLiteral("line"), line.line},
                                         {QStringLiteral("reason"), skippedReason(line.fault, language)}});
     }
-    const QJsonObject report{{QStringLiteral("tests"), testArray}, {QStringLiteral("skipped"), skippedArray}};
+    const QJsonObject report{{QStringLiteral("tests"), testArray},
+                             {QStringLiteral("skipped"), skippedArray},
+                             {QStringLiteral("skipped_not_listed"), skippedCount - skipped.size()}};
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

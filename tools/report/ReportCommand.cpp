@@ -98,18 +98,19 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         options.paths.append(ResultsFolder::folder());
 
     const Sources sources = sourcesOf(options.paths, language, err);
-    ResultsCollection collection(options.filter);
+    // Only the page lists the runs.
+    ResultsCollection collection(options.filter, !options.htmlFile.isEmpty());
+    collection.setSkippedHandler([&](const SkippedLine &line) {
+        writeText(err,
+                  ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
+                                                        terminalText(skippedReason(line.fault, language))));
+    });
     const QList<UnreadLog> unread = collection.readLogs(sources.logs);
     for (const UnreadLog &log : unread) {
         // A log is read in pieces, so no size ceiling applies.
         const QString reason = readFailureText(log.failure.failure, log.failure.reason, 0, language);
         writeText(err,
                   ReportTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
-    }
-    for (const SkippedLine &line : collection.skipped()) {
-        writeText(err,
-                  ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
-                                                        terminalText(skippedReason(line.fault, language))));
     }
     if (unread.size() == sources.logs.size())
         return ToolExit::Failed;
@@ -119,7 +120,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     // The files written are named in place of the table; standard output holds the JSON alone.
     const bool filesOnly = !options.csvFile.isEmpty() || !options.htmlFile.isEmpty();
     if (options.json)
-        out.write(jsonReport(tests, collection.skipped(), language));
+        out.write(jsonReport(tests, collection.skipped(), collection.skippedCount(), language));
     else if (!filesOnly || tests.isEmpty())
         writeText(out, terminalReport(tests, language, filtered));
     bool written = true;
@@ -136,7 +137,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     if (!written)
         return ToolExit::Failed;
     const bool someFailed = sources.somePathFailed || !unread.isEmpty();
-    return someFailed || !collection.skipped().isEmpty() ? ToolExit::Remarks : ToolExit::Done;
+    return someFailed || collection.skippedCount() > 0 ? ToolExit::Remarks : ToolExit::Done;
 }
 
 } // namespace

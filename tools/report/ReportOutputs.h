@@ -16,9 +16,10 @@
 // `filtered` that no run met the filter.
 QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered);
 
-// One JSON object: {"tests": [...], "skipped": [...]}, the reasons in `language`.
+// One JSON object: {"tests": [...], "skipped": [...], "skipped_not_listed": N}, the reasons in
+// `language`; `skipped` is the first of `skippedCount` lines skipped.
 QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLine> &skipped,
-                      ToolLanguage language);
+                      qint64 skippedCount, ToolLanguage language);
 
 // One row per question of every test, UTF-8 with a byte-order mark.
 QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language);

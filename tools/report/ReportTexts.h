@@ -109,6 +109,7 @@ inline constexpr ToolText Right{u"верный", u"right", u"дұрыс"};
 inline constexpr ToolText Facility{u"доля верных", u"facility", u"дұрыс үлесі"};
 inline constexpr ToolText Discrimination{u"различение", u"discrimination", u"айырымдылық"};
 inline constexpr ToolText Nothing{u"нет ответа", u"none", u"жауапсыз"};
+inline constexpr ToolText NotReached{u"не дошли", u"not reached", u"жетпеді"};
 inline constexpr ToolText Flags{u"отметки", u"flags", u"белгілер"};
 inline constexpr ToolText Question{u"вопрос", u"question", u"сұрақ"};
 inline constexpr ToolText TestName{u"тест", u"test", u"тест"};
@@ -119,6 +120,8 @@ inline constexpr ToolText Weak{u"слабо различает", u"weak", u"на
 inline constexpr ToolText Negative{u"различает наоборот: проверьте ключ", u"negative: check the key",
                                    u"керісінше айырады: кілтті тексеріңіз"};
 inline constexpr ToolText Unused{u"%1 никто не выбрал", u"nobody chose %1", u"%1 ешкім таңдамады"};
+inline constexpr ToolText Unreached{u"не дошли больше десятой части", u"not reached by over a tenth",
+                                    u"оннан бірінен астамы жетпеді"};
 
 // The page alone.
 inline constexpr ToolText PageTitle{u"Разбор вопросов", u"Item analysis", u"Сұрақтарды талдау"};
@@ -128,6 +131,13 @@ inline constexpr ToolText FacilityChart{u"Доля верных ответов �
 inline constexpr ToolText ChoiceTable{u"Какие ответы выбирали", u"The answers chosen",
                                       u"Қай жауаптар таңдалды"};
 inline constexpr ToolText RunList{u"Прохождения", u"Runs", u"Тапсырулар"};
+inline constexpr ToolText FiguresNote{
+    u"Доля верных и различение вопроса считаются по прохождениям, дошедшим до него (столбец «%1»); "
+    u"«слабо различает», «различает наоборот» и «никто не выбрал» ставятся от %2 таких прохождений.",
+    u"A question's facility and discrimination are over the runs that reached it (the column \"%1\"); "
+    u"\"weak\", \"negative\" and \"nobody chose\" are set from %2 such runs on.",
+    u"Сұрақтың дұрыс үлесі мен айырымдылығы оған жеткен тапсырулар бойынша есептеледі («%1» бағаны); "
+    u"«нашар айырады», «керісінше айырады» және «ешкім таңдамады» осындай %2 тапсырудан бастап қойылады."};
 inline constexpr ToolText Pupil{u"ученик", u"pupil", u"оқушы"};
 inline constexpr ToolText PupilClass{u"класс", u"class", u"сынып"};
 inline constexpr ToolText Finished{u"окончание", u"finished", u"аяқталуы"};

@@ -20,9 +20,9 @@ QString decimal(const std::optional<double> &value, int decimals, ToolLanguage l
 QStringList itemColumns(ToolLanguage language)
 {
     using namespace ReportTexts;
-    return {Right.in(language),   Facility.in(language), Discrimination.in(language), QStringLiteral("A"),
-            QStringLiteral("B"),  QStringLiteral("C"),   QStringLiteral("D"),         QStringLiteral("E"),
-            Nothing.in(language), Flags.in(language)};
+    return {Right.in(language),   Facility.in(language),   Discrimination.in(language), QStringLiteral("A"),
+            QStringLiteral("B"),  QStringLiteral("C"),     QStringLiteral("D"),         QStringLiteral("E"),
+            Nothing.in(language), NotReached.in(language), Flags.in(language)};
 }
 
 QString letter(char answer, ToolLanguage language)
@@ -40,6 +40,8 @@ QString flag(const QString &code, ToolLanguage language)
         return ReportTexts::Weak.in(language);
     if (code == u"negative")
         return ReportTexts::Negative.in(language);
+    if (code == u"unreached")
+        return ReportTexts::Unreached.in(language);
     return ReportTexts::Unused.in(language).arg(code.section(u':', 1));
 }
 

@@ -15,7 +15,7 @@ QString decimal(double value, int decimals, ToolLanguage language);
 // As decimal, or the dash when there is no value.
 QString decimal(const std::optional<double> &value, int decimals, ToolLanguage language);
 // The columns of a question's figures in a table: right answer, facility, discrimination, the
-// counts of A to E and of nothing chosen, the flags.
+// counts of A to E, of nothing chosen and of not reached, the flags.
 QStringList itemColumns(ToolLanguage language);
 // A right answer's letter, or the dash when the key is unknown.
 QString letter(char answer, ToolLanguage language);

@@ -17,7 +17,9 @@ struct LineBatch
     std::vector<std::pair<qint64, qsizetype>> lines; // each line's number and where it ends in `bytes`
 };
 
+// A batch ends at whichever comes first, so that a log of empty lines makes small batches too.
 constexpr qsizetype BatchBytes = 4 << 20;
+constexpr std::size_t BatchLines = 1 << 16;
 
 } // namespace
 
@@ -27,9 +29,11 @@ QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
     const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::deque<std::future<ResultsCollection>> pending;
     const RunFilter filter = m_filter;
+    const bool keepRuns = m_keepRuns;
     const auto dispatch = [&](const QString &path, LineBatch &&batch) {
-        pending.push_back(std::async(std::launch::async, [batch = std::move(batch), path, filter] {
-            ResultsCollection part(filter);
+        pending.push_back(std::async(std::launch::async, [batch = std::move(batch), path, filter, keepRuns] {
+            ResultsCollection part(filter, keepRuns);
+            part.m_keptSkippedLimit = std::numeric_limits<qsizetype>::max();
             qsizetype start = 0;
             for (const auto &[line, end] : batch.lines) {
                 part.addLine(path, line, QByteArrayView(batch.bytes).sliced(start, end - start));
@@ -49,7 +53,7 @@ QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
             readLogFile(path, LogLineReader::MaxLineBytes, [&](qint64 line, QByteArrayView bytes) {
                 batch.bytes.append(bytes.data(), bytes.size());
                 batch.lines.emplace_back(line, batch.bytes.size());
-                if (batch.bytes.size() >= BatchBytes)
+                if (batch.bytes.size() >= BatchBytes || batch.lines.size() >= BatchLines)
                     dispatch(path, std::exchange(batch, {}));
             });
         // The lines read before a failure still count, as a single pass would have counted them.
@@ -67,7 +71,9 @@ QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
 
 void ResultsCollection::join(ResultsCollection &&later)
 {
-    m_skipped.append(later.m_skipped);
+    for (const SkippedLine &line : std::as_const(later.m_skipped))
+        skip(line);
+    m_skippedCount += later.m_skippedCount - later.m_skipped.size();
     for (auto &[key, accumulator] : later.m_tests) {
         const auto known = m_tests.find(key);
         if (known == m_tests.end())
@@ -77,10 +83,19 @@ void ResultsCollection::join(ResultsCollection &&later)
     }
 }
 
+void ResultsCollection::skip(const SkippedLine &line)
+{
+    ++m_skippedCount;
+    if (m_onSkipped)
+        m_onSkipped(line);
+    if (m_skipped.size() < m_keptSkippedLimit)
+        m_skipped.append(line);
+}
+
 void ResultsCollection::addLine(const QString &file, qint64 line, QByteArrayView bytes)
 {
     if (std::optional<LogLineFault> fault = m_reader.read(bytes, m_run)) {
-        m_skipped.append({file, line, *fault});
+        skip({file, line, *fault});
         return;
     }
     if (!m_filter.matches(m_run))
@@ -88,7 +103,7 @@ void ResultsCollection::addLine(const QString &file, qint64 line, QByteArrayView
     const std::pair<QByteArray, int> key{m_run.sha256, m_run.questions};
     auto test = m_tests.find(key);
     if (test == m_tests.end())
-        test = m_tests.try_emplace(key, m_run.sha256, m_run.testName, m_run.questions).first;
+        test = m_tests.try_emplace(key, m_run.sha256, m_run.testName, m_run.questions, m_keepRuns).first;
     test->second.add(m_run);
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -25,11 +27,19 @@ struct SkippedLine
 };
 
 // The runs of every log read, grouped by their test (its hash, and the number of questions that
-// the programs always log alike for one hash), in one pass over the lines.
+// the programs always log alike for one hash), in one pass over the lines. The memory grows with
+// the tests and their questions, not with the runs: the runs themselves are listed only with
+// `keepRuns`, and of the skipped lines only the first MaxKeptSkipped are kept.
 class ResultsCollection
 {
 public:
-    explicit ResultsCollection(RunFilter filter) : m_filter(std::move(filter)) {}
+    using SkippedHandler = std::function<void(const SkippedLine &)>;
+    static constexpr qsizetype MaxKeptSkipped = 1000;
+
+    ResultsCollection(RunFilter filter, bool keepRuns) : m_filter(std::move(filter)), m_keepRuns(keepRuns) {}
+
+    // Every skipped line goes to `onSkipped` as it is found, in the order of the files and lines.
+    void setSkippedHandler(SkippedHandler onSkipped) { m_onSkipped = std::move(onSkipped); }
 
     // Reads the logs in batches of lines, each read on a thread of its own into a collection of
     // its own; the batches are then joined in the order of the files and lines, so that the result
@@ -40,14 +50,23 @@ public:
     // Takes in what `later` collected from lines after all of this one's.
     void join(ResultsCollection &&later);
 
+    // The first skipped lines, and how many were skipped in all.
     const QList<SkippedLine> &skipped() const { return m_skipped; }
+    qint64 skippedCount() const { return m_skippedCount; }
     // Per test, ordered by name and hash, with the questions of its stored copy in `testFolders`.
     QList<TestStatistics> statistics(const QStringList &testFolders) const;
 
 private:
+    void skip(const SkippedLine &line);
+
     RunFilter m_filter;
+    bool m_keepRuns;
     LogLineReader m_reader;
     LoggedRun m_run;                                                     // refilled by every line
     std::map<std::pair<QByteArray, int>, StatisticsAccumulator> m_tests; // by hash and questions
+    SkippedHandler m_onSkipped;
     QList<SkippedLine> m_skipped;
+    qint64 m_skippedCount = 0;
+    // A batch read on a thread of its own keeps all of its skipped lines for the join to name.
+    qsizetype m_keptSkippedLimit = MaxKeptSkipped;
 };

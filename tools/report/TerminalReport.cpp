@@ -48,6 +48,7 @@ QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language
                             decimal(item.facility, 2, language), decimal(item.discrimination, 2, language)};
             for (qint64 count : item.chosen)
                 row.append(QString::number(count));
+            row.append(QString::number(item.notReached));
             row.append(flags(item.flags, language));
             QString text = item.text ? item.text->simplified() : NoCopy.in(language);
             if (text.size() > QuestionWidth)

@@ -23,30 +23,34 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs,
                     const std::array<bool, TestFileFormat::OptionCount> &shown)
 {
     QStringList flags;
-    if (item.facility < 0.3)
+    if (item.facility && *item.facility < 0.3)
         flags.append(QStringLiteral("hard"));
-    if (item.facility > 0.9)
+    if (item.facility && *item.facility > 0.9)
         flags.append(QStringLiteral("easy"));
-    if (item.discrimination && *item.discrimination < 0.2)
-        flags.append(QStringLiteral("weak"));
-    if (item.discrimination && *item.discrimination < 0)
-        flags.append(QStringLiteral("negative"));
-    // With a handful of runs an answer nobody chose says nothing about the answer.
-    if (runs >= 10) {
+    // With a handful of runs a correlation swings far either way, and an answer nobody chose says
+    // nothing about the answer.
+    if (item.reached >= FlagRuns) {
+        if (item.discrimination && *item.discrimination < 0.2)
+            flags.append(QStringLiteral("weak"));
+        if (item.discrimination && *item.discrimination < 0)
+            flags.append(QStringLiteral("negative"));
         for (int option = 0; option < TestFileFormat::OptionCount; ++option) {
             if (shown[static_cast<std::size_t>(option)] && item.chosen[static_cast<std::size_t>(option)] == 0)
                 flags.append(QStringLiteral("unused:") + QChar(u'A' + option));
         }
     }
+    if (item.notReached * 10 > runs)
+        flags.append(QStringLiteral("unreached"));
     return flags;
 }
 
 } // namespace
 
-StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions)
+StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions, bool keepRuns)
     : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions), m_all(questions),
       m_items(static_cast<std::size_t>(questions)), m_groups(questions),
-      m_scores(static_cast<std::size_t>(questions)), m_slots(static_cast<std::size_t>(questions))
+      m_scores(static_cast<std::size_t>(questions)), m_slots(static_cast<std::size_t>(questions)),
+      m_keepRuns(keepRuns)
 {
 }
 
@@ -66,36 +70,49 @@ StatisticsAccumulator::Class &StatisticsAccumulator::classOf(const LoggedRun &ru
 
 void StatisticsAccumulator::add(const LoggedRun &run)
 {
-    QByteArray chosen(m_questions, NotReachedLetter);
+    QByteArray chosen;
+    if (m_keepRuns)
+        chosen = QByteArray(m_questions, NotReachedLetter);
     const std::size_t reached = reachedAnswers(run);
     int total = 0;
     for (std::size_t shown = 0; shown < run.answers.size(); ++shown) {
         const LoggedAnswer &answer = run.answers[shown];
         const auto index = static_cast<std::size_t>(answer.question - 1);
+        Item &item = m_items[index];
+        if (!item.loggedRight)
+            item.loggedRight = answer.right;
+        if (shown >= reached) {
+            m_scores[index] = 0;
+            m_slots[index] = ScoreGroupCounter::NotReached;
+            continue;
+        }
         const char score = answer.correct && answer.right != 0 ? 1 : 0;
         m_scores[index] = score;
         total += score;
-        Item &item = m_items[index];
         const int slot = answer.chosen ? answer.chosen - 'A' : NothingChosen;
         ++item.chosen[static_cast<std::size_t>(slot)];
-        if (!item.loggedRight)
-            item.loggedRight = answer.right;
-        const bool isReached = shown < reached;
-        m_slots[index] = isReached ? static_cast<char>(slot) : ScoreGroupCounter::NotReached;
-        if (isReached)
+        m_slots[index] = static_cast<char>(slot);
+        if (m_keepRuns)
             chosen[static_cast<qsizetype>(index)] = answer.chosen ? answer.chosen : NothingChosenLetter;
     }
     for (std::size_t index = 0; index < m_items.size(); ++index) {
-        if (m_scores[index])
-            m_items[index].correctTotalSum += total;
+        Item &item = m_items[index];
+        if (m_slots[index] == ScoreGroupCounter::NotReached) {
+            ++item.notReached;
+            item.notReachedTotalSum += total;
+            item.notReachedTotalSquareSum += total * total;
+        } else if (m_scores[index]) {
+            item.correctTotalSum += total;
+        }
     }
     m_all.add(run, m_scores);
     classOf(run).sums.add(run, m_scores);
     m_groups.add(m_scores, m_slots, total);
     m_totalSum += total;
     m_totalSquareSum += total * total;
-    m_runList.push_back({run.host, run.pupilName, run.pupilClass, run.pupilLetter, run.pupilSchool,
-                         run.finished, run.percent, run.grade, run.byTime, chosen});
+    if (m_keepRuns)
+        m_runList.push_back({run.host, run.pupilName, run.pupilClass, run.pupilLetter, run.pupilSchool,
+                             run.finished, run.percent, run.grade, run.byTime, chosen});
 }
 
 void StatisticsAccumulator::join(const StatisticsAccumulator &later)
@@ -104,6 +121,9 @@ void StatisticsAccumulator::join(const StatisticsAccumulator &later)
         Item &item = m_items[index];
         const Item &more = later.m_items[index];
         item.correctTotalSum += more.correctTotalSum;
+        item.notReached += more.notReached;
+        item.notReachedTotalSum += more.notReachedTotalSum;
+        item.notReachedTotalSquareSum += more.notReachedTotalSquareSum;
         for (std::size_t slot = 0; slot < item.chosen.size(); ++slot)
             item.chosen[slot] += more.chosen[slot];
         if (!item.loggedRight)
@@ -150,17 +170,25 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
         statistics.right = copy ? copy->right : item.loggedRight;
         if (copy)
             statistics.text = copy->text;
-        statistics.facility = m_all.facility(index);
         statistics.chosen = item.chosen;
+        statistics.notReached = item.notReached;
         statistics.groups = m_groups.groups(index);
 
-        // The item score x against the rest y = total − x; x is 0 or 1, so Σx² = Σx.
+        // Over the runs that reached the question: the item score x against the rest y = total − x;
+        // x is 0 or 1, so Σx² = Σx. A run scores 0 on a question it did not reach.
+        const qint64 reached = n - item.notReached;
+        const qint64 totalSum = m_totalSum - item.notReachedTotalSum;
+        const qint64 totalSquareSum = m_totalSquareSum - item.notReachedTotalSquareSum;
         const qint64 sumX = m_all.correct(index);
-        const qint64 sumY = m_totalSum - sumX;
+        statistics.reached = reached;
+        if (reached)
+            statistics.facility = static_cast<double>(sumX) / static_cast<double>(reached);
+        const qint64 sumY = totalSum - sumX;
         const qint64 sumXY = item.correctTotalSum - sumX;
-        const qint64 sumYY = m_totalSquareSum - 2 * item.correctTotalSum + sumX;
-        statistics.discrimination =
-            correlation(n * sumXY - sumX * sumY, n * sumX - sumX * sumX, n * sumYY - sumY * sumY);
+        const qint64 sumYY = totalSquareSum - 2 * item.correctTotalSum + sumX;
+        statistics.discrimination = correlation(reached * sumXY - sumX * sumY, reached * sumX - sumX * sumX,
+                                                reached * sumYY - sumY * sumY);
+        // KR-20 scores a question not reached as wrong, as the run's total does.
         itemVarianceSum += sumX * (n - sumX);
 
         // Without the copy only the answers that no "н" can take away are known to be shown.

@@ -23,15 +23,22 @@ struct StoredQuestion
                                                         true}; // A to E; "н" hides D or E
 };
 
+// Below this many runs a question's discrimination and the answers nobody chose say nothing.
+inline constexpr qint64 FlagRuns = 10;
+
 struct ItemStatistics
 {
     int question = 0;            // its place in the test file, from 1
     std::optional<QString> text; // from the stored copy, when there is one
     char right = 0;              // 'A' to 'E', 0 when unknown
-    double facility = 0;         // share of the runs that answered it correctly
+    // The runs that never reached the question: a timed run ended before it was shown. The
+    // figures below are over the other runs, `reached` of them.
+    qint64 notReached = 0;
+    qint64 reached = 0;
+    std::optional<double> facility; // share of the runs that answered it correctly
     std::optional<double> discrimination;
     std::array<qint64, ChoiceSlots> chosen{};
-    QStringList flags;  // "hard", "easy", "weak", "negative", "unused:X"
+    QStringList flags;  // "hard", "easy", "weak", "negative", "unused:X", "unreached"
     ScoreGroups groups; // by the total of the other questions, the weakest fifth first
 };
 
@@ -89,14 +96,17 @@ struct TestStatistics
 // Collects the runs of one test in one pass: per question only the counts and the sum of the totals
 // of the runs that answered it correctly, per class the same counts, and per question the answers
 // by the total of the rest, so that the work grows with runs times questions and the memory with
-// classes times questions and questions squared, besides the list of runs.
+// classes times questions and questions squared, besides the list of runs when it is kept.
 //
 // A question scores 1 in a run when the run answered it correctly and its right answer is known;
-// a question whose key is not a whole number from 1 to 5 is never correct.
+// a question whose key is not a whole number from 1 to 5 is never correct. A run that ended when
+// its time ran out (`by_time`) did not reach the questions after the last one it answered, in the
+// order they were shown: they score 0 in its total, but count for none of their own figures.
 class StatisticsAccumulator
 {
 public:
-    StatisticsAccumulator(QByteArray sha256, QString name, int questions);
+    // With `keepRuns` the runs are listed for the page as well.
+    StatisticsAccumulator(QByteArray sha256, QString name, int questions, bool keepRuns);
 
     int questions() const { return m_questions; }
     // `run` must be of this test: as many answers as questions, each question once.
@@ -110,6 +120,11 @@ private:
     struct Item
     {
         qint64 correctTotalSum = 0; // the sum of the totals of the runs that got it right
+        // The runs that did not reach it, and the sums of their totals and of their squares: the
+        // test's sums less these are those of the runs that reached it.
+        qint64 notReached = 0;
+        qint64 notReachedTotalSum = 0;
+        qint64 notReachedTotalSquareSum = 0;
         std::array<qint64, ChoiceSlots> chosen{};
         char loggedRight = 0; // as the first run that knew it logged it
     };
@@ -135,6 +150,7 @@ private:
     ScoreGroupCounter m_groups;
     // This run's score and answer slot per question, kept to spare allocations per run.
     std::vector<char> m_scores;
-    std::vector<char> m_slots;
+    std::vector<char> m_slots; // ScoreGroupCounter::NotReached for a question not reached
+    bool m_keepRuns;
     std::vector<RunSummary> m_runList;
 };

@@ -30,8 +30,10 @@ struct LoggedPupil
 };
 
 // The line of a run of `test` in which question q (from 1) got the answer chosen[q - 1]: a letter
-// "A" to "E" or "-" for none. The questions are shown last first.
-inline QByteArray resultsLogLine(const LoggedTest &test, const LoggedPupil &pupil, const QString &chosen)
+// "A" to "E" or "-" for none. The questions are shown last first. With `byTime` the run ended
+// because its time ran out.
+inline QByteArray resultsLogLine(const LoggedTest &test, const LoggedPupil &pupil, const QString &chosen,
+                                 bool byTime = false)
 {
     QJsonArray answers;
     int correct = 0;
@@ -66,7 +68,7 @@ inline QByteArray resultsLogLine(const LoggedTest &test, const LoggedPupil &pupi
                                               {QStringLiteral("school"), QStringLiteral("12")}}},
         {QStringLiteral("started"), QStringLiteral("2026-12-22T09:30:00+05:00")},
         {QStringLiteral("finished"), pupil.finished},
-        {QStringLiteral("by_time"), false},
+        {QStringLiteral("by_time"), byTime},
         {QStringLiteral("correct"), correct},
         {QStringLiteral("percent"), percent},
         {QStringLiteral("grade"), grade},
