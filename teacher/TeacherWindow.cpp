@@ -29,6 +29,7 @@ TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &argum
     }
     addLanguageMenu();
     setLanguage(m_language);
+    resize(1000, 700);
 }
 
 void TeacherWindow::addLanguageMenu()

@@ -1,21 +1,590 @@
 #include "EditorTab.h"
 
 #include "EditorTexts.h"
+#include "QuestionEditor.h"
+#include "QuestionFileComposer.h"
+#include "QuestionListWidget.h"
+#include "TestFileReading.h"
+#include "TrailerEditor.h"
+#include "WholeFileWrite.h"
 
-EditorTab::EditorTab(TeacherServices &services, QWidget *parent) : QWidget(parent), m_services(services)
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace TestFileFormat;
+using Severity = CheckProblem::Severity;
+
+namespace {
+
+const QString RecentKey = QStringLiteral("editor/recent");
+constexpr int RecentCount = 8;
+constexpr int ListTextLength = 48;
+
+QByteArray hashOf(const QByteArray &bytes)
 {
-    setObjectName(QStringLiteral("editorTab"));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-TeacherTab EditorTab::tab(TeacherServices &services, const QStringList &, QWidget *parent)
+// The hash of the file at `path` now, or an empty one when it cannot be read.
+QByteArray hashOnDisk(const QString &path)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = readFileForEditor(path, ToolLanguage::English, reason);
+    return bytes ? hashOf(*bytes) : QByteArray();
+}
+
+EditorTest newTestWithOneQuestion()
+{
+    EditorTest test;
+    test.questions.append(EditorQuestion{});
+    return test;
+}
+
+QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
+{
+    if (!severity || *severity == Severity::Note)
+        return {};
+    return style->standardIcon(*severity == Severity::Error ? QStyle::SP_MessageBoxCritical
+                                                            : QStyle::SP_MessageBoxWarning);
+}
+
+} // namespace
+
+EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services), m_fileLabel(new QLabel(this)),
+      m_list(new QuestionListWidget(this)), m_listLabel(new QLabel(this)),
+      m_editor(new QuestionEditor(m_document, this)), m_trailer(new TrailerEditor(m_document, this)),
+      m_remarksLabel(new QLabel(this)), m_remarks(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("editorTab"));
+    m_fileLabel->setObjectName(QStringLiteral("fileName"));
+    m_remarks->setObjectName(QStringLiteral("remarks"));
+    m_listLabel->setBuddy(m_list);
+    m_remarksLabel->setBuddy(m_remarks);
+
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_listLabel);
+    leftLayout->addWidget(m_list);
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_editor, 1);
+    rightLayout->addWidget(m_trailer);
+    auto *sides = new QSplitter(Qt::Horizontal, this);
+    sides->addWidget(left);
+    sides->addWidget(right);
+    sides->setStretchFactor(1, 2);
+    sides->setSizes({300, 600});
+    sides->setChildrenCollapsible(false);
+    auto *bottom = new QWidget(this);
+    auto *bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addWidget(m_remarksLabel);
+    bottomLayout->addWidget(m_remarks);
+    auto *parts = new QSplitter(Qt::Vertical, this);
+    parts->addWidget(sides);
+    parts->addWidget(bottom);
+    parts->setStretchFactor(0, 3);
+    parts->setChildrenCollapsible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fileLabel);
+    layout->addWidget(parts);
+    setTabOrder(m_list, m_editor->questionText());
+    setTabOrder(m_editor->absentBox(OptionCount - 1), m_trailer->editionBox());
+
+    makeMenus();
+    connect(&m_document, &TestDocument::changed, this, &EditorTab::refresh);
+    connect(&m_document.undoStack(), &QUndoStack::cleanChanged, this, &EditorTab::retitle);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_refreshing && row >= 0)
+            setCurrentQuestion(row);
+    });
+    connect(m_list, &QuestionListWidget::moveRequested, this, &EditorTab::moveQuestion);
+    connect(m_remarks, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { goToRemark(m_remarks->row(item)); });
+    connect(m_remarks, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { goToRemark(m_remarks->row(item)); });
+    m_document.reset(newTestWithOneQuestion());
+    setCurrentQuestion(0);
+}
+
+TeacherTab EditorTab::tab(TeacherServices &services, const QStringList &arguments, QWidget *parent)
 {
     auto *editor = new EditorTab(services, parent);
     TeacherTab tab{editor, EditorTexts::TabTitle};
     tab.setLanguage = [editor](ToolLanguage language) { editor->setLanguage(language); };
+    tab.mayClose = [editor] { return editor->mayDiscardChanges(); };
+    tab.menus = [editor] { return editor->menus(); };
+    if (!arguments.isEmpty())
+        editor->openFile(arguments.first());
     return tab;
+}
+
+QAction *EditorTab::makeAction(QMenu *menu, const char *name, const ToolText &text,
+                               const QList<QKeySequence> &keys, void (EditorTab::*slot)())
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    menu->addAction(action);
+    QWidget::addAction(action);
+    m_texts.append({action, &text});
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void EditorTab::makeMenus()
+{
+    const auto menu = [this](const ToolText &title) {
+        auto *added = new QMenu(this);
+        m_menus.append(added);
+        m_menuTitles.append(&title);
+        return added;
+    };
+    QMenu *file = menu(EditorTexts::FileMenu);
+    makeAction(file, "newTest", EditorTexts::NewTest, {QKeySequence::New}, &EditorTab::newTest);
+    makeAction(file, "open", EditorTexts::OpenTest, {QKeySequence::Open}, &EditorTab::openChosen);
+    m_recentMenu = file->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("recent"));
+    makeAction(file, "save", EditorTexts::SaveTest, {QKeySequence(Qt::CTRL | Qt::Key_S)},
+               &EditorTab::saveCommand);
+    makeAction(file, "saveAs", EditorTexts::SaveTestAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+               &EditorTab::saveAsCommand);
+    file->addSeparator();
+    makeAction(file, "tryAsPupil", EditorTexts::TryAsPupil, {QKeySequence(Qt::Key_F5)},
+               &EditorTab::tryAsPupil);
+    makeAction(file, "resultsFolder", EditorTexts::ResultsFolder, {}, &EditorTab::chooseResultsFolder);
+    file->addSeparator();
+    QAction *quit =
+        makeAction(file, "quit", EditorTexts::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
+    connect(quit, &QAction::triggered, this, [this] { window()->close(); });
+
+    QMenu *edit = menu(EditorTexts::EditMenu);
+    m_undo = makeAction(edit, "undo", EditorTexts::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr);
+    m_redo = makeAction(edit, "redo", EditorTexts::Redo,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                        nullptr);
+    connect(m_undo, &QAction::triggered, &m_document.undoStack(), &QUndoStack::undo);
+    connect(m_redo, &QAction::triggered, &m_document.undoStack(), &QUndoStack::redo);
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &EditorTab::retitle);
+
+    QMenu *question = menu(EditorTexts::QuestionMenu);
+    makeAction(question, "addQuestion", EditorTexts::AddQuestion,
+               {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+               &EditorTab::addQuestion);
+    makeAction(question, "duplicateQuestion", EditorTexts::DuplicateQuestion,
+               {QKeySequence(Qt::CTRL | Qt::Key_D)}, &EditorTab::duplicateQuestion);
+    makeAction(question, "deleteQuestion", EditorTexts::DeleteQuestion,
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, &EditorTab::deleteQuestion);
+    makeAction(question, "moveUp", EditorTexts::MoveUp, {QKeySequence(Qt::ALT | Qt::Key_Up)},
+               &EditorTab::moveUp);
+    makeAction(question, "moveDown", EditorTexts::MoveDown, {QKeySequence(Qt::ALT | Qt::Key_Down)},
+               &EditorTab::moveDown);
+    question->addSeparator();
+    for (int option = 0; option < OptionCount; ++option) {
+        auto *action = new QAction(this);
+        action->setObjectName(QStringLiteral("rightAnswer%1").arg(option));
+        action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + option)));
+        question->addAction(action);
+        QWidget::addAction(action);
+        connect(action, &QAction::triggered, this, [this, option] { setRightAnswer(option); });
+        m_rightActions[option] = action;
+    }
 }
 
 void EditorTab::setLanguage(ToolLanguage language)
 {
     m_language = language;
+    for (qsizetype i = 0; i < m_menus.size(); ++i)
+        m_menus[i]->setTitle(m_menuTitles[i]->in(language));
+    for (const auto &[action, text] : m_texts)
+        action->setText(text->in(language));
+    m_recentMenu->setTitle(EditorTexts::RecentMenu.in(language));
+    for (int option = 0; option < OptionCount; ++option)
+        m_rightActions[option]->setText(EditorTexts::RightAnswerIs.in(language).arg(AnswerLetters[option]));
+    m_listLabel->setText(EditorTexts::QuestionList.in(language));
+    m_list->setAccessibleName(EditorTexts::QuestionList.in(language));
+    m_remarksLabel->setText(EditorTexts::RemarkList.in(language));
+    m_remarks->setAccessibleName(EditorTexts::RemarkList.in(language));
+    m_editor->setLanguage(language);
+    m_trailer->setLanguage(language);
+    refresh();
 }
+
+void EditorTab::refresh()
+{
+    m_check = checkEditorTest(m_document.test(), m_language);
+    m_current = std::clamp(m_current, m_document.test().questions.isEmpty() ? -1 : 0,
+                           int(m_document.test().questions.size()) - 1);
+    refreshList();
+    m_editor->show(m_current, m_check);
+    m_trailer->show(m_check);
+    refreshRemarks();
+    refreshRecent();
+    retitle();
+}
+
+void EditorTab::refreshList()
+{
+    const QSignalBlocker blocker(m_list);
+    const QList<EditorQuestion> &questions = m_document.test().questions;
+    while (m_list->count() > questions.size())
+        delete m_list->takeItem(m_list->count() - 1);
+    while (m_list->count() < questions.size())
+        m_list->addItem(QString());
+    for (int q = 0; q < questions.size(); ++q) {
+        QListWidgetItem *item = m_list->item(q);
+        QString start = questions[q].text;
+        if (start.size() > ListTextLength)
+            start = start.left(ListTextLength - 1) + u'…';
+        const QString text = QStringLiteral("%1. %2").arg(q + 1).arg(start);
+        if (item->text() != text)
+            item->setText(text);
+        item->setIcon(severityIcon(style(), m_check.worstAt(q)));
+    }
+    m_list->setCurrentRow(m_current);
+}
+
+void EditorTab::refreshRemarks()
+{
+    m_remarks->clear();
+    for (const Remark &remark : m_check.remarks) {
+        QString where;
+        if (remark.field.question >= 0)
+            where = EditorTexts::AtQuestion.in(m_language).arg(remark.field.question + 1);
+        else if (remark.field.kind != TestField::Kind::Test)
+            where = EditorTexts::AtTrailer.in(m_language);
+        auto *item =
+            new QListWidgetItem(severityIcon(style(), remark.severity), where + remark.message, m_remarks);
+        item->setToolTip(item->text());
+    }
+    if (m_check.remarks.isEmpty())
+        new QListWidgetItem(EditorTexts::NoRemarks.in(m_language), m_remarks);
+}
+
+void EditorTab::goToRemark(int row)
+{
+    if (row < 0 || row >= m_check.remarks.size())
+        return;
+    const Remark remark = m_check.remarks[row];
+    if (remark.field.question >= 0) {
+        setCurrentQuestion(remark.field.question);
+        m_editor->focusField(remark.field, remark.position);
+    } else {
+        m_trailer->focusField(remark.field);
+    }
+}
+
+void EditorTab::setCurrentQuestion(int question)
+{
+    if (question < 0 || question >= m_document.test().questions.size())
+        return;
+    m_current = question;
+    m_refreshing = true;
+    m_list->setCurrentRow(question);
+    m_refreshing = false;
+    m_editor->show(question, m_check);
+}
+
+void EditorTab::retitle()
+{
+    const QString name =
+        m_path.isEmpty() ? EditorTexts::Untitled.in(m_language) : QFileInfo(m_path).fileName();
+    m_fileLabel->setText(m_document.isModified() ? name + QStringLiteral(" *") : name);
+    const QUndoStack &stack = m_document.undoStack();
+    m_undo->setEnabled(stack.canUndo());
+    m_redo->setEnabled(stack.canRedo());
+    m_undo->setText(EditorTexts::Undo.in(m_language) +
+                    (stack.canUndo() ? QStringLiteral(": ") + stack.undoText() : QString()));
+    m_redo->setText(EditorTexts::Redo.in(m_language) +
+                    (stack.canRedo() ? QStringLiteral(": ") + stack.redoText() : QString()));
+}
+
+// Questions.
+
+void EditorTab::insertQuestion(const EditorQuestion &question, const ToolText &step)
+{
+    EditorTest test = m_document.test();
+    if (test.questions.size() >= MaxQuestionCount) {
+        m_services.dialogs.tell(this, EditorTexts::AtMostQuestions.in(m_language));
+        return;
+    }
+    const int at = m_current + 1;
+    test.questions.insert(at, question);
+    m_current = at;
+    m_document.change(test, step.in(m_language));
+    m_editor->focusField({TestField::Kind::Question, at}, -1);
+}
+
+void EditorTab::addQuestion()
+{
+    insertQuestion(EditorQuestion{}, EditorTexts::AddQuestion);
+}
+
+void EditorTab::duplicateQuestion()
+{
+    if (m_current >= 0)
+        insertQuestion(m_document.test().questions[m_current], EditorTexts::DuplicateQuestion);
+}
+
+void EditorTab::deleteQuestion()
+{
+    if (m_current < 0)
+        return;
+    EditorTest test = m_document.test();
+    test.questions.removeAt(m_current);
+    m_document.change(test, EditorTexts::DeleteQuestion.in(m_language));
+}
+
+void EditorTab::moveQuestion(int from, int to)
+{
+    const int count = int(m_document.test().questions.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    EditorTest test = m_document.test();
+    test.questions.move(from, to);
+    m_current = to;
+    m_document.change(test, (to < from ? EditorTexts::MoveUp : EditorTexts::MoveDown).in(m_language));
+}
+
+void EditorTab::setRightAnswer(int option)
+{
+    if (m_current < 0 || !m_document.test().questions[m_current].present[option])
+        return;
+    EditorTest test = m_document.test();
+    test.questions[m_current].right = option;
+    m_document.change(test, EditorTexts::RightAnswerStep.in(m_language));
+}
+
+// Files.
+
+bool EditorTab::mayDiscardChanges()
+{
+    if (!m_document.isModified())
+        return true;
+    switch (m_services.dialogs.ask(this, EditorTexts::UnsavedChanges.in(m_language), true)) {
+    case TeacherDialogs::Answer::Yes:
+        return save();
+    case TeacherDialogs::Answer::No:
+        return true;
+    case TeacherDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorTab::newTest()
+{
+    if (!mayDiscardChanges())
+        return;
+    m_path.clear();
+    m_format = QuestionFormat::TestFile;
+    m_diskHash.clear();
+    m_current = 0;
+    m_document.reset(newTestWithOneQuestion());
+}
+
+void EditorTab::openChosen()
+{
+    if (!mayDiscardChanges())
+        return;
+    const QString folder = m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
+    const QString path = m_services.dialogs.openFileName(
+        this, EditorTexts::OpenTest.in(m_language).remove(u'&'), folder,
+        {EditorTexts::OpenFilter.in(m_language), EditorTexts::AllFiles.in(m_language)});
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool EditorTab::openFile(const QString &path)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = readFileForEditor(path, m_language, reason);
+    std::optional<OpenedTest> opened;
+    if (bytes)
+        opened = readTestForEditor(*bytes, path, m_language, reason);
+    if (!opened) {
+        m_services.dialogs.tell(
+            this, EditorTexts::CannotOpen.in(m_language).arg(QFileInfo(path).fileName(), reason));
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_format = opened->format;
+    m_diskHash = hashOf(*bytes);
+    m_current = 0;
+    m_document.reset(opened->test);
+    rememberRecent(m_path);
+    if (!opened->notes.isEmpty())
+        m_services.dialogs.tell(this,
+                                EditorTexts::OpenedWithNotes.in(m_language).arg(QFileInfo(path).fileName()) +
+                                    u'\n' + opened->notes.join(u'\n'));
+    return true;
+}
+
+bool EditorTab::save()
+{
+    if (m_path.isEmpty())
+        return saveAs();
+    return writeTo(m_path, m_format);
+}
+
+bool EditorTab::saveAs()
+{
+    const QStringList filters{EditorTexts::TestFileFilter.in(m_language),
+                              EditorTexts::AikenFilter.in(m_language),
+                              EditorTexts::GiftFilter.in(m_language)};
+    const QString program = m_document.test().edition == Edition::Timed ? QStringLiteral("talmir2005_")
+                                                                        : QStringLiteral("talmir23_");
+    QString proposed = m_path;
+    if (proposed.isEmpty())
+        proposed =
+            QDir::current().filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
+    QString chosenFilter;
+    QString path = m_services.dialogs.saveFileName(this, EditorTexts::SaveTestAs.in(m_language).remove(u'&'),
+                                                   proposed, filters, chosenFilter);
+    if (path.isEmpty())
+        return false;
+    const QuestionFormat format = chosenFilter == filters[1]   ? QuestionFormat::Aiken
+                                  : chosenFilter == filters[2] ? QuestionFormat::Gift
+                                                               : QuestionFormat::TestFile;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += format == QuestionFormat::Gift ? QStringLiteral(".gift") : QStringLiteral(".txt");
+    return writeTo(path, format);
+}
+
+// Whether the test file may be written as it stands: letters the code page lacks are offered
+// UTF-8, a test that would not load is refused, one with warnings asks first.
+bool EditorTab::confirmTestFile()
+{
+    const auto messages = [this](Severity severity) {
+        QStringList lines;
+        for (const Remark &remark : m_check.remarks)
+            if (remark.severity == severity)
+                lines.append((remark.field.question >= 0
+                                  ? EditorTexts::AtQuestion.in(m_language).arg(remark.field.question + 1)
+                                  : QString()) +
+                             remark.message);
+        return lines.join(u'\n');
+    };
+    if (!m_check.file.unsavable.isEmpty()) {
+        if (m_services.dialogs.ask(this, EditorTexts::OfferUtf8.in(m_language).arg(messages(Severity::Error)),
+                                   false) != TeacherDialogs::Answer::Yes)
+            return false;
+        EditorTest test = m_document.test();
+        test.encoding = TestEncoding::Utf8;
+        m_document.change(test, EditorTexts::EncodingStep.in(m_language));
+    }
+    if (!m_check.loads()) {
+        m_services.dialogs.tell(this, EditorTexts::SaveRefused.in(m_language).arg(messages(Severity::Error)));
+        return false;
+    }
+    if (m_check.hasWarnings() &&
+        m_services.dialogs.ask(this,
+                               EditorTexts::SaveWithWarnings.in(m_language).arg(messages(Severity::Warning)),
+                               false) != TeacherDialogs::Answer::Yes)
+        return false;
+    return true;
+}
+
+bool EditorTab::writeTo(const QString &path, QuestionFormat format)
+{
+    QByteArray bytes;
+    QList<int> leftOut;
+    if (format == QuestionFormat::TestFile) {
+        if (!confirmTestFile())
+            return false;
+        bytes = m_check.file.bytes;
+    } else {
+        ComposedQuestionFile file = composeQuestionFile(m_document.test(), format);
+        bytes = std::move(file.bytes);
+        leftOut = file.leftOut;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute == m_path && !m_diskHash.isEmpty() && QFileInfo::exists(absolute) &&
+        hashOnDisk(absolute) != m_diskHash &&
+        m_services.dialogs.ask(this,
+                               EditorTexts::ChangedOnDisk.in(m_language).arg(QFileInfo(path).fileName()),
+                               false) != TeacherDialogs::Answer::Yes)
+        return false;
+    QString reason;
+    if (!writeWholeFile(absolute, bytes, m_language, reason)) {
+        m_services.dialogs.tell(
+            this, EditorTexts::CannotSave.in(m_language).arg(QFileInfo(path).fileName(), reason));
+        return false;
+    }
+    m_path = absolute;
+    m_format = format;
+    m_diskHash = hashOf(bytes);
+    m_document.markSaved();
+    rememberRecent(absolute);
+    retitle();
+    if (!leftOut.isEmpty()) {
+        QStringList numbers;
+        for (const int question : leftOut)
+            numbers.append(QString::number(question));
+        m_services.dialogs.tell(this, EditorTexts::QuestionsLeftOut.in(m_language).arg(numbers.join(u", ")));
+    }
+    return true;
+}
+
+void EditorTab::rememberRecent(const QString &path)
+{
+    QStringList recent = m_services.settings.value(RecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    m_services.settings.setValue(RecentKey, recent.mid(0, RecentCount));
+    refreshRecent();
+}
+
+void EditorTab::refreshRecent()
+{
+    m_recentMenu->clear();
+    const QStringList recent = m_services.settings.value(RecentKey).toStringList();
+    for (const QString &path : recent) {
+        QAction *action = m_recentMenu->addAction(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (mayDiscardChanges())
+                openFile(path);
+        });
+    }
+    m_recentMenu->setEnabled(!recent.isEmpty());
+}
+
+// Trying and results.
+
+void EditorTab::tryAsPupil()
+{
+    if ((m_document.isModified() || m_path.isEmpty() || m_format != QuestionFormat::TestFile) &&
+        !(m_format == QuestionFormat::TestFile && !m_path.isEmpty() ? save() : saveAs()))
+        return;
+    if (m_format != QuestionFormat::TestFile)
+        return;
+    const QString name = m_document.test().edition == Edition::Timed ? QStringLiteral("talmir2005")
+                                                                     : QStringLiteral("talmir23");
+    // Beside this program when installed, in the build tree's editions folder when built.
+    const QString here = QCoreApplication::applicationDirPath();
+    QString program = QStandardPaths::findExecutable(name, {here, here + QStringLiteral("/../editions")});
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty() || !m_services.programs.start(program, {}, QFileInfo(m_path).absolutePath()))
+        m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
+}
+
+void EditorTab::chooseResultsFolder() {}

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "Conversion.h"
 #include "TeacherTabs.h"
+#include "TestDocument.h"
+#include "TestRemarks.h"
 
 #include <QWidget>
 
-// The test editor, the first tab of the teacher's window.
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QuestionEditor;
+class QuestionListWidget;
+class TrailerEditor;
+
+// The test editor, the first tab of the teacher's window: the question list on the left, the
+// question on the right, the trailer under it and the remarks at the bottom. After every change the
+// bytes that Save would write are checked by talmir-check's own check, and every remark stands at
+// its question and field.
 class EditorTab final : public QWidget
 {
     Q_OBJECT
@@ -16,8 +30,79 @@ public:
     static TeacherTab tab(TeacherServices &services, const QStringList &arguments, QWidget *parent);
 
     void setLanguage(ToolLanguage language);
+    QList<QMenu *> menus() const { return m_menus; }
+
+    // Opens `path`; false, having said why, when it does not open (the test open stays as it was).
+    bool openFile(const QString &path);
+    bool save();
+    bool saveAs();
+    // Asks about unsaved changes; false when the teacher cancelled.
+    bool mayDiscardChanges();
+
+    TestDocument &document() { return m_document; }
+    const TestCheck &check() const { return m_check; }
+    const QString &filePath() const { return m_path; }
+    int currentQuestion() const { return m_current; }
+    void setCurrentQuestion(int question);
+
+    QuestionListWidget *questionList() const { return m_list; }
+    QuestionEditor *questionEditor() const { return m_editor; }
+    TrailerEditor *trailerEditor() const { return m_trailer; }
+    QListWidget *remarkList() const { return m_remarks; }
+    // Goes to the field of remark `row` of the list.
+    void goToRemark(int row);
 
 private:
+    QAction *makeAction(QMenu *menu, const char *name, const ToolText &text, const QList<QKeySequence> &keys,
+                        void (EditorTab::*slot)());
+    void makeMenus();
+    void refresh();
+    void refreshList();
+    void refreshRemarks();
+    void refreshRecent();
+    void retitle();
+
+    void newTest();
+    void openChosen();
+    void saveCommand() { save(); }
+    void saveAsCommand() { saveAs(); }
+    void tryAsPupil();
+    void chooseResultsFolder();
+    void addQuestion();
+    void duplicateQuestion();
+    void deleteQuestion();
+    void moveUp() { moveQuestion(m_current, m_current - 1); }
+    void moveDown() { moveQuestion(m_current, m_current + 1); }
+    void moveQuestion(int from, int to);
+    void insertQuestion(const EditorQuestion &question, const ToolText &step);
+    void setRightAnswer(int option);
+
+    bool writeTo(const QString &path, QuestionFormat format);
+    bool confirmTestFile();
+    void rememberRecent(const QString &path);
+
     TeacherServices &m_services;
     ToolLanguage m_language = ToolLanguage::Russian;
+    TestDocument m_document;
+    TestCheck m_check;
+    int m_current = -1;
+    QString m_path;
+    QuestionFormat m_format = QuestionFormat::TestFile;
+    QByteArray m_diskHash; // of the file as it was opened or last saved, to see it changed on disk
+    bool m_refreshing = false;
+
+    QLabel *m_fileLabel;
+    QuestionListWidget *m_list;
+    QLabel *m_listLabel;
+    QuestionEditor *m_editor;
+    TrailerEditor *m_trailer;
+    QLabel *m_remarksLabel;
+    QListWidget *m_remarks;
+    QList<QMenu *> m_menus;
+    QList<const ToolText *> m_menuTitles;
+    QMenu *m_recentMenu = nullptr;
+    QList<std::pair<QAction *, const ToolText *>> m_texts; // actions retitled with the language
+    std::array<QAction *, 5> m_rightActions{};
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 };

@@ -2,9 +2,172 @@
 
 #include "ToolText.h"
 
-// The test editor's texts in Russian, English and Kazakh.
+// The test editor's texts: Russian, English, Kazakh (real letters). %1, %2 ... as QString::arg.
 namespace EditorTexts {
 
 inline constexpr ToolText TabTitle{u"Тест", u"Test", u"Тест"};
+
+// Menus and commands.
+inline constexpr ToolText FileMenu{u"&Файл", u"&File", u"&Файл"};
+inline constexpr ToolText EditMenu{u"&Правка", u"&Edit", u"Т&үзету"};
+inline constexpr ToolText QuestionMenu{u"&Вопрос", u"&Question", u"&Сұрақ"};
+inline constexpr ToolText NewTest{u"&Новый тест", u"&New test", u"&Жаңа тест"};
+inline constexpr ToolText OpenTest{u"&Открыть…", u"&Open…", u"&Ашу…"};
+inline constexpr ToolText RecentMenu{u"&Недавние", u"&Recent", u"&Соңғылар"};
+inline constexpr ToolText SaveTest{u"&Сохранить", u"&Save", u"&Сақтау"};
+inline constexpr ToolText SaveTestAs{u"Сохранить &как…", u"Save &as…", u"Басқаша с&ақтау…"};
+inline constexpr ToolText TryAsPupil{u"&Пройти как ученик", u"&Try as a pupil", u"&Оқушы ретінде өту"};
+inline constexpr ToolText ResultsFolder{u"Папка &результатов…", u"&Results folder…", u"&Нәтижелер қалтасы…"};
+inline constexpr ToolText Quit{u"В&ыход", u"&Quit", u"&Шығу"};
+inline constexpr ToolText Undo{u"&Отменить", u"&Undo", u"&Болдырмау"};
+inline constexpr ToolText Redo{u"&Вернуть", u"&Redo", u"&Қайтару"};
+inline constexpr ToolText AddQuestion{u"&Добавить вопрос", u"&Add question", u"Сұрақ &қосу"};
+inline constexpr ToolText DuplicateQuestion{u"&Копировать вопрос", u"&Duplicate question",
+                                            u"Сұрақтың &көшірмесі"};
+inline constexpr ToolText DeleteQuestion{u"&Удалить вопрос", u"De&lete question", u"Сұрақты ө&шіру"};
+inline constexpr ToolText MoveUp{u"Переместить в&верх", u"Move &up", u"Жоғары &жылжыту"};
+inline constexpr ToolText MoveDown{u"Переместить в&низ", u"Move do&wn", u"Төмен ж&ылжыту"};
+inline constexpr ToolText RightAnswerIs{u"Правильный ответ %1", u"Right answer %1", u"Дұрыс жауап %1"};
+
+// The undo steps, as Edit → Undo names them.
+inline constexpr ToolText TypingStep{u"ввод текста", u"typing", u"мәтін енгізу"};
+inline constexpr ToolText RightAnswerStep{u"выбор правильного ответа", u"choice of the right answer",
+                                          u"дұрыс жауапты таңдау"};
+inline constexpr ToolText NoAnswerStep{u"«нет такого ответа»", u"\"no such answer\"", u"«мұндай жауап жоқ»"};
+inline constexpr ToolText TrailerStep{u"изменение оценок и времени", u"grades and time",
+                                      u"бағалар мен уақыт"};
+inline constexpr ToolText EncodingStep{u"кодировка", u"encoding", u"кодтау"};
+
+// The question and its answers.
+inline constexpr ToolText QuestionLabel{u"Вопрос", u"Question", u"Сұрақ"};
+inline constexpr ToolText AnswerLabel{u"Ответ %1", u"Answer %1", u"%1 жауабы"};
+inline constexpr ToolText RightAnswerLabel{u"Ответ %1 правильный", u"Answer %1 is right", u"%1 жауабы дұрыс"};
+inline constexpr ToolText NoSuchAnswer{u"нет такого ответа", u"no such answer", u"мұндай жауап жоқ"};
+inline constexpr ToolText QuestionList{u"Вопросы", u"Questions", u"Сұрақтар"};
+inline constexpr ToolText RemarkList{u"Замечания", u"Remarks", u"Ескертулер"};
+inline constexpr ToolText NoRemarks{u"Замечаний нет: программа загрузит тест.",
+                                    u"No remarks: the program will load the test.",
+                                    u"Ескерту жоқ: бағдарлама тестті жүктейді."};
+inline constexpr ToolText NoQuestionYet{u"В тесте ещё нет вопросов: добавьте первый.",
+                                        u"The test has no question yet: add the first.",
+                                        u"Тестте әзірге сұрақ жоқ: біріншісін қосыңыз."};
+inline constexpr ToolText AtQuestion{u"Вопрос %1: ", u"Question %1: ", u"%1-сұрақ: "};
+inline constexpr ToolText AtTrailer{u"Оценки и время: ", u"Grades and time: ", u"Бағалар мен уақыт: "};
+
+// The trailer.
+inline constexpr ToolText TrailerBox{u"Оценки и время", u"Grades and time", u"Бағалар мен уақыт"};
+inline constexpr ToolText EditionLabel{u"Программа", u"Program", u"Бағдарлама"};
+inline constexpr ToolText TimedEdition{u"talmir2005, с ограничением времени", u"talmir2005, timed",
+                                       u"talmir2005, уақыты шектеулі"};
+inline constexpr ToolText UntimedEdition{u"talmir23, без ограничения времени", u"talmir23, untimed",
+                                         u"talmir23, уақыт шектеуінсіз"};
+inline constexpr ToolText MinutesLabel{u"Минут на тест", u"Minutes for the test", u"Тестке минут"};
+inline constexpr ToolText ThresholdLabel{u"%1 — от, %", u"%1 from, %", u"%1 — бастап, %"};
+inline constexpr ToolText ThresholdName{u"Процент для оценки %1", u"Percent for the grade %1",
+                                        u"%1 бағасына пайыз"};
+inline constexpr ToolText KazakhPlacementSwitch{
+    u"Казахские буквы в раскладке шрифта KZ (±, µ, ‰, є — это ұ, ө, ү, ә)",
+    u"Kazakh letters in the KZ font's placement (± µ ‰ є are ұ ө ү ә)",
+    u"Қазақ әріптері KZ қаріпінің орнында (± µ ‰ є — бұл ұ ө ү ә)"};
+inline constexpr ToolText WrittenInCodePage{u"Файл пишется в кодировке Windows-1251.",
+                                            u"The file is written in code page 1251.",
+                                            u"Файл Windows-1251 кодтауында жазылады."};
+inline constexpr ToolText WrittenInUtf8{
+    u"Файл пишется в UTF-8: его читает эта программа, но не другие её копии.",
+    u"The file is written in UTF-8: this program reads it, other copies may not.",
+    u"Файл UTF-8 кодтауында жазылады: оны осы бағдарлама оқиды, басқа көшірмелері оқымауы мүмкін."};
+
+// The grading sentence.
+inline constexpr ToolText ForOneQuestion{u"для %1 вопроса: ", u"for %1 question: ", u"%1 сұрақ үшін: "};
+inline constexpr ToolText ForQuestions{u"для %1 вопросов: ", u"for %1 questions: ", u"%1 сұрақ үшін: "};
+inline constexpr ToolText GradeFromRight{u"%1 — от %2 верных", u"%1 from %2 right",
+                                         u"%1 — %2 дұрыстан бастап"};
+inline constexpr ToolText GradeFrom{u"%1 — от %2", u"%1 from %2", u"%1 — %2 бастап"};
+inline constexpr ToolText GradeNever{u"%1 — никогда", u"%1 never", u"%1 — ешқашан"};
+inline constexpr ToolText NoQuestionsToGrade{u"в тесте нет вопросов", u"the test has no question",
+                                             u"тестте сұрақ жоқ"};
+
+// Remarks of the editor itself.
+inline constexpr ToolText NotInCodePage{u"символа %1 нет в кодировке Windows-1251",
+                                        u"code page 1251 has no %1",
+                                        u"Windows-1251 кодтауында %1 таңбасы жоқ"};
+inline constexpr ToolText ReadsBackAs{u"программа прочтёт этот текст как «%1»",
+                                      u"the program will read this text as \"%1\"",
+                                      u"бағдарлама бұл мәтінді «%1» деп оқиды"};
+inline constexpr ToolText AnswerReadsAsNoAnswer{u"ответ «н» программа прочтёт как «нет такого ответа»",
+                                                u"the program reads the answer \"н\" as \"no such answer\"",
+                                                u"«н» жауабын бағдарлама «мұндай жауап жоқ» деп оқиды"};
+
+// Opening.
+inline constexpr ToolText AtLine{u"строка %1: ", u"line %1: ", u"%1-жол: "};
+inline constexpr ToolText LinesLeftOut{u"строки до оценок не составляют вопроса и не вошли в редактор",
+                                       u"the lines before the grades make no question and were left out",
+                                       u"бағаларға дейінгі жолдар сұрақ құрамайды, редакторға енбеді"};
+inline constexpr ToolText KeyNamesNoAnswer{
+    u"номер правильного ответа «%1» не от 1 до 5: выберите правильный ответ",
+    u"the answer key \"%1\" is not 1 to 5: choose the right answer",
+    u"дұрыс жауаптың нөмірі «%1» 1-ден 5-ке дейін емес: дұрыс жауапты таңдаңыз"};
+inline constexpr ToolText AnswerCountLeftOut{u"вопрос с %1 ответами пропущен (нужно от 3 до 5)",
+                                             u"a question with %1 answers is left out (3 to 5 are needed)",
+                                             u"%1 жауабы бар сұрақ өткізілді (3-тен 5-ке дейін керек)"};
+inline constexpr ToolText OpenedWithNotes{u"Файл «%1» открыт, но не всё из него вошло в редактор:",
+                                          u"\"%1\" is open, but not all of it came over:",
+                                          u"«%1» ашылды, бірақ бәрі редакторға енбеді:"};
+inline constexpr ToolText CannotOpen{u"Файл «%1» не открыт: %2", u"\"%1\" was not opened: %2",
+                                     u"«%1» ашылмады: %2"};
+inline constexpr ToolText NoSuchFile{u"такого файла нет", u"there is no such file", u"мұндай файл жоқ"};
+inline constexpr ToolText NotAFile{u"это не обычный файл", u"it is not an ordinary file",
+                                   u"бұл кәдімгі файл емес"};
+inline constexpr ToolText FileTooLarge{u"файл больше %1 МБ", u"the file is larger than %1 MB",
+                                       u"файл %1 МБ-тан үлкен"};
+inline constexpr ToolText TooManyLines{u"в файле больше 32767 строк", u"the file has more than 32767 lines",
+                                       u"файлда 32767 жолдан көп"};
+inline constexpr ToolText CannotDecode{u"текст файла не раскодировался",
+                                       u"the text of the file could not be decoded",
+                                       u"файл мәтіні декодталмады"};
+inline constexpr ToolText OpenFilter{u"Тесты и вопросы (*.txt *.gift *.aiken)",
+                                     u"Tests and questions (*.txt *.gift *.aiken)",
+                                     u"Тесттер мен сұрақтар (*.txt *.gift *.aiken)"};
+inline constexpr ToolText AllFiles{u"Все файлы (*)", u"All files (*)", u"Барлық файлдар (*)"};
+
+// Saving.
+inline constexpr ToolText TestFileFilter{u"Тест Тальмира (*.txt)", u"Talmir test (*.txt)",
+                                         u"Тальмир тесті (*.txt)"};
+inline constexpr ToolText AikenFilter{u"Moodle Aiken (*.txt)", u"Moodle Aiken (*.txt)",
+                                      u"Moodle Aiken (*.txt)"};
+inline constexpr ToolText GiftFilter{u"Moodle GIFT (*.gift)", u"Moodle GIFT (*.gift)",
+                                     u"Moodle GIFT (*.gift)"};
+inline constexpr ToolText SaveRefused{u"Тест не сохранён: программа его не загрузит.\n%1",
+                                      u"The test was not saved: the program would not load it.\n%1",
+                                      u"Тест сақталмады: бағдарлама оны жүктемейді.\n%1"};
+inline constexpr ToolText SaveWithWarnings{
+    u"Программа загрузит тест, но в нём есть замечания:\n%1\nВсё равно сохранить?",
+    u"The program will load the test, but it has remarks:\n%1\nSave it anyway?",
+    u"Бағдарлама тестті жүктейді, бірақ ескертулер бар:\n%1\nСонда да сақтау керек пе?"};
+inline constexpr ToolText OfferUtf8{
+    u"В кодировке Windows-1251 нет некоторых букв теста:\n%1\nСохранить тест в UTF-8? Эта программа его "
+    u"прочтёт, другие её копии — возможно, нет.",
+    u"Code page 1251 lacks some letters of the test:\n%1\nSave the test in UTF-8? This program reads it; "
+    u"other copies of it may not.",
+    u"Windows-1251 кодтауында тесттің кейбір әріптері жоқ:\n%1\nТестті UTF-8 кодтауында сақтау керек пе? Бұл "
+    u"бағдарлама оны оқиды, басқа көшірмелері оқымауы мүмкін."};
+inline constexpr ToolText ChangedOnDisk{
+    u"Файл «%1» изменился на диске после того, как был открыт. Заменить его?",
+    u"\"%1\" has changed on disk since it was opened. Replace it?",
+    u"«%1» файлы ашылғаннан кейін дискіде өзгерді. Оны ауыстыру керек пе?"};
+inline constexpr ToolText CannotSave{u"Файл «%1» не сохранён: %2", u"\"%1\" was not saved: %2",
+                                     u"«%1» сақталмады: %2"};
+inline constexpr ToolText QuestionsLeftOut{u"Не записаны вопросы без правильного ответа: %1",
+                                           u"Questions without a right answer were not written: %1",
+                                           u"Дұрыс жауабы жоқ сұрақтар жазылмады: %1"};
+inline constexpr ToolText UnsavedChanges{u"В тесте есть несохранённые изменения. Сохранить их?",
+                                         u"The test has unsaved changes. Save them?",
+                                         u"Тестте сақталмаған өзгерістер бар. Оларды сақтау керек пе?"};
+inline constexpr ToolText AtMostQuestions{u"В тесте уже 99 вопросов: больше программа не примет.",
+                                          u"The test already has 99 questions, the most the program takes.",
+                                          u"Тестте 99 сұрақ бар: бағдарлама бұдан көп қабылдамайды."};
+inline constexpr ToolText Untitled{u"новый тест", u"new test", u"жаңа тест"};
+inline constexpr ToolText CannotStart{u"Программа «%1» не запустилась.", u"The program \"%1\" did not start.",
+                                      u"«%1» бағдарламасы іске қосылмады."};
 
 } // namespace EditorTexts

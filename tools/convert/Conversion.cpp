@@ -43,7 +43,8 @@ public:
         m_brokenUtf8Input = file.brokenUtf8Line > 0;
         if (m_brokenUtf8Input)
             remark(file.brokenUtf8Line, text(CheckTexts::BrokenUtf8));
-        const QuestionFormat from = m_request.from ? *m_request.from : guessFormat(input, file.lines);
+        const QuestionFormat from =
+            m_request.from ? *m_request.from : guessQuestionFormat(input, file.lines, m_request.edition);
         switch (from) {
         case QuestionFormat::Aiken:
             m_bank = readAiken(file.lines);
@@ -66,23 +67,6 @@ public:
     }
 
 private:
-    // A test file that loads without a remark is one, even when a question holds "{x = 1}"; else
-    // an "ANSWER: X" line means Aiken, braces with "=" or "~" answers GIFT, and lettered answers
-    // without any ANSWER line an Aiken file that lacks them, which its reader then says.
-    QuestionFormat guessFormat(const QByteArray &input, const QList<QStringView> &lines) const
-    {
-        if (checkTestBytes(input, QString(), m_request.edition, m_request.language).exitStatus() ==
-            ToolExit::Done)
-            return QuestionFormat::TestFile;
-        if (std::any_of(lines.cbegin(), lines.cend(), isAikenKeyLine))
-            return QuestionFormat::Aiken;
-        if (holdsGiftAnswers(lines))
-            return QuestionFormat::Gift;
-        if (holdsAikenAnswers(lines))
-            return QuestionFormat::Aiken;
-        return QuestionFormat::TestFile;
-    }
-
     QString text(const ToolText &text) const { return text.in(m_request.language); }
     void say(const QString &message) { m_result.messages.append(terminalText(message)); }
 
@@ -272,6 +256,19 @@ private:
 };
 
 } // namespace
+
+QuestionFormat guessQuestionFormat(const QByteArray &input, const QList<QStringView> &lines, Edition edition)
+{
+    if (checkTestBytes(input, QString(), edition, ToolLanguage::English).exitStatus() == ToolExit::Done)
+        return QuestionFormat::TestFile;
+    if (std::any_of(lines.cbegin(), lines.cend(), isAikenKeyLine))
+        return QuestionFormat::Aiken;
+    if (holdsGiftAnswers(lines))
+        return QuestionFormat::Gift;
+    if (holdsAikenAnswers(lines))
+        return QuestionFormat::Aiken;
+    return QuestionFormat::TestFile;
+}
 
 Conversion convertQuestions(const QByteArray &input, const ConversionRequest &request)
 {

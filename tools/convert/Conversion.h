@@ -38,6 +38,13 @@ struct Conversion
     ToolExit status = ToolExit::Done;
 };
 
+// The format of a question file whose bytes are `input` and whose lines are `lines`: a test file
+// that loads without a remark in `edition` is one, even when a question holds "{x = 1}"; else an
+// "ANSWER: X" line means Aiken, braces with "=" or "~" answers GIFT, lettered answers without any
+// ANSWER line an Aiken file that lacks them (which its reader then says), and anything else a test
+// file.
+QuestionFormat guessQuestionFormat(const QByteArray &input, const QList<QStringView> &lines, Edition edition);
+
 // Converts the bytes of a question file. A result in the program's format has been loaded by the
 // program's loader and looked over by talmir-check before it is handed back: one that would not
 // load, or that talmir-check warns about, is refused with the checker's messages.

@@ -1,0 +1,53 @@
+#include "GradingSentence.h"
+
+#include "EditorTexts.h"
+#include "LoadingEngine.h"
+
+std::array<std::optional<int>, 3> fewestRightForGrades(const EditorTest &test)
+{
+    LoadingEngine loading(test.edition);
+    TestEngine &engine = loading.engine;
+    TestState &state = engine.state();
+    const int questions = int(test.questions.size());
+    state.QuestionCount = questions;
+    state.Threshold3 = test.thresholds[0];
+    state.Threshold4 = test.thresholds[1];
+    state.Threshold5 = test.thresholds[2];
+    std::array<std::optional<int>, 3> fewest;
+    for (int right = 0; right <= questions; ++right) {
+        state.CorrectCount = right;
+        engine.Otsenka();
+        const int grade = loading.pupil.Grade.left(1).toInt();
+        if (grade >= 3 && !fewest[grade - 3])
+            fewest[grade - 3] = right;
+    }
+    return fewest;
+}
+
+namespace {
+
+// "для 1 вопроса", "для 21 вопроса", "для 5 вопросов"; "for 1 question", "for 21 questions".
+const ToolText &questionsWord(int count, ToolLanguage language)
+{
+    const bool singular =
+        language == ToolLanguage::English ? count == 1 : count % 10 == 1 && count % 100 != 11;
+    return singular ? EditorTexts::ForOneQuestion : EditorTexts::ForQuestions;
+}
+
+} // namespace
+
+QString gradingSentence(const EditorTest &test, ToolLanguage language)
+{
+    const int questions = int(test.questions.size());
+    if (questions == 0)
+        return EditorTexts::NoQuestionsToGrade.in(language);
+    const auto fewest = fewestRightForGrades(test);
+    QStringList parts;
+    for (int i = 0; i < 3; ++i) {
+        const ToolText &form = !fewest[i] ? EditorTexts::GradeNever
+                               : i == 0   ? EditorTexts::GradeFromRight
+                                          : EditorTexts::GradeFrom;
+        parts.append(fewest[i] ? form.in(language).arg(i + 3).arg(*fewest[i]) : form.in(language).arg(i + 3));
+    }
+    return questionsWord(questions, language).in(language).arg(questions) + parts.join(u", ");
+}

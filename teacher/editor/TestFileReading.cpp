@@ -1,0 +1,214 @@
+#include "TestFileReading.h"
+
+#include "AikenReader.h"
+#include "Cp1251Decoder.h"
+#include "EditorTexts.h"
+#include "GiftReader.h"
+#include "KazakhPlacement.h"
+#include "NumericValue.h"
+#include "QuestionFileText.h"
+#include "TestFileComposer.h"
+#include "TestFileText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace TestFileFormat;
+
+namespace {
+
+Edition editionOf(const QString &fileName, qsizetype lineCount)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.startsWith(u"talmir23_", Qt::CaseInsensitive))
+        return Edition::Untimed;
+    if (name.startsWith(u"talmir2005_", Qt::CaseInsensitive))
+        return Edition::Timed;
+    return lineCount % LinesPerQuestion == trailerLength(Edition::Untimed) ? Edition::Untimed
+                                                                           : Edition::Timed;
+}
+
+class TestFileReader
+{
+public:
+    TestFileReader(const TestFileText &file, ToolLanguage language, OpenedTest &opened)
+        : m_lines(file.lines), m_language(language), m_opened(opened), m_test(opened.test)
+    {
+    }
+
+    void read(const QString &fileName)
+    {
+        const qsizetype count = m_lines.size();
+        m_test.edition = editionOf(fileName, count);
+        m_test.kazakhPlacement = placementMeansKazakh(fileText());
+        const qsizetype trailer = std::min<qsizetype>(trailerLength(m_test.edition), count);
+        const qsizetype records = (count - trailer) / LinesPerQuestion;
+        for (qsizetype k = 0; k < records; ++k)
+            readRecord(int(LinesPerQuestion * k));
+        const qsizetype firstTrailerLine = count - trailer;
+        if (firstTrailerLine > records * LinesPerQuestion)
+            note(int(records * LinesPerQuestion + 1), EditorTexts::LinesLeftOut.in(m_language));
+        readTrailer(int(firstTrailerLine), int(trailer));
+    }
+
+private:
+    QString fileText() const
+    {
+        QString text;
+        for (const QStringView line : m_lines)
+            text += line;
+        return text;
+    }
+    QString shown(int index) const { return shownText(m_lines[index], m_test.kazakhPlacement); }
+    void note(int line, const QString &text)
+    {
+        m_opened.notes.append(EditorTexts::AtLine.in(m_language).arg(line) + text);
+    }
+
+    void readRecord(int first)
+    {
+        EditorQuestion question;
+        const std::optional<int> keyed = keyedOption(numericValue(m_lines[first]));
+        question.right = keyed.value_or(-1);
+        if (!keyed)
+            note(first + 1, EditorTexts::KeyNamesNoAnswer.in(m_language).arg(m_lines[first].toString()));
+        question.text = shown(first + QuestionOffset);
+        for (int option = 0; option < OptionCount; ++option) {
+            const int index = first + FirstAnswerOffset + option;
+            question.present[option] = isShown(option, m_lines[index]);
+            question.answers[option] = question.present[option] ? shown(index) : QString();
+        }
+        m_test.questions.append(question);
+    }
+
+    // Only the first two characters of a trailer line count, as in the program.
+    int trailerValue(int index, int lowest) const
+    {
+        const double value = index >= 0 ? numericValue(m_lines[index].left(TrailerValueWidth)) : 0;
+        return std::clamp(int(std::lround(value)), lowest, 99);
+    }
+
+    void readTrailer(int first, int length)
+    {
+        const int missing = trailerLength(m_test.edition) - length; // a file shorter than its trailer
+        for (int i = 0; i < ThresholdCount; ++i)
+            m_test.thresholds[i] = trailerValue(first + i - missing, 0);
+        if (m_test.edition == Edition::Timed)
+            m_test.minutes = trailerValue(first + ThresholdCount - missing, 1);
+    }
+
+    const QList<QStringView> &m_lines;
+    ToolLanguage m_language;
+    OpenedTest &m_opened;
+    EditorTest &m_test;
+};
+
+// Aiken and GIFT questions with three to five answers; the others are listed and left out.
+void takeQuestions(const QuestionBank &bank, ToolLanguage language, OpenedTest &opened)
+{
+    QString text;
+    for (const Question &question : bank.questions) {
+        const qsizetype answers = question.answers.size();
+        if (answers < FirstOmissibleOption || answers > OptionCount) {
+            opened.notes.append(EditorTexts::AtLine.in(language).arg(question.question.line) +
+                                EditorTexts::AnswerCountLeftOut.in(language).arg(answers));
+            continue;
+        }
+        EditorQuestion edited;
+        edited.text = question.question.text;
+        text += edited.text;
+        for (qsizetype i = 0; i < OptionCount; ++i) {
+            edited.present[i] = i < answers;
+            if (i < answers)
+                edited.answers[i] = question.answers[i].text;
+            text += edited.answers[i];
+        }
+        edited.right = int(question.right);
+        opened.test.questions.append(edited);
+    }
+    for (const QList<LineRemark> *remarks : {&bank.skipped, &bank.doubtful})
+        for (const LineRemark &remark : *remarks)
+            opened.notes.append(EditorTexts::AtLine.in(language).arg(remark.line) + remark.in(language));
+    opened.test.kazakhPlacement = placementMeansKazakh(text);
+}
+
+} // namespace
+
+bool placementMeansKazakh(QStringView text)
+{
+    static constexpr QStringView OnlyKazakh = u"ѓќЌњіІ";
+    static constexpr QStringView AlsoSymbols = u"±µ‰є";
+    bool symbols = false;
+    for (const QChar c : text) {
+        if (OnlyKazakh.contains(c))
+            return true;
+        for (const KazakhPlacementPair &pair : KazakhPlacementTable)
+            if (c == pair.letter)
+                return true;
+        symbols = symbols || AlsoSymbols.contains(c);
+    }
+    return !symbols;
+}
+
+std::optional<OpenedTest> readTestForEditor(const QByteArray &bytes, const QString &fileName,
+                                            ToolLanguage language, QString &reason)
+{
+    OpenedTest opened;
+    try {
+        const QuestionFileText questions = splitQuestionFile(bytes);
+        opened.format =
+            guessQuestionFormat(bytes, questions.lines, editionOf(fileName, questions.lines.size()));
+        if (opened.format == QuestionFormat::Aiken)
+            takeQuestions(readAiken(questions.lines), language, opened);
+        else if (opened.format == QuestionFormat::Gift)
+            takeQuestions(readGift(questions.lines), language, opened);
+        if (opened.format != QuestionFormat::TestFile)
+            return opened;
+        const TestFileText file = decodeTestFile(bytes, MaxLineCount + 1);
+        if (file.lines.size() > MaxLineCount) {
+            reason = EditorTexts::TooManyLines.in(language);
+            return std::nullopt;
+        }
+        TestFileReader(file, language, opened).read(fileName);
+    } catch (const DecodingError &) {
+        reason = EditorTexts::CannotDecode.in(language);
+        return std::nullopt;
+    }
+    return opened;
+}
+
+std::optional<QByteArray> readFileForEditor(const QString &path, ToolLanguage language, QString &reason)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        reason = EditorTexts::NoSuchFile.in(language);
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        reason = EditorTexts::NotAFile.in(language);
+        return std::nullopt;
+    }
+    if (info.size() > MaxTestFileBytes) {
+        reason = EditorTexts::FileTooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    // The file may have grown since it was looked at: read one byte beyond the limit to tell.
+    QByteArray bytes = file.read(MaxTestFileBytes + 1);
+    if (bytes.size() > MaxTestFileBytes) {
+        reason = EditorTexts::FileTooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
+        return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}

@@ -1,0 +1,454 @@
+#include "EditorTab.h"
+#include "FakeTeacherServices.h"
+#include "FileCheck.h"
+#include "QuestionEditor.h"
+#include "QuestionListWidget.h"
+#include "TeacherWindow.h"
+#include "TestFileQuestions.h"
+#include "TestFileReading.h"
+#include "TrailerEditor.h"
+#include "Typing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using Answer = TeacherDialogs::Answer;
+using Thresholds = std::array<int, 3>;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(TALMIR_TEACHER_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+// The test editor of talmir-teacher, driven through its real widgets; dialogs answer from queues.
+class TeacherEditorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeTeacherServices> m_fake;
+    std::unique_ptr<TeacherWindow> m_window;
+    EditorTab *m_editor = nullptr;
+
+    QuestionEditor *question() const { return m_editor->questionEditor(); }
+    QString scratch(const QString &name) const { return m_fake->folder.filePath(name); }
+    void trigger(const char *action)
+    {
+        m_window->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(m_window.get(), Qt::Key(key), modifiers);
+    }
+    void replaceText(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, text);
+    }
+    void typeAnswers(const QStringList &answers)
+    {
+        for (int option = 0; option < answers.size(); ++option)
+            typeText(question()->answer(option), answers[option]);
+    }
+    // The test as the editor holds it, question by question: text, answers, right.
+    QStringList questionsAsText() const
+    {
+        QStringList texts;
+        for (const EditorQuestion &q : m_editor->document().test().questions) {
+            QStringList answers;
+            for (int option = 0; option < 5; ++option)
+                answers.append(q.present[option] ? q.answers[option] : u"-"_s);
+            texts.append(q.text + u" | "_s + answers.join(u", ") + u" | "_s + QString::number(q.right));
+        }
+        return texts;
+    }
+    QStringList remarkTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < m_editor->remarkList()->count(); ++row)
+            texts.append(m_editor->remarkList()->item(row)->text());
+        return texts;
+    }
+
+private slots:
+    // Every test starts with a fresh window on a new test, in Russian.
+    void init()
+    {
+        m_fake = std::make_unique<FakeTeacherServices>();
+        m_fake->settings.setValue(u"interface/language"_s, u"ru"_s);
+        m_window = std::make_unique<TeacherWindow>(m_fake->services, QStringList());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_editor = m_window->findChild<EditorTab *>();
+    }
+    void cleanup()
+    {
+        m_fake->dialogs.answers.assign(10, Answer::No); // the scratch test is not saved
+        m_window.reset();
+        m_fake.reset();
+    }
+
+    void typedTestSavesAsTheGoldenFileAndLoadsInTheEngine()
+    {
+        typeText(question()->questionText(), u"Қазақстанның астанасы қай қала?"_s);
+        typeAnswers({u"Алматы"_s, u"Астана"_s, u"Шымкент"_s, u"Түркістан"_s});
+        QTest::mouseClick(question()->rightButton(1), Qt::LeftButton);
+        QTest::mouseClick(question()->absentBox(4), Qt::LeftButton);
+        press(Qt::Key_Return, Qt::ControlModifier); // a new question
+        QCOMPARE(m_editor->currentQuestion(), 1);
+        typeText(question()->questionText(), u"Абай Құнанбайұлы кім?"_s);
+        typeAnswers({u"ғалым"_s, u"әнші"_s, u"ақын"_s});
+        QTest::mouseClick(question()->absentBox(3), Qt::LeftButton);
+        QTest::mouseClick(question()->absentBox(4), Qt::LeftButton);
+        press(Qt::Key_3, Qt::AltModifier);
+        m_editor->trailerEditor()->minutesBox()->setValue(20);
+        QCOMPARE(m_editor->trailerEditor()->sentence()->text(),
+                 u"для 2 вопросов: 3 — от 1 верных, 4 — никогда, 5 — от 2"_s);
+
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        m_fake->dialogs.saveFileNames.push_back(path);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fake->dialogs.told, QStringList());
+        const QByteArray saved = readAll(path);
+        QCOMPARE(saved, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(!m_editor->document().isModified());
+
+        // The program's loader takes it, with the questions as typed.
+        QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).exitStatus(),
+                 ToolExit::Done);
+        const TestFileQuestions loaded = readTestFileQuestions(saved, Edition::Timed);
+        QCOMPARE(loaded.bank.questions.size(), 2);
+        QCOMPARE(loaded.bank.questions[1].question.text, u"Абай Құнанбайұлы кім?"_s);
+        QCOMPARE(loaded.bank.questions[1].answers[2].text, u"ақын"_s);
+        QCOMPARE(loaded.bank.questions[1].right, 2);
+        QCOMPARE(loaded.trailer.minutes, 20);
+
+        // Opened again, it shows what was typed.
+        const QStringList typed = questionsAsText();
+        QVERIFY(m_editor->openFile(path));
+        QCOMPARE(questionsAsText(), typed);
+        QVERIFY(m_editor->trailerEditor()->placementSwitch()->isChecked());
+    }
+
+    void aikenAndGiftOpenWithTheSkippedQuestionsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("aiken")
+            << dataFile("aiken.txt")
+            << QStringList{u"Қазақстанның астанасы қай қала? | Алматы, Астана, Шымкент, -, - | 1"_s}
+            << u"строка 7: "_s;
+        QTest::newRow("gift")
+            << dataFile("questions.gift")
+            << QStringList{u"Столица Казахстана? | Алматы, Астана, Шымкент, Караганда, - | 1"_s}
+            << u"строка 9: "_s;
+    }
+    void aikenAndGiftOpenWithTheSkippedQuestionsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, told);
+        QVERIFY(m_editor->openFile(file));
+        QCOMPARE(questionsAsText(), questions);
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY2(m_fake->dialogs.told[0].contains(told), qPrintable(m_fake->dialogs.told[0]));
+    }
+
+    void undoAndRedoWalkEverySortOfChange()
+    {
+        QStringList states{questionsAsText().join(u'\n')};
+        const auto step = [&] { states.append(questionsAsText().join(u'\n')); };
+        typeText(question()->questionText(), u"Первый"_s);
+        step();
+        typeText(question()->answer(0), u"а"_s);
+        step();
+        QTest::mouseClick(question()->rightButton(2), Qt::LeftButton);
+        step();
+        trigger("duplicateQuestion");
+        step();
+        typeText(question()->questionText(), u" второй"_s);
+        step();
+        trigger("moveUp");
+        step();
+        QCOMPARE(m_editor->currentQuestion(), 0);
+        QTest::mouseClick(question()->absentBox(3), Qt::LeftButton);
+        step();
+        trigger("deleteQuestion");
+        step();
+        QCOMPARE(m_editor->document().test().questions.size(), 1);
+
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(questionsAsText().join(u'\n'), states[i]);
+        }
+        QVERIFY(!m_editor->document().isModified());
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(questionsAsText().join(u'\n'), states[i]);
+        }
+    }
+
+    void remarkStandsAtItsQuestionAndSaveAsksOrRefuses()
+    {
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(path));
+        QCOMPARE(remarkTexts().size(), 1); // "no remarks"
+        m_editor->setCurrentQuestion(1);
+        replaceText(question()->answer(2), {});
+        QCOMPARE(remarkTexts(), QStringList{u"Вопрос 2: пустой ответ С"_s});
+        QVERIFY(!m_editor->questionList()->item(1)->icon().isNull());
+        QVERIFY(m_editor->questionList()->item(0)->icon().isNull());
+        QVERIFY(!question()->answer(2)->accessibleDescription().isEmpty());
+
+        // A click on the remark goes to its question and field.
+        m_editor->setCurrentQuestion(0);
+        m_editor->goToRemark(0);
+        QCOMPARE(m_editor->currentQuestion(), 1);
+        QCOMPARE(QApplication::focusWidget(), question()->answer(2));
+
+        // It loads with a warning: Save asks, and No writes nothing.
+        m_fake->dialogs.answers.push_back(Answer::No);
+        QVERIFY(!m_editor->save());
+        QCOMPARE(m_fake->dialogs.asked.size(), 1);
+        QCOMPARE(readAll(path), readAll(dataFile("talmir2005_kazakh.txt")));
+
+        // Without a question it would not load: Save refuses and says why.
+        trigger("deleteQuestion");
+        trigger("deleteQuestion");
+        QVERIFY(!m_editor->save());
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY(m_fake->dialogs.told[0].contains(u"нет ни одного вопроса"_s));
+        QCOMPARE(readAll(path), readAll(dataFile("talmir2005_kazakh.txt")));
+    }
+
+    void lettersTheCodePageLacksAreMarkedAndSavedInUtf8WhenAccepted()
+    {
+        typeText(question()->questionText(), u"Сөз Әлем?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        const QList<Remark> remarks = m_editor->check().remarks;
+        QCOMPARE(remarks.size(), 1);
+        QCOMPARE(remarks[0].field, (TestField{TestField::Kind::Question, 0}));
+        QCOMPARE(remarks[0].position, 4);
+        m_editor->goToRemark(0);
+        QCOMPARE(question()->questionText()->textCursor().selectedText(), u"Ә"_s);
+
+        const QString path = scratch(u"utf8.txt"_s);
+        m_fake->dialogs.saveFileNames.push_back(path);
+        m_fake->dialogs.answers.push_back(Answer::Yes);
+        QVERIFY(m_editor->saveAs());
+        const QByteArray saved = readAll(path);
+        QVERIFY(saved.contains(u"Сөз Әлем?"_s.toUtf8()));
+        QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).loads, true);
+        QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
+    }
+
+    void placementCharactersMeantAsThemselvesAreKept()
+    {
+        // A Russian file with ± for itself opens with the switch off and keeps it.
+        const QString path = scratch(u"talmir23_math.txt"_s);
+        // "±5?", "да", "нет", "не", "н", "н" in code page 1251.
+        writeAll(path, QByteArray("1\r\n\xB1"
+                                  "5?\r\n\xE4\xE0\r\n\xED\xE5\xF2\r\n\xED\xE5\r\n\xED\r\n\xED\r\n"
+                                  "50\r\n70\r\n85\r\n"));
+        QVERIFY(m_editor->openFile(path));
+        QCOMPARE(m_editor->document().test().edition, Edition::Untimed);
+        QVERIFY(!m_editor->trailerEditor()->placementSwitch()->isChecked());
+        QCOMPARE(question()->questionText()->toPlainText(), u"±5?"_s);
+        QCOMPARE(m_editor->check().file.bytes, readAll(path));
+
+        // With the switch on, the ± would read back as ұ, and the editor says so at the field.
+        QTest::mouseClick(m_editor->trailerEditor()->placementSwitch(), Qt::LeftButton);
+        QCOMPARE(question()->questionText()->toPlainText(), u"±5?"_s);
+        QVERIFY2(remarkTexts().join(u'\n').contains(u"«ұ5?»"_s), qPrintable(remarkTexts().join(u'\n')));
+    }
+
+    void placementMeansKazakhByTheTextsOwnLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kazakh");
+        QTest::newRow("plain russian") << u"Столица России?"_s << true;
+        QTest::newRow("plus-minus alone") << u"x = ±2"_s << false;
+        QTest::newRow("micro and permille") << u"5 µм, 3 ‰"_s << false;
+        QTest::newRow("placement ќ beside ±") << u"ќала ±"_s << true;
+        QTest::newRow("kazakh і beside µ") << u"білім µ"_s << true;
+        QTest::newRow("real letter beside є") << u"әріп є"_s << true;
+    }
+    void placementMeansKazakhByTheTextsOwnLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kazakh);
+        QCOMPARE(placementMeansKazakh(text), kazakh);
+    }
+
+    void lineBreaksTypedOrPastedBecomeBlanks()
+    {
+        QApplication::clipboard()->setText(u"два\nслова\tи\r\nещё"_s);
+        question()->answer(0)->setFocus();
+        question()->answer(0)->paste();
+        question()->questionText()->setFocus();
+        question()->questionText()->paste();
+        QTest::keyClick(question()->questionText(), Qt::Key_Return);
+        const EditorQuestion &q = m_editor->document().test().questions[0];
+        QCOMPARE(q.answers[0], u"два слова и  ещё"_s);
+        // The text box makes one paragraph break of CR LF.
+        QCOMPARE(q.text, u"два слова и ещё "_s);
+    }
+
+    void atMostNinetyNineQuestionsAreSaid()
+    {
+        EditorTest test;
+        test.questions.fill(EditorQuestion{}, 99);
+        m_editor->document().change(test, u"many"_s);
+        trigger("addQuestion");
+        trigger("duplicateQuestion");
+        QCOMPARE(m_editor->document().test().questions.size(), 99);
+        QCOMPARE(m_fake->dialogs.told.size(), 2);
+        QVERIFY(m_fake->dialogs.told[0].contains(u"99"_s));
+    }
+
+    void fileThatWillNotOpenSaysWhyAndLeavesTheTestAsItWas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << u"missing.txt"_s << u"такого файла нет"_s;
+        QTest::newRow("folder") << u"folder"_s << u"не обычный файл"_s;
+        QTest::newRow("fifo") << u"fifo"_s << u"не обычный файл"_s;
+        QTest::newRow("device") << u"/dev/zero"_s << u"не обычный файл"_s;
+        QTest::newRow("too large") << u"large.txt"_s << u"больше 16 МБ"_s;
+    }
+    void fileThatWillNotOpenSaysWhyAndLeavesTheTestAsItWas()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QDir(m_fake->folder.path()).mkdir(u"folder"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(scratch(u"fifo"_s)).constData(), 0600), 0);
+        {
+            QFile large(scratch(u"large.txt"_s));
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(17 * 1024 * 1024));
+        }
+        typeText(question()->questionText(), u"несохранённое"_s);
+        const QStringList before = questionsAsText();
+        QVERIFY(!m_editor->openFile(name.startsWith(u'/') ? name : scratch(name)));
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY2(m_fake->dialogs.told[0].contains(reason), qPrintable(m_fake->dialogs.told[0]));
+        QCOMPARE(questionsAsText(), before);
+        QVERIFY(m_editor->document().isModified());
+        QVERIFY(m_editor->filePath().isEmpty());
+    }
+
+    void fileChangedOnDiskIsSaidBeforeItIsOverwritten()
+    {
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(path));
+        writeAll(path, "changed by another editor");
+        m_editor->trailerEditor()->minutesBox()->setValue(25);
+        m_fake->dialogs.answers.push_back(Answer::No);
+        QVERIFY(!m_editor->save());
+        QCOMPARE(readAll(path), QByteArray("changed by another editor"));
+        m_fake->dialogs.answers.push_back(Answer::Yes);
+        QVERIFY(m_editor->save());
+        QVERIFY(readAll(path).endsWith("\r\n25\r\n"));
+        QCOMPARE(m_fake->dialogs.asked.size(), 2);
+    }
+
+    void unsavedChangesAskBeforeTheWindowCloses()
+    {
+        typeText(question()->questionText(), u"вопрос"_s);
+        m_fake->dialogs.answers.push_back(Answer::Cancel);
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        m_fake->dialogs.answers.push_back(Answer::No);
+        QVERIFY(m_window->close());
+    }
+
+    void tryAsPupilSavesAndStartsTheEditionBesideTheFile_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("timed") << 0 << u"talmir2005"_s;
+        QTest::newRow("untimed") << 1 << u"talmir23"_s;
+    }
+    void tryAsPupilSavesAndStartsTheEditionBesideTheFile()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, program);
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(path));
+        QComboBox *box = m_editor->trailerEditor()->editionBox();
+        box->setCurrentIndex(edition);
+        emit box->activated(edition);
+        press(Qt::Key_F5, Qt::NoModifier);
+        QCOMPARE(m_fake->programs.started.size(), 1);
+        QVERIFY(m_fake->programs.started[0].program.endsWith(u'/' + program));
+        QCOMPARE(m_fake->programs.started[0].folder, m_fake->folder.path());
+        QVERIFY(!m_editor->document().isModified());
+    }
+
+    void gradingSentenceFollowsTheEnginesGrading_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<Thresholds>("thresholds");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("20 at 50 70 85")
+            << 20 << std::array{50, 70, 85} << u"for 20 questions: 3 from 10 right, 4 from 14, 5 from 18"_s;
+        // 29 of 50 is 57.99999999999999, below 58.
+        QTest::newRow("50 at 58 rounding")
+            << 50 << std::array{40, 58, 90} << u"for 50 questions: 3 from 20 right, 4 from 30, 5 from 46"_s;
+        QTest::newRow("1 question") << 1 << std::array{50, 70, 85}
+                                    << u"for 1 question: 3 never, 4 never, 5 from 1"_s;
+    }
+    void gradingSentenceFollowsTheEnginesGrading()
+    {
+        QFETCH(int, questions);
+        QFETCH(Thresholds, thresholds);
+        QFETCH(QString, sentence);
+        trigger("language_en");
+        EditorTest test;
+        test.questions.fill(EditorQuestion{}, questions);
+        test.thresholds = thresholds;
+        m_editor->document().change(test, u"trailer"_s);
+        QCOMPARE(m_editor->trailerEditor()->sentence()->text(), sentence);
+    }
+};
+
+QTEST_MAIN(TeacherEditorTest)
+#include "tst_teacher_editor.moc"
