@@ -15,7 +15,7 @@ PACKAGES=(
     xvfb xauth
     clang libclang-rt-14-dev clang-format
     git
-    dpkg-dev file
+    dpkg-dev file help2man
     desktop-file-utils x11-utils xdotool
     chromium
 )

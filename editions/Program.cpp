@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "ProgramInformation.h"
 #include "PupilRecord.h"
 #include "QtTranslations.h"
 #include "SystemServices.h"
@@ -17,6 +18,8 @@ int runProgram(Edition edition, int argc, char **argv)
     // instead of killing the program at the finishing press.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    if (const std::optional<int> answered = answerInformationRequest(edition, argc, argv))
+        return *answered;
     QApplication application(argc, argv);
     const std::unique_ptr<QTranslator> qtTexts = qtTranslations(QLocale::system());
     if (qtTexts)

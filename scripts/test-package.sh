@@ -36,6 +36,16 @@ for tool in talmir-check talmir-protocol talmir-convert talmir-report; do
     [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
 done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    zcat "$page" | grep -q "^\.SH NAME" || { echo "no manual page: $page" >&2; exit 1; }
+done
+doc=$root/usr/share/doc/talmir
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" &&
+    grep -qx "License: Expat" "$doc/copyright" && grep -qx "License: OFL-1.1" "$doc/copyright" ||
+    { echo "$doc/copyright: not the machine-readable format with both licences" >&2; exit 1; }
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^talmir (" || { echo "no changelog in $doc" >&2; exit 1; }
+echo "Manual pages, copyright and changelog are in the package"
 for program in talmir2005 talmir23; do
     entry=$root/usr/share/applications/$program.desktop
     exec=$(sed -n 's/^Exec=//p' "$entry")

@@ -79,7 +79,7 @@ void TestConvertCommand::badUsage()
     const Run result = run(QStringList{u"--lang"_s, u"en"_s} + arguments);
     QCOMPARE(result.status, ToolExit::BadUsage);
     QVERIFY(result.bytes.isEmpty());
-    QVERIFY2(result.err.startsWith(mistake + u"\nusage: talmir-convert"_s), qPrintable(result.err));
+    QVERIFY2(result.err.startsWith(mistake + u"\nUsage: talmir-convert"_s), qPrintable(result.err));
 }
 
 void TestConvertCommand::writesOutOnlyWhenAllowed()

@@ -233,7 +233,7 @@ void TestProtocolCommand::helpGoesToStandardOutput()
     const Run result = run({u"--help"_s, u"--lang=en"_s});
     QCOMPARE(result.status, ToolExit::Done);
     QVERIFY(result.err.isEmpty());
-    QVERIFY2(result.out.startsWith(u"usage: talmir-protocol"_s), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith(u"Usage: talmir-protocol"_s), qPrintable(result.out));
     QVERIFY2(result.out.contains(home.path() + u"/talmir/drive_c/Protokol.txt"_s), qPrintable(result.out));
 }
 

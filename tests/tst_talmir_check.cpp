@@ -383,7 +383,7 @@ void TestTalmirCheck::exitStatus()
     if (!mistake.isNull()) {
         const QString err = QString::fromUtf8(process.readAllStandardError());
         const QString usage =
-            arguments.contains(u"--lang=en") ? u"usage: talmir-check"_s : u"использование"_s;
+            arguments.contains(u"--lang=en") ? u"Usage: talmir-check"_s : u"использование"_s;
         QVERIFY2(err.startsWith(mistake + u'\n' + usage), qPrintable(err));
     }
 }

@@ -109,7 +109,7 @@ inline constexpr ToolText Usage{
     u"Код выхода: 0 — всё в порядке, 1 — загружается, но есть замечания, 2 — не загружается или вывод не "
     u"записан, 64 — неверный "
     u"вызов.\n",
-    u"usage: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] FILE...\n"
+    u"Usage: talmir-check [--edition timed|untimed] [--json] [--lang ru|en] [--] FILE...\n"
     u"Checks test files as the program would load them: without --edition in the edition that the file name "
     u"begins with (talmir23_ untimed, talmir2005_ timed), else timed.\n"
     u"\"--\" ends the options: every argument after it is a file, even \"-rf.txt\".\n"

@@ -128,7 +128,7 @@ inline constexpr ToolText Usage{
     u"стандартный вывод.\n"
     u"Код выхода: 0 — все вопросы переведены, 1 — часть пропущена, 2 — ничего не записано, 64 — неверный "
     u"вызов.\n",
-    u"usage: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition timed|untimed]\n"
+    u"Usage: talmir-convert [--from aiken|gift|talmir] [--to talmir|aiken|gift] [--edition timed|untimed]\n"
     u"    [--thresholds T3,T4,T5] [--minutes M] [--encoding cp1251|utf-8] [-o FILE] [--lang ru|en] [--] IN\n"
     u"Converts questions from Moodle's formats (Aiken, GIFT) into the program's test file and back.\n"
     u"The input format is guessed unless given; the result is a test file (--to talmir) on standard output "

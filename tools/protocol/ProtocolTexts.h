@@ -9,7 +9,7 @@ namespace ProtocolTexts {
 
 inline constexpr ToolText Usage{
     u"использование: talmir-protocol [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|kk|en] [--] [ФАЙЛ...]\n",
-    u"usage: talmir-protocol [--csv] [--since YYYY-MM-DD] [--lang ru|kk|en] [--] [FILE...]\n",
+    u"Usage: talmir-protocol [--csv] [--since YYYY-MM-DD] [--lang ru|kk|en] [--] [FILE...]\n",
     u"қолданылуы: talmir-protocol [--csv] [--since ЖЖЖЖ-АА-КК] [--lang ru|kk|en] [--] [ФАЙЛ...]\n"};
 inline constexpr ToolText Help{
     u"Показывает записи файлов протокола, по строке на пройденный тест; без ФАЙЛА читает протокол "

@@ -9,7 +9,7 @@ namespace ReportTexts {
 inline constexpr ToolText Usage{
     u"использование: talmir-report [ПУТЬ...] [--test ИМЯ-ИЛИ-ХЕШ] [--class ТЕКСТ] [--since ГГГГ-ММ-ДД] "
     u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n",
-    u"usage: talmir-report [PATH...] [--test NAME-OR-HASH] [--class TEXT] [--since YYYY-MM-DD] "
+    u"Usage: talmir-report [PATH...] [--test NAME-OR-HASH] [--class TEXT] [--since YYYY-MM-DD] "
     u"[--json] [--csv FILE] [--html FILE] [--lang ru|kk|en]\n",
     u"қолданылуы: talmir-report [ЖОЛ...] [--test АТЫ-НЕМЕСЕ-ХЕШ] [--class МӘТІН] [--since ЖЖЖЖ-АА-КК] "
     u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n"};

@@ -1,0 +1,112 @@
+#include "ProgramInformation.h"
+
+#include "ProgramVersion.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Texts
+{
+    const char16_t *russian;
+    const char16_t *english;
+};
+
+constexpr Texts Usage{u"использование: %1 [--help] [--version] [--lang ru|en]\n",
+                      u"Usage: %1 [--help] [--version] [--lang ru|en]\n"};
+
+constexpr Texts Timed{
+    u"Тальмир с ограничением времени: школьный тест с выбором ответа на казахском и русском языках. "
+    u"Ученик выбирает язык (Каз или Рус), открывает файл теста, регистрируется и отвечает на вопросы "
+    u"в случайном порядке, пока идёт отсчёт минут; в конце он получает оценку от 2 до 5 и список "
+    u"ошибок.\n",
+    u"Talmir with a time limit: a classroom multiple-choice test in Kazakh and Russian. The pupil "
+    u"chooses the language (Каз or Рус), opens a test file, registers and answers its questions in "
+    u"a random order while the minutes count down, and at the end gets a grade from 2 to 5 and the "
+    u"list of wrong answers.\n"};
+constexpr Texts Untimed{
+    u"Тальмир без ограничения времени: школьный тест с выбором ответа на казахском и русском "
+    u"языках. Ученик выбирает язык (Каз или Рус), открывает файл теста, регистрируется и отвечает "
+    u"на вопросы в случайном порядке; в конце он получает оценку от 2 до 5 и список ошибок.\n",
+    u"Talmir without a time limit: a classroom multiple-choice test in Kazakh and Russian. The "
+    u"pupil chooses the language (Каз or Рус), opens a test file, registers and answers its "
+    u"questions in a random order, and at the end gets a grade from 2 to 5 and the list of wrong "
+    u"answers.\n"};
+
+constexpr Texts Rest{
+    u"Параметры командной строки нужны только для этой справки; без них открывается окно.\n"
+    u"  --help        эта справка\n"
+    u"  --version     версия программы\n"
+    u"  --lang ru|en  язык справки\n"
+    u"\n"
+    u"Файлы:\n"
+    u"  $XDG_DATA_HOME/talmir/drive_c/Protokol.txt (по умолчанию "
+    u"~/.local/share/talmir/drive_c/Protokol.txt)\n"
+    u"      файл протокола: по записи на каждый пройденный тест (его читает talmir-protocol)\n"
+    u"  $XDG_DATA_HOME/talmir/results/ИМЯ-КОМПЬЮТЕРА.jsonl\n"
+    u"      журнал результатов для talmir-report; папку задают TALMIR_RESULTS_DIR или [results] folder= "
+    u"в ~/.config/talmir/talmir.conf\n"
+    u"  $XDG_DATA_HOME/fonts/KZTINR*.ttf\n"
+    u"      казахский экранный шрифт «KZ Times New Roman», его ставит команда Шрифт → Орнату из папки Шрифт "
+    u"текущего каталога\n"
+    u"  /usr/share/talmir\n"
+    u"      примеры тестов и папка Шрифт; пункты меню запускают программу в этой папке\n",
+    u"Its command line serves only this help; without options the window opens.\n"
+    u"  --help        this help\n"
+    u"  --version     the program's version\n"
+    u"  --lang ru|en  language of the help\n"
+    u"\n"
+    u"Files:\n"
+    u"  $XDG_DATA_HOME/talmir/drive_c/Protokol.txt (by default ~/.local/share/talmir/drive_c/Protokol.txt)\n"
+    u"      the protocol file: one record per finished test (talmir-protocol reads it)\n"
+    u"  $XDG_DATA_HOME/talmir/results/HOSTNAME.jsonl\n"
+    u"      the results log for talmir-report; TALMIR_RESULTS_DIR or [results] folder= in "
+    u"~/.config/talmir/talmir.conf set another folder\n"
+    u"  $XDG_DATA_HOME/fonts/KZTINR*.ttf\n"
+    u"      the Kazakh display font \"KZ Times New Roman\", installed by Шрифт → Орнату from the folder "
+    u"Шрифт "
+    u"of the current directory\n"
+    u"  /usr/share/talmir\n"
+    u"      the sample tests and the folder Шрифт; the menu entries start the program there\n"};
+
+void print(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+} // namespace
+
+std::optional<int> answerInformationRequest(Edition edition, int argc, char **argv)
+{
+    bool help = false;
+    bool version = false;
+    bool english = false;
+    for (int i = 1; i < argc; ++i) {
+        help = help || std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        version = version || std::strcmp(argv[i], "--version") == 0;
+        english =
+            english || std::strcmp(argv[i], "--lang=en") == 0 ||
+            (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "en") == 0);
+    }
+    const QString program =
+        edition == Edition::Timed ? QStringLiteral("talmir2005") : QStringLiteral("talmir23");
+    const auto in = [english](const Texts &texts) {
+        return QString::fromUtf16(english ? texts.english : texts.russian);
+    };
+    if (help) {
+        print(in(Usage).arg(program) + in(edition == Edition::Timed ? Timed : Untimed) + in(Rest));
+    } else if (version) {
+        print(QStringLiteral("%1 (Тальмир) %2.%3.%4\n")
+                  .arg(program)
+                  .arg(ProgramVersion::Major)
+                  .arg(ProgramVersion::Minor)
+                  .arg(ProgramVersion::Revision));
+    } else {
+        return std::nullopt;
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+}
