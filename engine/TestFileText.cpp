@@ -2,6 +2,8 @@
 
 #include "Cp1251Decoder.h"
 
+#include <algorithm>
+
 namespace {
 
 // How much of a file's non-ASCII text is UTF-8: the bytes in valid sequences, the bytes that break
@@ -18,54 +20,45 @@ struct Utf8Survey
     bool isBrokenUtf8() const { return brokenBytes > 0 && validBytes > brokenBytes; }
 };
 
-// The length of the UTF-8 sequence that starts at `p` (a non-ASCII lead byte), 0 when none does.
-qsizetype utf8SequenceAt(const unsigned char *p, const unsigned char *end)
+bool isContinuationByte(char byte)
 {
-    const unsigned char lead = *p;
-    qsizetype continuation = 0;
-    unsigned char low = 0x80, high = 0xBF; // range of the first continuation byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        else if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (end - p <= continuation || p[1] < low || p[1] > high)
-        return 0;
-    for (qsizetype i = 2; i <= continuation; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-    }
-    return continuation + 1;
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-Utf8Survey surveyUtf8(const QByteArray &bytes)
+// The length of the UTF-8 sequence that `rest` starts with (at a non-ASCII byte), 0 when none
+// does. The lead byte says how long the sequence would be; Qt judges whether it is one (no overlong
+// forms, no surrogates, nothing above U+10FFFF). Code page text, whose letters are lead bytes
+// followed by more of them, is turned away by its second byte before Qt is asked.
+qsizetype utf8SequenceAt(QByteArrayView rest)
 {
-    const auto *begin = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto *end = begin + bytes.size();
+    const auto lead = static_cast<unsigned char>(rest.front());
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || rest.size() < length || !isContinuationByte(rest[1]) ||
+        !rest.first(length).isValidUtf8())
+        return 0;
+    return length;
+}
+
+Utf8Survey surveyUtf8(QByteArrayView bytes)
+{
     Utf8Survey survey;
-    for (const unsigned char *p = begin; p < end;) {
-        if (*p < 0x80) {
-            ++p;
-        } else if (const qsizetype length = utf8SequenceAt(p, end)) {
+    // A file that is UTF-8 throughout, the common case, is settled by Qt in one pass.
+    if (bytes.isValidUtf8()) {
+        survey.validBytes = std::count_if(bytes.begin(), bytes.end(),
+                                          [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        return survey;
+    }
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+        } else if (const qsizetype length = utf8SequenceAt(bytes.sliced(i))) {
             survey.validBytes += length;
-            p += length;
+            i += length;
         } else {
             if (survey.firstBroken < 0)
-                survey.firstBroken = p - begin;
+                survey.firstBroken = i;
             ++survey.brokenBytes;
-            ++p;
+            ++i;
         }
     }
     return survey;
