@@ -1,7 +1,7 @@
 #include "ResultsFolder.h"
 
 #include "ResultsLogFormat.h"
-#include "WindowsPaths.h"
+#include "XdgFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,17 +35,9 @@ QString configuredFolder()
 
 } // namespace
 
-QString configHome()
-{
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty())
-        return QDir::cleanPath(xdg);
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
 QString configFile()
 {
-    return configHome() + QStringLiteral("/talmir/talmir.conf");
+    return XdgFolders::configHome() + QStringLiteral("/talmir/talmir.conf");
 }
 
 QString folder()
@@ -61,7 +53,7 @@ QString folder()
 
 QString defaultFolder()
 {
-    return WindowsPaths::dataHome() + QStringLiteral("/talmir/results");
+    return XdgFolders::dataHome() + QStringLiteral("/talmir/results");
 }
 
 QString hostName()

@@ -6,9 +6,6 @@
 // computer of a lab may point at one shared folder: each writes only the log named after itself.
 namespace ResultsFolder {
 
-// $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
-QString configHome();
-
 // The teacher's settings: $XDG_CONFIG_HOME/talmir/talmir.conf, an INI file.
 QString configFile();
 

@@ -1,27 +1,21 @@
 #include "WindowsPaths.h"
 
+#include "XdgFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace WindowsPaths {
 
-QString dataHome()
-{
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!xdg.isEmpty())
-        return QDir::cleanPath(xdg);
-    return QDir::homePath() + QStringLiteral("/.local/share");
-}
-
 QString driveC()
 {
-    return dataHome() + QStringLiteral("/talmir/drive_c");
+    return XdgFolders::dataHome() + QStringLiteral("/talmir/drive_c");
 }
 
 QString fontFolder()
 {
-    return dataHome() + QStringLiteral("/fonts");
+    return XdgFolders::dataHome() + QStringLiteral("/fonts");
 }
 
 namespace {

@@ -8,9 +8,6 @@
 // matter in these paths, as on Windows.
 namespace WindowsPaths {
 
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
-QString dataHome();
-
 // The folder that stands for the root of drive C:.
 QString driveC();
 
