@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "FileSizeSignal.h"
 #include "Form1.h"
 #include "ProgramInformation.h"
 #include "PupilRecord.h"
@@ -9,15 +10,10 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include <csignal>
-
 int runProgram(Edition edition, int argc, char **argv)
 {
-#ifdef SIGXFSZ
-    // A write past the file-size limit then fails with EFBIG and is reported like any failed record,
-    // instead of killing the program at the finishing press.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    // A record that meets the file-size limit is reported as not written, at the finishing press.
+    ignoreFileSizeSignal();
     if (const std::optional<int> answered = answerInformationRequest(edition, argc, argv))
         return *answered;
     QApplication application(argc, argv);

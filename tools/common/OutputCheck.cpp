@@ -7,7 +7,6 @@
 #include <QFileDevice>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 
 #include <unistd.h>
@@ -29,11 +28,4 @@ bool outputReached(QIODevice &out, QIODevice &err, ToolLanguage language)
                                                                  : qt_error_string(errno != 0 ? errno : EIO);
     writeText(err, NotWritten.in(language).arg(terminalText(systemErrorText(reason, language))));
     return false;
-}
-
-void ignoreFileSizeSignal()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }

@@ -9,7 +9,3 @@
 // when its buffers are flushed, which would otherwise happen at exit, unseen, after the tool had
 // said all was well. An `out` that is not a file (a buffer) always has.
 bool outputReached(QIODevice &out, QIODevice &err, ToolLanguage language);
-
-// A write past the file-size limit then fails with EFBIG and is reported like any other failed
-// write, instead of the system killing the tool halfway through its output.
-void ignoreFileSizeSignal();

@@ -1,6 +1,6 @@
 #include "ToolMain.h"
 
-#include "OutputCheck.h"
+#include "FileSizeSignal.h"
 
 #include <QCoreApplication>
 #include <QFile>
