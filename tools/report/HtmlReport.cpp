@@ -11,34 +11,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Text for the page: markup characters escaped, control characters (which HTML does not allow, and
-// the bidirectional ones that would turn the page's text round) shown as "?".
+// Text for the page: markup characters escaped (the page quotes its attributes with '"'), control
+// characters (which HTML does not allow, and the bidirectional ones that would turn the page's
+// text round) shown as "?".
 QString escaped(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'"':
-            out += u"&quot;";
-            break;
-        case u'\'':
-            out += u"&#39;";
-            break;
-        default:
-            out += isControlCharacter(c) ? QChar(u'?') : c;
-        }
-    }
-    return out;
+    return terminalText(text).toHtmlEscaped();
 }
 
 QString number(double value)
