@@ -18,6 +18,7 @@ PACKAGES=(
     dpkg-dev file help2man
     desktop-file-utils x11-utils xdotool
     chromium
+    libxlsxwriter-dev python3-openpyxl
 )
 
 install_missing() {

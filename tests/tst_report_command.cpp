@@ -110,6 +110,7 @@ class TestReportCommand : public QObject
 private slots:
     void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
+    void jsonHoldsTheClassesTheGroupsAndTheRunsAsked();
     void aLogNamedTwiceIsReadOnce_data();
     void aLogNamedTwiceIsReadOnce();
     void aLongLogCountsAsOnePass();
@@ -187,8 +188,9 @@ void TestReportCommand::twoComputersInOneFolder()
     const QJsonArray tests = object[u"tests"_s].toArray();
     QCOMPARE(tests.size(), 1);
     const QJsonObject test = tests[0].toObject();
-    QCOMPARE(keysOf(test), (QStringList{u"grades"_s, u"items"_s, u"kr20"_s, u"mean_percent"_s, u"name"_s,
-                                        u"questions"_s, u"runs"_s, u"sha256"_s}));
+    QCOMPARE(keysOf(test), (QStringList{u"classes"_s, u"grades"_s, u"items"_s, u"kr20"_s, u"mean_percent"_s,
+                                        u"median_percent"_s, u"name"_s, u"questions"_s, u"runs"_s,
+                                        u"sd_percent"_s, u"sem"_s, u"sha256"_s}));
     QCOMPARE(test[u"sha256"_s].toString(), Geography.sha256());
     QCOMPARE(test[u"name"_s].toString(), Geography.name);
     QCOMPARE(test[u"runs"_s].toInt(), 5);
@@ -199,7 +201,7 @@ void TestReportCommand::twoComputersInOneFolder()
     QCOMPARE(items.size(), 3);
     const QJsonObject first = items[0].toObject();
     QCOMPARE(keysOf(first), (QStringList{u"chosen"_s, u"discrimination"_s, u"facility"_s, u"flags"_s,
-                                         u"not_reached"_s, u"q"_s, u"right"_s, u"text"_s}));
+                                         u"groups"_s, u"not_reached"_s, u"q"_s, u"right"_s, u"text"_s}));
     // The stored copy gives the text, its placement characters shown as the Kazakh letters.
     QCOMPARE(first[u"text"_s].toString(), u"Қазақстан астанасы?"_s);
     QCOMPARE(first[u"right"_s].toString(), u"B"_s);
@@ -216,6 +218,54 @@ void TestReportCommand::twoComputersInOneFolder()
     QVERIFY(third[u"discrimination"_s].isNull());
     QCOMPARE(third[u"flags"_s].toArray(), QJsonArray{u"hard"_s});
     QCOMPARE(third[u"chosen"_s][u"none"_s].toInt(), 1);
+}
+
+void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()
+{
+    const Lab lab;
+    const QJsonObject test = json({lab.path()})[u"tests"_s][0].toObject();
+    QVERIFY(!test.contains(u"run_list"_s)); // only with --runs
+
+    // 9А with three runs, 9Б and 10А with one each, in class order.
+    const QJsonArray classes = test[u"classes"_s].toArray();
+    QCOMPARE(classes.size(), 3);
+    QCOMPARE(keysOf(classes[0].toObject()),
+             (QStringList{u"class"_s, u"facility"_s, u"grades"_s, u"letter"_s, u"mean_percent"_s,
+                          u"median_percent"_s, u"runs"_s, u"sd_percent"_s}));
+    QStringList order;
+    for (const QJsonValue &figures : classes)
+        order << figures[u"class"_s].toString() + figures[u"letter"_s].toString();
+    QCOMPARE(order, (QStringList{u"9А"_s, u"9Б"_s, u"10А"_s}));
+    // 9А chose B A A, B B -, A - B against the keys B A ?: question 1 right twice, question 2 once.
+    QCOMPARE(classes[0][u"facility"_s].toArray(), (QJsonArray{2.0 / 3, 1.0 / 3, 0.0}));
+    QCOMPARE(classes[0][u"runs"_s].toInt(), 3);
+    QVERIFY(classes[1][u"sd_percent"_s].isNull()); // one run
+
+    // Five groups per question, whose sizes add up to the runs and whose counts to the choices.
+    const QJsonArray groups = test[u"items"_s][0][u"groups"_s].toArray();
+    QCOMPARE(groups.size(), 5);
+    QCOMPARE(keysOf(groups[0].toObject()),
+             (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"none"_s, u"size"_s}));
+    qint64 size = 0;
+    qint64 chose = 0;
+    for (const QJsonValue &group : groups) {
+        size += group[u"size"_s].toInteger();
+        chose += group[u"B"_s].toInteger();
+    }
+    QCOMPARE(size, 5);
+    QCOMPARE(chose, 3);
+
+    const QJsonArray runs = json({lab.path(), u"--runs"_s})[u"tests"_s][0][u"run_list"_s].toArray();
+    QCOMPARE(runs.size(), 5);
+    const QJsonObject first = runs[0].toObject();
+    QCOMPARE(keysOf(first), (QStringList{u"by_time"_s, u"chosen"_s, u"finished"_s, u"grade"_s, u"host"_s,
+                                         u"percent"_s, u"pupil"_s}));
+    QCOMPARE(keysOf(first[u"pupil"_s].toObject()),
+             (QStringList{u"class"_s, u"letter"_s, u"name"_s, u"school"_s}));
+    QCOMPARE(first[u"host"_s].toString(), u"lab-01"_s);
+    QCOMPARE(first[u"chosen"_s].toString(), u"BAA"_s);
+    QCOMPARE(runs[1][u"chosen"_s].toString(), u"BB-"_s);
+    QCOMPARE(first[u"by_time"_s].toBool(), false);
 }
 
 void TestReportCommand::aLongLogCountsAsOnePass()
@@ -569,17 +619,23 @@ void TestReportCommand::pageShowsTextsAsText()
 
 void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()
 {
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("into");
-    QTest::newRow("a folder that is not there") << u"LAB/no-such-folder/report.csv"_s;
-    QTest::newRow("a folder") << u"LAB/tests"_s;
+    QTest::newRow("a folder that is not there") << u"--csv"_s << u"LAB/no-such-folder/report.csv"_s;
+    QTest::newRow("a folder") << u"--csv"_s << u"LAB/tests"_s;
     // Written through a rename, the CSV would take the place of a FIFO or a device such as
     // /dev/full; written straight, it would wait for a reader of the FIFO.
-    QTest::newRow("a FIFO") << u"FIFO"_s;
-    QTest::newRow("past the file-size limit") << u"LAB/report.csv LIMIT"_s;
+    QTest::newRow("a FIFO") << u"--csv"_s << u"FIFO"_s;
+    QTest::newRow("past the file-size limit") << u"--csv"_s << u"LAB/report.csv LIMIT"_s;
+    // The workbook is made in a temporary folder first: the limit stops it there.
+    QTest::newRow("a workbook in a FIFO") << u"--xlsx"_s << u"FIFO"_s;
+    QTest::newRow("a workbook in a folder") << u"--xlsx"_s << u"LAB/tests"_s;
+    QTest::newRow("a workbook past the file-size limit") << u"--xlsx"_s << u"LAB/report.xlsx LIMIT"_s;
 }
 
 void TestReportCommand::aFileThatCannotBeWrittenIsReported()
 {
+    QFETCH(QString, option);
     QFETCH(QString, into);
     const Lab lab;
     const NamedPipe pipe(u"report.csv"_s);
@@ -595,7 +651,7 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported()
         const rlimit small{100, previous.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    const Run report = run({lab.file(u"lab-01.jsonl"_s), u"--csv"_s, into});
+    const Run report = run({lab.file(u"lab-01.jsonl"_s), option, into});
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, sizeHandler);
     // Nothing half written is left: neither the file nor a temporary one beside it.

@@ -2,7 +2,7 @@
 // discrimination index against the rest of the test, KR-20 and the standard error, the flags, the
 // classes side by side, the five score groups, and where each has no value.
 
-#include "ClassOrder.h"
+#include "JournalOrder.h"
 #include "TestStatistics.h"
 
 #include <QTest>
@@ -350,13 +350,13 @@ void TestReportStatistics::classesSideBySide()
     QVERIFY(nine.sdPercent);
     QCOMPARE(*nine.sdPercent, std::sqrt(5000.0 / 3));
     QCOMPARE(nine.grades, (std::array<qint64, 4>{1, 2, 0, 1}));
-    QCOMPARE(nine.facility, (std::vector<double>{0.5, 0.5}));
+    QCOMPARE(nine.facility, (std::vector<std::optional<double>>{0.5, 0.5}));
 
     const ClassStatistics &ten = test.classes[1];
     QCOMPARE(ten.runs, 1);
     QCOMPARE(ten.medianPercent, 100.0);
     QVERIFY(!ten.sdPercent); // one run has no spread to speak of
-    QCOMPARE(ten.facility, (std::vector<double>{1.0, 1.0}));
+    QCOMPARE(ten.facility, (std::vector<std::optional<double>>{1.0, 1.0}));
 
     // The whole test: 0 50 50 100 100, around the mean 60.
     QCOMPARE(test.medianPercent, 50.0);
@@ -438,14 +438,18 @@ void TestReportStatistics::questionsNotReachedByATimedOutRun()
     LoggedRun timedOut = run("ABCD", "1-0-");
     timedOut.byTime = true;
     accumulator.add(timedOut);
-    LoggedRun finished = run("ABCD", "1-0-"); // the same answers, pressed in time
+    LoggedRun finished = run("ABCD", "1-01"); // answered to the end in time
     accumulator.add(finished);
     const TestStatistics test = accumulator.statistics(nullptr);
     // The run that ran out of time reached question 3, the last it answered; the skipped
     // question 2 was reached and left empty.
     QCOMPARE(test.runList[0].chosen, "A-B."_ba);
-    QCOMPARE(test.runList[1].chosen, "A-B-"_ba);
+    QCOMPARE(test.runList[1].chosen, "A-BD"_ba);
     QCOMPARE(test.runList[0].byTime, true);
+    // The class's facility, as the test's, is over the runs that reached the question.
+    QCOMPARE(test.classes.size(), 1u);
+    QCOMPARE(test.classes[0].facility, (std::vector<std::optional<double>>{1.0, 0.0, 0.0, 1.0}));
+    QCOMPARE(test.items[3].facility, 1.0);
     // Question 4 is in no score group for the run that never reached it.
     qint64 inGroups = 0;
     for (const ScoreGroup &group : test.items[3].groups)

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (runs + collection.skippedCount() != lines)
         std::abort();
     terminalReport(tests, ToolLanguage::Kazakh, false);
-    jsonReport(tests, collection.skipped(), collection.skippedCount(), ToolLanguage::English);
+    jsonReport(tests, collection.skipped(), collection.skippedCount(), ToolLanguage::English, true);
     csvReport(tests, ToolLanguage::Russian);
     htmlReport(tests, ToolLanguage::Russian, true);
     return 0;

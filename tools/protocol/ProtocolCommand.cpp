@@ -10,11 +10,14 @@
 #include "TerminalTable.h"
 #include "TerminalText.h"
 #include "ToolOptionReader.h"
+#include "WholeFileWrite.h"
 #include "WindowsPaths.h"
 #include "WriteText.h"
+#include "XlsxWorkbook.h"
 
 #include <QDate>
 
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -29,6 +32,7 @@ struct Options
 {
     QStringList files;
     bool csv = false;
+    QString xlsxFile;
     SharedOptions shared;
 };
 
@@ -48,17 +52,37 @@ QStringList header(const Options &options)
 
 // Where the rows go: CSV row by row as the records are read, so that its memory does not grow
 // with the files; the table once every row is in, since every row sets the column widths (each
-// row kept as one string meanwhile).
+// row kept as one string meanwhile); the workbook's rows to its temporary files as they come.
+// With a workbook and no CSV standard output only names the workbook written.
 class RowOutput
 {
 public:
     RowOutput(const Options &options, QIODevice &out)
-        : m_csv(options.csv), m_out(out), m_header(header(options)), m_table(m_header)
+        : m_csv(options.csv), m_tableShown(options.csv || options.xlsxFile.isEmpty()), m_out(out),
+          m_header(header(options)), m_table(m_header)
     {
+        if (!options.xlsxFile.isEmpty()) {
+            m_workbook = std::make_unique<XlsxWorkbook>();
+            m_sheet = &m_workbook->addSheet(ProtocolTexts::Sheet.in(options.shared.language),
+                                            ProtocolTexts::SheetFull.in(options.shared.language));
+            m_sheet->header(m_header);
+        }
     }
 
-    void add(const QStringList &row)
+    // `file` is the file's path when several are read, else empty.
+    void add(const ProtocolEntry &entry, const QString &file)
     {
+        if (m_sheet) {
+            writeProtocolCells(*m_sheet, entry);
+            if (!file.isEmpty())
+                m_sheet->text(file);
+            m_sheet->endRow();
+        }
+        if (!m_tableShown)
+            return;
+        QStringList row = protocolRow(entry);
+        if (!file.isEmpty())
+            row.append(file);
         if (!m_started && m_csv)
             m_out.write(csvStart(m_header));
         m_started = true;
@@ -74,7 +98,7 @@ public:
     // After the last row; with no file read, nothing is printed at all.
     void finish(bool anyFileRead)
     {
-        if (!anyFileRead)
+        if (!anyFileRead || !m_tableShown)
             return;
         if (m_csv && !m_started)
             m_out.write(csvStart(m_header));
@@ -93,13 +117,37 @@ private:
         m_csvLines.truncate(0); // keeps its room for the next block
     }
 
+public:
+    // The workbook's bytes; none, with the reason, when it could not be made.
+    std::optional<QByteArray> workbook(QString &reason) { return m_workbook->close(reason); }
+
+private:
     bool m_csv;
+    bool m_tableShown;
     QIODevice &m_out;
     QStringList m_header;
     TerminalTableBuilder m_table;
     QByteArray m_csvLines;
     bool m_started = false;
+    std::unique_ptr<XlsxWorkbook> m_workbook;
+    XlsxSheet *m_sheet = nullptr;
 };
+
+// The workbook of `rows` written to `path` whole, or said on `err` why not.
+bool writeWorkbook(RowOutput &rows, const Options &options, QIODevice &out, QIODevice &err)
+{
+    QString reason;
+    std::optional<QByteArray> bytes = rows.workbook(reason);
+    if (bytes && writeWholeFile(options.xlsxFile, *bytes, options.shared.language, reason)) {
+        if (!options.csv)
+            writeText(out,
+                      ProtocolTexts::Written.in(options.shared.language).arg(terminalText(options.xlsxFile)));
+        return true;
+    }
+    writeText(err, ProtocolTexts::CannotWrite.in(options.shared.language)
+                       .arg(terminalText(options.xlsxFile), terminalText(reason)));
+    return false;
+}
 
 // Reads the file `path` through `reader`, a piece at a time; why not, when it could not be read
 // to its end.
@@ -140,10 +188,7 @@ ToolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
         const auto onEntry = [&](ProtocolEntry &&entry) {
             if (options.shared.since.isValid() && entry.date < options.shared.since)
                 return;
-            QStringList row = protocolRow(entry);
-            if (severalFiles)
-                row.append(path);
-            rows.add(row);
+            rows.add(entry, severalFiles ? path : QString());
         };
         const auto onDamage = [&](ProtocolDamage &&damage) {
             writeText(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
@@ -160,6 +205,8 @@ ToolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
     }
     rows.finish(filesRead > 0);
     if (filesRead == 0)
+        return ToolExit::Failed;
+    if (!options.xlsxFile.isEmpty() && !writeWorkbook(rows, options, out, err))
         return ToolExit::Failed;
     return skipped ? ToolExit::Remarks : ToolExit::Done;
 }
@@ -193,6 +240,8 @@ ToolExit runProtocolCommand(const QStringList &arguments, QIODevice &out, QIODev
             options.files.append(reader.arguments.current());
         else if (reader.arguments.is(u"--csv"))
             options.csv = true;
+        else if (reader.arguments.takes(u"--xlsx"))
+            options.xlsxFile = reader.value();
         else
             reader.readShared();
     }

@@ -1,8 +1,10 @@
 #include "ProtocolRow.h"
 
 #include "KazakhPlacement.h"
+#include "XlsxWorkbook.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,10 +20,19 @@ int minutesTaken(QTime start, QTime end)
     return seconds / 60;
 }
 
-// Rounded down, so that the column never shows a percent the pupil did not reach.
+// Rounded down, so that the column never shows a percent the pupil did not reach; none without
+// questions.
+std::optional<qint64> percent(int correct, int questions)
+{
+    if (questions == 0)
+        return std::nullopt;
+    return 100 * qint64(correct) / questions;
+}
+
 QString percentText(int correct, int questions)
 {
-    return questions == 0 ? QString() : QString::number(100 * qint64(correct) / questions);
+    const std::optional<qint64> value = percent(correct, questions);
+    return value ? QString::number(*value) : QString();
 }
 
 // Dates and times are written by hand: the locale-aware toString of QDate and QTime costs more
@@ -81,4 +92,24 @@ QStringList protocolRow(const ProtocolEntry &entry)
             percentText(entry.correct, entry.questions),
             QString::number(entry.grade),
             QString::number(entry.firstLine)};
+}
+
+void writeProtocolCells(XlsxSheet &sheet, const ProtocolEntry &entry)
+{
+    sheet.date(entry.date);
+    sheet.time(entry.start);
+    sheet.time(entry.end);
+    sheet.whole(minutesTaken(entry.start, entry.end));
+    sheet.text(fromKazakhPlacement(entry.pupilClass));
+    sheet.text(fromKazakhPlacement(entry.pupilLetter));
+    sheet.text(fromKazakhPlacement(entry.school));
+    sheet.text(fromKazakhPlacement(entry.name));
+    sheet.whole(entry.questions);
+    sheet.whole(entry.correct);
+    if (const std::optional<qint64> value = percent(entry.correct, entry.questions))
+        sheet.whole(*value);
+    else
+        sheet.blank();
+    sheet.whole(entry.grade);
+    sheet.whole(entry.firstLine);
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class XlsxSheet;
+
 // The columns of the teacher's table, in order.
 QStringList protocolColumnNames(ToolLanguage language);
 
@@ -12,3 +14,7 @@ QStringList protocolColumnNames(ToolLanguage language);
 // end, the percent of correct answers rounded down, and the pupil's texts with Kazakh letters in
 // place of the display font's placement characters.
 QStringList protocolRow(const ProtocolEntry &entry);
+
+// The same columns as cells of a workbook's row: the date as a date, the times as times, the
+// counts as numbers.
+void writeProtocolCells(XlsxSheet &sheet, const ProtocolEntry &entry);

@@ -8,13 +8,16 @@
 namespace ProtocolTexts {
 
 inline constexpr ToolText Usage{
-    u"использование: talmir-protocol [--csv] [--since ГГГГ-ММ-ДД] [--lang ru|kk|en] [--] [ФАЙЛ...]\n",
-    u"Usage: talmir-protocol [--csv] [--since YYYY-MM-DD] [--lang ru|kk|en] [--] [FILE...]\n",
-    u"қолданылуы: talmir-protocol [--csv] [--since ЖЖЖЖ-АА-КК] [--lang ru|kk|en] [--] [ФАЙЛ...]\n"};
+    u"использование: talmir-protocol [--csv] [--xlsx ФАЙЛ] [--since ГГГГ-ММ-ДД] [--lang ru|kk|en] [--] "
+    u"[ФАЙЛ...]\n",
+    u"Usage: talmir-protocol [--csv] [--xlsx FILE] [--since YYYY-MM-DD] [--lang ru|kk|en] [--] [FILE...]\n",
+    u"қолданылуы: talmir-protocol [--csv] [--xlsx ФАЙЛ] [--since ЖЖЖЖ-АА-КК] [--lang ru|kk|en] [--] "
+    u"[ФАЙЛ...]\n"};
 inline constexpr ToolText Help{
     u"Показывает записи файлов протокола, по строке на пройденный тест; без ФАЙЛА читает протокол "
     u"программы %1.\n"
-    u"  --csv            CSV в UTF-8 для электронной таблицы\n"
+    u"  --csv            CSV в UTF-8 для программ и скриптов\n"
+    u"  --xlsx ФАЙЛ      книга .xlsx, чтобы открыть в электронной таблице (даты как даты)\n"
     u"  --since ДАТА     только записи с этой даты (ГГГГ-ММ-ДД)\n"
     u"  --lang ru|kk|en  язык заголовков и сообщений\n"
     u"  --               конец параметров: всё, что после него, — файлы, даже «-rf.txt»\n"
@@ -23,7 +26,8 @@ inline constexpr ToolText Help{
     u"64 — неверный вызов.\n",
     u"Prints the records of protocol files, one row per finished test; without FILE it reads the "
     u"program's protocol file %1.\n"
-    u"  --csv            CSV in UTF-8 for a spreadsheet\n"
+    u"  --csv            CSV in UTF-8 for programs and scripts\n"
+    u"  --xlsx FILE      an .xlsx workbook to open in a spreadsheet (dates as dates)\n"
     u"  --since DATE     only the records from that date on (YYYY-MM-DD)\n"
     u"  --lang ru|kk|en  language of the headers and messages\n"
     u"  --               ends the options: every argument after it is a file, even \"-rf.txt\"\n"
@@ -31,7 +35,8 @@ inline constexpr ToolText Help{
     u"written, 64 bad usage.\n",
     u"Хаттама файлдарының жазбаларын көрсетеді, әр тапсырылған тестке бір жол; ФАЙЛ берілмесе, бағдарламаның "
     u"%1 хаттамасын оқиды.\n"
-    u"  --csv            электрондық кестеге арналған UTF-8 кодтауындағы CSV\n"
+    u"  --csv            бағдарламалар мен скрипттерге арналған UTF-8 кодтауындағы CSV\n"
+    u"  --xlsx ФАЙЛ      электрондық кестеде ашуға арналған .xlsx кітабы (күндер күн ретінде)\n"
     u"  --since КҮН      тек осы күннен бергі жазбалар (ЖЖЖЖ-АА-КК)\n"
     u"  --lang ru|kk|en  тақырыптар мен хабарлардың тілі\n"
     u"  --               параметрлердің соңы: одан кейінгінің бәрі файл, тіпті «-rf.txt»\n"
@@ -45,6 +50,13 @@ inline constexpr ToolText CannotDecode{u"текст не раскодирова�
 inline constexpr ToolText OutOfMemory{u"talmir-protocol: не хватает памяти\n",
                                       u"talmir-protocol: out of memory\n",
                                       u"talmir-protocol: жад жетпейді\n"};
+inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: not written: %2\n",
+                                      u"%1: жазылмады: %2\n"};
+inline constexpr ToolText Written{u"%1: записан\n", u"%1: written\n", u"%1: жазылды\n"};
+inline constexpr ToolText Sheet{u"Протокол", u"Protocol", u"Хаттама"};
+inline constexpr ToolText SheetFull{u"… ещё %1 строк не поместились на лист",
+                                    u"… %1 more rows do not fit on the sheet",
+                                    u"… тағы %1 жол параққа сыймады"};
 inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
                                   u"%1:%2: өткізілді: %3\n"};
 

@@ -1,5 +1,6 @@
 #include "ReportCommand.h"
 
+#include "JournalTexts.h"
 #include "OutputCheck.h"
 #include "ReadFailureText.h"
 #include "ReportOutputs.h"
@@ -23,8 +24,10 @@ struct Options
     QStringList paths;
     RunFilter filter;
     bool json = false;
+    bool runs = false; // the runs in the JSON too
     QString csvFile;
     QString htmlFile;
+    QString xlsxFile;
     SharedOptions shared;
 };
 
@@ -91,15 +94,18 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     const ToolLanguage language = options.shared.language;
     if (options.shared.help) {
         writeText(out, ReportTexts::Usage.in(language) +
-                           ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())));
+                           ReportTexts::Help.in(language).arg(terminalText(ResultsFolder::folder())) +
+                           JournalTexts::legend(language));
         return ToolExit::Done;
     }
     if (options.paths.isEmpty())
         options.paths.append(ResultsFolder::folder());
 
     const Sources sources = sourcesOf(options.paths, language, err);
-    // Only the page lists the runs.
-    ResultsCollection collection(options.filter, !options.htmlFile.isEmpty());
+    // Only the page's journal, the workbook and the JSON with --runs list the runs.
+    const bool listRuns =
+        !options.htmlFile.isEmpty() || !options.xlsxFile.isEmpty() || (options.json && options.runs);
+    ResultsCollection collection(options.filter, listRuns);
     collection.setSkippedHandler([&](const SkippedLine &line) {
         writeText(err,
                   ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
@@ -118,9 +124,10 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     const QList<TestStatistics> tests = collection.statistics(sources.testFolders);
     const bool filtered = !options.filter.takesEveryRun();
     // The files written are named in place of the table; standard output holds the JSON alone.
-    const bool filesOnly = !options.csvFile.isEmpty() || !options.htmlFile.isEmpty();
+    const bool filesOnly =
+        !options.csvFile.isEmpty() || !options.htmlFile.isEmpty() || !options.xlsxFile.isEmpty();
     if (options.json)
-        out.write(jsonReport(tests, collection.skipped(), collection.skippedCount(), language));
+        out.write(jsonReport(tests, collection.skipped(), collection.skippedCount(), language, options.runs));
     else if (!filesOnly || tests.isEmpty())
         writeText(out, terminalReport(tests, language, filtered));
     bool written = true;
@@ -134,6 +141,16 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         writeOutput(options.csvFile, csvReport(tests, language));
     if (!options.htmlFile.isEmpty())
         writeOutput(options.htmlFile, htmlReport(tests, language, filtered));
+    if (!options.xlsxFile.isEmpty()) {
+        QString reason;
+        if (const std::optional<QByteArray> workbook = xlsxReport(tests, language, reason)) {
+            writeOutput(options.xlsxFile, *workbook);
+        } else {
+            writeText(err, ReportTexts::CannotWrite.in(language).arg(terminalText(options.xlsxFile),
+                                                                     terminalText(reason)));
+            written = false;
+        }
+    }
     if (!written)
         return ToolExit::Failed;
     const bool someFailed = sources.somePathFailed || !unread.isEmpty();
@@ -159,6 +176,10 @@ ToolExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevic
             options.csvFile = reader.value();
         else if (reader.arguments.takes(u"--html"))
             options.htmlFile = reader.value();
+        else if (reader.arguments.takes(u"--xlsx"))
+            options.xlsxFile = reader.value();
+        else if (reader.arguments.is(u"--runs"))
+            options.runs = true;
         else
             reader.readShared();
     }

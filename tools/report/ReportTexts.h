@@ -8,11 +8,11 @@ namespace ReportTexts {
 
 inline constexpr ToolText Usage{
     u"использование: talmir-report [ПУТЬ...] [--test ИМЯ-ИЛИ-ХЕШ] [--class ТЕКСТ] [--since ГГГГ-ММ-ДД] "
-    u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n",
+    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--lang ru|kk|en]\n",
     u"Usage: talmir-report [PATH...] [--test NAME-OR-HASH] [--class TEXT] [--since YYYY-MM-DD] "
-    u"[--json] [--csv FILE] [--html FILE] [--lang ru|kk|en]\n",
+    u"[--json [--runs]] [--csv FILE] [--html FILE] [--xlsx FILE] [--lang ru|kk|en]\n",
     u"қолданылуы: talmir-report [ЖОЛ...] [--test АТЫ-НЕМЕСЕ-ХЕШ] [--class МӘТІН] [--since ЖЖЖЖ-АА-КК] "
-    u"[--json] [--csv ФАЙЛ] [--html ФАЙЛ] [--lang ru|kk|en]\n"};
+    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--lang ru|kk|en]\n"};
 inline constexpr ToolText Help{
     u"Разбор вопросов по журналам результатов: по каждому тесту — прохождения, оценки, KR-20, а по "
     u"каждому вопросу — доля верных ответов, различение и выбранные ответы. ПУТЬ — файл журнала "
@@ -20,9 +20,11 @@ inline constexpr ToolText Help{
     u"  --test ИМЯ    только тесты, в имени файла которых есть ИМЯ, или тест с этим началом хеша\n"
     u"  --class ТЕКСТ только этот класс: «9А» — класс 9, литер А; «9» — все девятые\n"
     u"  --since ДАТА  только тесты, законченные с этой даты (ГГГГ-ММ-ДД)\n"
-    u"  --json        всё одним объектом JSON\n"
-    u"  --csv ФАЙЛ    строка на вопрос, CSV в UTF-8 для электронной таблицы\n"
-    u"  --html ФАЙЛ   страница с диаграммами для браузера\n"
+    u"  --json        всё одним объектом JSON; с --runs и каждое прохождение\n"
+    u"  --csv ФАЙЛ    строка на вопрос, CSV в UTF-8 для программ и скриптов\n"
+    u"  --html ФАЙЛ   страница с журналом и диаграммами для браузера и печати\n"
+    u"  --xlsx ФАЙЛ   книга .xlsx, чтобы открыть в электронной таблице: вопросы, журнал, прохождения, "
+    u"классы\n"
     u"  --lang ru|kk|en  язык сообщений, таблицы и страницы\n"
     u"Код выхода: 0 — всё прочитано, 1 — часть строк пропущена, 2 — ничего не прочитано или вывод не "
     u"записан, 64 — неверный вызов.\n",
@@ -32,9 +34,10 @@ inline constexpr ToolText Help{
     u"  --test NAME   only the tests whose file name holds NAME, or the one of that hash prefix\n"
     u"  --class TEXT  only that class: \"9А\" is class 9, letter А; \"9\" every ninth class\n"
     u"  --since DATE  only tests finished from that date on (YYYY-MM-DD)\n"
-    u"  --json        everything as one JSON object\n"
-    u"  --csv FILE    one row per question, CSV in UTF-8 for a spreadsheet\n"
-    u"  --html FILE   a page with charts for a browser\n"
+    u"  --json        everything as one JSON object; with --runs every run too\n"
+    u"  --csv FILE    one row per question, CSV in UTF-8 for programs and scripts\n"
+    u"  --html FILE   a page with the journal and charts, for a browser and for printing\n"
+    u"  --xlsx FILE   an .xlsx workbook to open in a spreadsheet: questions, journal, runs, classes\n"
     u"  --lang ru|kk|en  language of the messages, the table and the page\n"
     u"Exit status: 0 all read, 1 some lines were skipped, 2 nothing could be read or an output was not "
     u"written, 64 bad usage.\n",
@@ -44,9 +47,11 @@ inline constexpr ToolText Help{
     u"  --test АТЫ    тек файл атауында АТЫ бар тесттер немесе осы хеш басы бар тест\n"
     u"  --class МӘТІН тек осы сынып: «9А» — 9-сынып, А литері; «9» — барлық 9-сыныптар\n"
     u"  --since КҮН   тек осы күннен бастап аяқталған тесттер (ЖЖЖЖ-АА-КК)\n"
-    u"  --json        бәрі бір JSON нысаны ретінде\n"
-    u"  --csv ФАЙЛ    әр сұраққа бір жол, электрондық кестеге арналған UTF-8 CSV\n"
-    u"  --html ФАЙЛ   браузерге арналған диаграммалары бар бет\n"
+    u"  --json        бәрі бір JSON нысаны ретінде; --runs болса, әр тапсыру да\n"
+    u"  --csv ФАЙЛ    әр сұраққа бір жол, бағдарламалар мен скрипттерге арналған UTF-8 CSV\n"
+    u"  --html ФАЙЛ   журналы мен диаграммалары бар бет, браузер мен басып шығаруға арналған\n"
+    u"  --xlsx ФАЙЛ   электрондық кестеде ашуға арналған .xlsx кітабы: сұрақтар, журнал, тапсырулар, "
+    u"сыныптар\n"
     u"  --lang ru|kk|en  хабарлардың, кестенің және беттің тілі\n"
     u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады немесе "
     u"шығыс жазылмады, 64 — қате шақыру.\n"};

@@ -1,11 +1,14 @@
 #include "RunGroupSums.h"
 
-void RunGroupSums::add(const LoggedRun &run, const std::vector<char> &scores)
+void RunGroupSums::add(const LoggedRun &run, const std::vector<char> &scores,
+                       const std::vector<char> &reached)
 {
     m_percents.add(run.percent);
     ++m_grades[static_cast<std::size_t>(run.grade - 2)];
-    for (std::size_t index = 0; index < m_correct.size(); ++index)
+    for (std::size_t index = 0; index < m_correct.size(); ++index) {
+        m_reached[index] += reached[index];
         m_correct[index] += scores[index];
+    }
 }
 
 void RunGroupSums::join(const RunGroupSums &later)
@@ -13,11 +16,16 @@ void RunGroupSums::join(const RunGroupSums &later)
     m_percents.join(later.m_percents);
     for (std::size_t grade = 0; grade < m_grades.size(); ++grade)
         m_grades[grade] += later.m_grades[grade];
-    for (std::size_t index = 0; index < m_correct.size(); ++index)
+    for (std::size_t index = 0; index < m_correct.size(); ++index) {
+        m_reached[index] += later.m_reached[index];
         m_correct[index] += later.m_correct[index];
+    }
 }
 
-double RunGroupSums::facility(int question) const
+std::optional<double> RunGroupSums::facility(int question) const
 {
-    return runs() ? static_cast<double>(correct(question)) / static_cast<double>(runs()) : 0;
+    const qint64 reached = m_reached[static_cast<std::size_t>(question)];
+    if (reached == 0)
+        return std::nullopt;
+    return static_cast<double>(correct(question)) / static_cast<double>(reached);
 }

@@ -1,6 +1,6 @@
 #include "TestStatistics.h"
 
-#include "ClassOrder.h"
+#include "JournalOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, in
     : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions), m_all(questions),
       m_items(static_cast<std::size_t>(questions)), m_groups(questions),
       m_scores(static_cast<std::size_t>(questions)), m_slots(static_cast<std::size_t>(questions)),
-      m_keepRuns(keepRuns)
+      m_reached(static_cast<std::size_t>(questions)), m_keepRuns(keepRuns)
 {
 }
 
@@ -105,8 +105,10 @@ void StatisticsAccumulator::add(const LoggedRun &run)
             item.correctTotalSum += total;
         }
     }
-    m_all.add(run, m_scores);
-    classOf(run).sums.add(run, m_scores);
+    for (std::size_t index = 0; index < m_items.size(); ++index)
+        m_reached[index] = m_slots[index] != ScoreGroupCounter::NotReached;
+    m_all.add(run, m_scores, m_reached);
+    classOf(run).sums.add(run, m_scores, m_reached);
     m_groups.add(m_scores, m_slots, total);
     m_totalSum += total;
     m_totalSquareSum += total * total;
@@ -181,8 +183,7 @@ TestStatistics StatisticsAccumulator::statistics(const QList<StoredQuestion> *st
         const qint64 totalSquareSum = m_totalSquareSum - item.notReachedTotalSquareSum;
         const qint64 sumX = m_all.correct(index);
         statistics.reached = reached;
-        if (reached)
-            statistics.facility = static_cast<double>(sumX) / static_cast<double>(reached);
+        statistics.facility = m_all.facility(index);
         const qint64 sumY = totalSum - sumX;
         const qint64 sumXY = item.correctTotalSum - sumX;
         const qint64 sumYY = totalSquareSum - 2 * item.correctTotalSum + sumX;

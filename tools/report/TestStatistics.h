@@ -70,8 +70,8 @@ struct ClassStatistics
     double meanPercent = 0;
     double medianPercent = 0;
     std::optional<double> sdPercent;
-    std::array<qint64, 4> grades{}; // how many got 2, 3, 4 and 5
-    std::vector<double> facility;   // per question in file order
+    std::array<qint64, 4> grades{};              // how many got 2, 3, 4 and 5
+    std::vector<std::optional<double>> facility; // per question in file order, over the runs that reached it
 };
 
 struct TestStatistics
@@ -89,7 +89,7 @@ struct TestStatistics
     // (n − 1) × √(1 − KR-20); none without KR-20.
     std::optional<double> sem;
     QList<ItemStatistics> items;          // in file order
-    std::vector<ClassStatistics> classes; // in class order (ClassOrder.h)
+    std::vector<ClassStatistics> classes; // in class order (JournalOrder.h)
     std::vector<RunSummary> runList;      // by the time of the finish
 };
 
@@ -150,7 +150,8 @@ private:
     ScoreGroupCounter m_groups;
     // This run's score and answer slot per question, kept to spare allocations per run.
     std::vector<char> m_scores;
-    std::vector<char> m_slots; // ScoreGroupCounter::NotReached for a question not reached
+    std::vector<char> m_slots;   // ScoreGroupCounter::NotReached for a question not reached
+    std::vector<char> m_reached; // 1 for a question reached
     bool m_keepRuns;
     std::vector<RunSummary> m_runList;
 };

@@ -1,4 +1,4 @@
-#include "ClassOrder.h"
+#include "JournalOrder.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-// Which runs are of one class, and the order in which classes and pupils are listed.
+// Which runs are of one class, the order in which classes and pupils are listed, and what a cell of
+// the journal says.
 
 // The class and letter with blanks and letter case set aside: "9 а" and "9А" are one class.
 QString classKey(const QString &pupilClass, const QString &pupilLetter);
@@ -18,3 +19,22 @@ bool classBefore(const QString &keyA, const QString &keyB);
 // The runs of `runs` grouped by class in class order, each class by the pupil's name in the
 // alphabet of `language` (Kazakh letters where Kazakh puts them), then by the finish.
 std::vector<const RunSummary *> journalOrder(const std::vector<RunSummary> &runs, ToolLanguage language);
+
+// What a run's answer to a question was, as the journal colours it.
+enum class AnswerMark
+{
+    Right,
+    Wrong,
+    NothingChosen,
+    NotReached,
+};
+
+// `chosen` as RunSummary::chosen holds it, `right` the question's key ('A' to 'E', 0 unknown).
+inline AnswerMark answerMark(char chosen, char right)
+{
+    if (chosen == NotReachedLetter)
+        return AnswerMark::NotReached;
+    if (chosen == NothingChosenLetter)
+        return AnswerMark::NothingChosen;
+    return right != 0 && chosen == right ? AnswerMark::Right : AnswerMark::Wrong;
+}

@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""The workbooks of talmir-report --xlsx and talmir-protocol --xlsx read back with openpyxl, a
+reader of its own: the sheet names in the chosen language, numbers and dates as numbers and dates
+with their formats, texts as texts (never formulas), the journal's fills, the frozen header row
+and the autofilter of every table.
+
+    check_workbooks.py TALMIR_REPORT TALMIR_PROTOCOL PROTOCOL_RECORD
+"""
+
+import datetime
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import openpyxl
+
+REPORT, PROTOCOL, RECORD = sys.argv[1:4]
+
+# Three questions, keys B, A and C; the thresholds 50, 70, 85 and 10 minutes.
+TEST_LINES = ["2", "Столица?", "Алматы", "Астана", "Шымкент", "н", "н",
+              "1", "2+2?", "4", "5", "3", "22", "н",
+              "3", "Река?", "Урал", "Или", "Иртыш", "Ишим", "Сырдарья",
+              "50", "70", "85", "10"]
+TEST_BYTES = "\r\n".join(TEST_LINES).encode("cp1251") + b"\r\n"
+KEYS = "BAC"
+SHA = hashlib.sha256(TEST_BYTES).hexdigest()
+
+
+def log_line(pupil_class, letter, name, chosen, by_time=False, minute=0):
+    """A line as the programs write it; in `chosen` "-" is nothing chosen."""
+    answers = []
+    correct = 0
+    for q in range(len(KEYS), 0, -1):  # shown last first
+        pick = None if chosen[q - 1] == "-" else chosen[q - 1]
+        right = pick is not None and pick == KEYS[q - 1]
+        correct += right
+        answers.append({"q": q, "right": KEYS[q - 1], "chosen": pick, "correct": right})
+    percent = 100.0 * correct / len(KEYS)
+    grade = 2 if percent < 50 else 3 if percent < 70 else 4 if percent <= 85 else 5
+    return json.dumps({
+        "answers": answers, "by_time": by_time, "correct": correct, "edition": "timed",
+        "finished": "2026-12-22T10:%02d:00+05:00" % minute, "grade": grade, "host": "pc-01",
+        "language": "kk", "percent": percent,
+        "pupil": {"class": pupil_class, "letter": letter, "name": name, "school": "12"},
+        "started": "2026-12-22T09:30:00+05:00",
+        "test": {"minutes": 10, "name": "talmir2005_География.txt", "questions": 3, "sha256": SHA,
+                 "thresholds": [50, 70, 85]},
+        "v": 1}, ensure_ascii=False, sort_keys=True) + "\n"
+
+
+def rows(sheet):
+    return [list(row) for row in sheet.iter_rows(values_only=True)]
+
+
+def fill(cell):
+    return cell.fill.fgColor.rgb[-6:] if cell.fill and cell.fill.fill_type else None
+
+
+class ReportWorkbook(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        results = cls.folder.name
+        os.makedirs(os.path.join(results, "tests"))
+        with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
+            copy.write(TEST_BYTES)
+        with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+            log.write(log_line("9", "Б", "Ержан", "CAC", minute=1))
+            log.write(log_line("9", "А", "Оспан", "BB-", minute=2))
+            log.write(log_line("9", "А", "=1+2", "BAC", minute=3))  # a formula typed as a name
+            # Shown last first, question 3 was the last answered when the time ran out.
+            log.write(log_line("9", "А", "Әлия\x1b", "--C", by_time=True, minute=4))
+        cls.path = os.path.join(results, "report.xlsx")
+        done = subprocess.run([REPORT, results, "--xlsx", cls.path, "--lang", "kk"],
+                              capture_output=True, text=True, timeout=60)
+        assert done.returncode == 0, done.stderr
+        assert done.stdout == cls.path + ": жазылды\n" or cls.path in done.stdout, done.stdout
+        cls.book = openpyxl.load_workbook(cls.path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_sheets_in_the_chosen_language_each_a_filtered_table_with_a_frozen_header(self):
+        self.assertEqual(self.book.sheetnames, ["Сұрақтар", "Журнал talmir2005_География", "Тапсырулар",
+                                                "Сыныптар", "Бестен бір бөліктер", "Тесттер"])
+        for sheet in self.book.worksheets:
+            self.assertEqual(sheet.freeze_panes, "A2", sheet.title)
+            last = openpyxl.utils.get_column_letter(sheet.max_column)
+            self.assertEqual(sheet.auto_filter.ref, "A1:%s%d" % (last, sheet.max_row), sheet.title)
+            # The widest text of a column fits it.
+            for column in range(1, sheet.max_column + 1):
+                letter = openpyxl.utils.get_column_letter(column)
+                longest = max(len(cell.value) if isinstance(cell.value, str) else 0 for cell in sheet[letter])
+                self.assertGreaterEqual(sheet.column_dimensions[letter].width, min(longest, 58),
+                                        "%s!%s" % (sheet.title, letter))
+
+    def test_questions_hold_numbers_with_two_places_and_flags_as_text(self):
+        sheet = self.book["Сұрақтар"]
+        table = rows(sheet)
+        self.assertEqual(table[0][:6], ["тест", "№", "сұрақ", "дұрыс", "дұрыс үлесі", "айырымдылық"])
+        self.assertEqual(len(table), 4)
+        self.assertEqual(table[1][1:4], [1, "Столица?", "B"])
+        third = table[3]
+        self.assertEqual(third[3], "C")
+        self.assertAlmostEqual(third[4], 0.75)  # C C C and nothing
+        self.assertEqual(sheet["E4"].number_format, "0.00")
+        self.assertEqual(sheet["F2"].number_format, "0.00")
+        self.assertEqual(third[6:12], [0, 0, 3, 0, 0, 1])  # A to E and none
+        self.assertIsInstance(third[12], (str, type(None)))
+
+    def test_journal_rows_by_class_and_name_with_the_answers_coloured(self):
+        sheet = self.book["Журнал talmir2005_География"]
+        table = rows(sheet)
+        self.assertEqual(table[0][8:], ["1", "2", "3"])
+        # 9А first, its pupils in Kazakh alphabetical order ("=" before letters, Ә before О), then 9Б.
+        self.assertEqual([row[2] for row in table[1:]], ["=1+2", "Әлия?", "Оспан", "Ержан"])
+        self.assertEqual(sheet["C2"].data_type, "s")  # the typed formula stays text
+        self.assertEqual([row[1] for row in table[1:]], ["А", "А", "А", "Б"])
+        finished = sheet["E2"]
+        self.assertEqual(finished.value, datetime.datetime(2026, 12, 22, 10, 3))
+        self.assertEqual(finished.number_format, "yyyy-mm-dd hh:mm")
+        self.assertAlmostEqual(table[2][5], 100.0 / 3)
+        # Әлия ran out of time after question 3: 1 and 2 never reached; Оспан left 3 empty.
+        self.assertEqual(table[2][7], "уақыт бітті")
+        self.assertEqual(table[2][8:], [".", ".", "C"])
+        self.assertEqual(table[3][8:], ["B", "B", "-"])
+        right, wrong, nothing, unreached = (fill(sheet["I4"]), fill(sheet["J4"]), fill(sheet["K4"]),
+                                            fill(sheet["I3"]))
+        self.assertEqual(len({right, wrong, nothing, unreached}), 4)
+        self.assertEqual(fill(sheet["I2"]), right)
+        self.assertEqual(fill(sheet["I5"]), wrong)  # Ержан chose C for B
+
+    def test_runs_classes_groups_and_tests(self):
+        runs = self.book["Тапсырулар"]
+        self.assertEqual(len(rows(runs)), 5)
+        self.assertEqual(runs["G2"].value, datetime.datetime(2026, 12, 22, 10, 1))
+        self.assertEqual(runs["K2"].value, "CAC")
+        self.assertEqual(runs["H2"].number_format, "0.0")
+
+        classes = self.book["Сыныптар"]
+        table = rows(classes)
+        self.assertEqual([row[1] + row[2] for row in table[1:]], ["9А", "9Б"])
+        self.assertEqual(table[1][3], 3)
+        self.assertAlmostEqual(table[1][13], 2 / 3)  # C, nothing, C
+        self.assertEqual(classes["L2"].number_format, "0.00")
+        # The figures are coloured by value.
+        ranges = [str(formatting.sqref) for formatting in classes.conditional_formatting]
+        self.assertIn("L2:N3", ranges)
+
+        groups = rows(self.book["Бестен бір бөліктер"])
+        self.assertEqual(len(groups), 1 + 3 * 5)
+        self.assertEqual([row[2] for row in groups[1:6]], [1, 2, 3, 4, 5])
+        # Question 1: the run that never reached it is in no group.
+        self.assertEqual(sum(row[3] for row in groups[1:6]), 3)
+        self.assertEqual(sum(row[3] for row in groups[11:16]), 4)
+
+        tests = rows(self.book["Тесттер"])
+        self.assertEqual(tests[1][1], SHA)
+        self.assertEqual(tests[1][2:4], [3, 4])
+        self.assertIsInstance(tests[1][11], (int, float))  # KR-20, a number
+
+
+class ProtocolWorkbook(unittest.TestCase):
+    def test_dates_as_dates_and_counts_as_numbers(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "protocol.xlsx")
+            done = subprocess.run([PROTOCOL, RECORD, "--xlsx", path, "--lang", "en"],
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(done.stdout, path + ": written\n")
+            book = openpyxl.load_workbook(path)
+        self.assertEqual(book.sheetnames, ["Protocol"])
+        sheet = book["Protocol"]
+        table = rows(sheet)
+        self.assertEqual(table[0][:4], ["date", "start", "end", "minutes"])
+        self.assertEqual(len(table), 2)
+        self.assertEqual(sheet["A2"].value, datetime.datetime(2026, 12, 22))
+        self.assertEqual(sheet["A2"].number_format, "yyyy-mm-dd")
+        self.assertEqual(sheet["B2"].value, datetime.time(9, 0))
+        self.assertEqual(sheet["B2"].number_format, "hh:mm:ss")
+        self.assertEqual(table[1][3], 60)
+        self.assertEqual(table[1][7], "Айгүл Нұрланқызы")
+        self.assertEqual(table[1][8:13], [3, 2, 66, 3, 1])
+        self.assertEqual(sheet.freeze_panes, "A2")
+        self.assertEqual(sheet.auto_filter.ref, "A1:M2")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,301 @@
+#include "XlsxWorkbook.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+
+namespace {
+
+// A sheet's last row is kept for the note that rows were left out.
+constexpr int LastRow = LXW_ROW_MAX - 1;
+constexpr qsizetype MaxTextLength = 32767; // characters in one cell
+constexpr qsizetype MinWidth = 4;
+constexpr qsizetype MaxWidth = 60;
+
+QByteArray cellText(const QString &text)
+{
+    QString shown = text.left(MaxTextLength);
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t')
+            c = u'?';
+    }
+    return shown.toUtf8();
+}
+
+// Sheet names may not hold []:*?/\ and are at most 31 characters.
+QString sheetName(const QString &name, const QStringList &taken)
+{
+    QString valid = name;
+    for (QChar &c : valid) {
+        if (QStringView(u"[]:*?/\\").contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    valid = valid.left(31);
+    QString unique = valid;
+    for (int number = 2; taken.contains(unique, Qt::CaseInsensitive); ++number) {
+        const QString suffix = QStringLiteral(" (%1)").arg(number);
+        unique = valid.left(31 - suffix.size()) + suffix;
+    }
+    return unique;
+}
+
+lxw_format *numberFormat(lxw_workbook *workbook, const char *pattern)
+{
+    lxw_format *format = workbook_add_format(workbook);
+    format_set_num_format(format, pattern);
+    return format;
+}
+
+lxw_format *fillFormat(lxw_workbook *workbook, lxw_color_t colour)
+{
+    lxw_format *format = workbook_add_format(workbook);
+    format_set_bg_color(format, colour);
+    format_set_align(format, LXW_ALIGN_CENTER);
+    return format;
+}
+
+} // namespace
+
+XlsxWorkbook::XlsxWorkbook() : m_path(m_folder.filePath(QStringLiteral("workbook.xlsx")))
+{
+    if (!m_folder.isValid())
+        return;
+    const QByteArray folder = QFile::encodeName(m_folder.path());
+    const QByteArray path = QFile::encodeName(m_path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE; // rows go to disk as they are written
+    options.tmpdir = const_cast<char *>(folder.constData());
+    options.use_zip64 = LXW_TRUE;
+    m_workbook = workbook_new_opt(path.constData(), &options);
+    if (!m_workbook)
+        return;
+    m_header = workbook_add_format(m_workbook);
+    format_set_bold(m_header);
+    format_set_bg_color(m_header, 0xEEF1F4);
+    format_set_bottom(m_header, LXW_BORDER_THIN);
+    m_whole = numberFormat(m_workbook, "0");
+    m_oneDecimal = numberFormat(m_workbook, "0.0");
+    m_twoDecimals = numberFormat(m_workbook, "0.00");
+    m_date = numberFormat(m_workbook, "yyyy-mm-dd");
+    m_time = numberFormat(m_workbook, "hh:mm:ss");
+    m_dateTime = numberFormat(m_workbook, "yyyy-mm-dd hh:mm");
+    m_right = fillFormat(m_workbook, 0xD9EFE1);
+    m_wrong = fillFormat(m_workbook, 0xF6D5CF);
+    m_notReached = fillFormat(m_workbook, 0xE4E7EB);
+    m_nothingChosen = fillFormat(m_workbook, 0xFBEFC8);
+}
+
+XlsxWorkbook::~XlsxWorkbook()
+{
+    if (m_workbook)
+        workbook_close(m_workbook);
+}
+
+XlsxSheet &XlsxWorkbook::addSheet(const QString &name, const QString &fullNote)
+{
+    const QString valid = sheetName(name, m_sheetNames);
+    m_sheetNames.append(valid);
+    lxw_worksheet *sheet =
+        m_workbook ? workbook_add_worksheet(m_workbook, valid.toUtf8().constData()) : nullptr;
+    m_sheets.push_back(std::unique_ptr<XlsxSheet>(new XlsxSheet(*this, sheet, fullNote)));
+    return *m_sheets.back();
+}
+
+std::optional<QByteArray> XlsxWorkbook::close(QString &reason)
+{
+    if (!m_workbook) {
+        reason = m_folder.isValid() ? QStringLiteral("libxlsxwriter: workbook_new") : m_folder.errorString();
+        return std::nullopt;
+    }
+    for (const std::unique_ptr<XlsxSheet> &sheet : m_sheets)
+        sheet->finish();
+    const lxw_error error = workbook_close(m_workbook);
+    m_workbook = nullptr;
+    if (error != LXW_NO_ERROR) {
+        reason = QString::fromUtf8(lxw_strerror(error));
+        return std::nullopt;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+lxw_format *XlsxWorkbook::format(int decimals) const
+{
+    return decimals <= 0 ? m_whole : decimals == 1 ? m_oneDecimal : m_twoDecimals;
+}
+
+lxw_format *XlsxWorkbook::fill(XlsxFill fill) const
+{
+    switch (fill) {
+    case XlsxFill::Right:
+        return m_right;
+    case XlsxFill::Wrong:
+        return m_wrong;
+    case XlsxFill::NotReached:
+        return m_notReached;
+    case XlsxFill::NothingChosen:
+        return m_nothingChosen;
+    case XlsxFill::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool XlsxSheet::nextCell()
+{
+    if (!m_sheet || m_row >= LastRow || m_column >= LXW_COL_MAX)
+        return false;
+    if (m_widths.size() <= static_cast<std::size_t>(m_column))
+        m_widths.resize(static_cast<std::size_t>(m_column) + 1, MinWidth);
+    return true;
+}
+
+void XlsxSheet::widen(qsizetype characters)
+{
+    qsizetype &width = m_widths[static_cast<std::size_t>(m_column)];
+    width = std::clamp(characters + 2, width, MaxWidth);
+    ++m_column;
+}
+
+void XlsxSheet::header(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!nextCell())
+            return;
+        worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), cellText(name).constData(),
+                               m_workbook.m_header);
+        widen(name.size());
+    }
+    m_columns = m_column;
+    endRow();
+}
+
+void XlsxSheet::text(const QString &text, XlsxFill fill)
+{
+    if (!nextCell())
+        return;
+    worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), cellText(text).constData(),
+                           m_workbook.fill(fill));
+    widen(text.size());
+}
+
+void XlsxSheet::whole(qint64 number)
+{
+    if (!nextCell())
+        return;
+    worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), static_cast<double>(number),
+                           m_workbook.m_whole);
+    widen(QString::number(number).size());
+}
+
+void XlsxSheet::decimal(const std::optional<double> &number, int decimals)
+{
+    if (!number) {
+        blank();
+        return;
+    }
+    if (!nextCell())
+        return;
+    worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), *number,
+                           m_workbook.format(decimals));
+    widen(QString::number(*number, 'f', decimals).size());
+}
+
+void XlsxSheet::dateTime(QDate date, QTime time)
+{
+    // A spreadsheet counts days from 1900; a date before that or after 9999 stays text.
+    if (!date.isValid() || date.year() < 1900 || date.year() > 9999) {
+        blank();
+        return;
+    }
+    if (!nextCell())
+        return;
+    const QTime clock = time.isValid() ? time : QTime(0, 0);
+    lxw_datetime value{date.year(),  date.month(),   date.day(),
+                       clock.hour(), clock.minute(), static_cast<double>(clock.second())};
+    lxw_format *format = time.isValid() ? m_workbook.m_dateTime : m_workbook.m_date;
+    worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value, format);
+    widen(time.isValid() ? 16 : 10);
+}
+
+void XlsxSheet::date(QDate date)
+{
+    dateTime(date, QTime());
+}
+
+void XlsxSheet::time(QTime time)
+{
+    if (!time.isValid()) {
+        blank();
+        return;
+    }
+    if (!nextCell())
+        return;
+    // A time alone is a day's share: the date 1899-12-31 is day 0.
+    lxw_datetime value{0, 0, 0, time.hour(), time.minute(), static_cast<double>(time.second())};
+    worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value, m_workbook.m_time);
+    widen(8);
+}
+
+void XlsxSheet::blank()
+{
+    if (nextCell())
+        widen(0);
+}
+
+void XlsxSheet::endRow()
+{
+    m_columns = std::max(m_columns, m_column);
+    if (m_row >= LastRow)
+        ++m_rowsLeftOut;
+    else
+        ++m_row;
+    m_column = 0;
+}
+
+void XlsxSheet::colourScale(int firstColumn, int lastColumn, double low, double high)
+{
+    m_scales.push_back({firstColumn, lastColumn, low, high});
+}
+
+void XlsxSheet::finish()
+{
+    if (!m_sheet)
+        return;
+    if (m_rowsLeftOut > 0) {
+        worksheet_write_string(m_sheet, LastRow, 0, cellText(m_fullNote.arg(m_rowsLeftOut)).constData(),
+                               nullptr);
+    }
+    for (std::size_t column = 0; column < m_widths.size(); ++column)
+        worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+                             static_cast<double>(m_widths[column]), nullptr);
+    worksheet_freeze_panes(m_sheet, 1, 0);
+    const int lastDataRow = std::max(0, m_row - 1);
+    if (m_columns > 0)
+        worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(lastDataRow),
+                             static_cast<lxw_col_t>(m_columns - 1));
+    for (const Scale &scale : m_scales) {
+        if (m_row < 2)
+            break;
+        lxw_conditional_format format{};
+        format.type = LXW_CONDITIONAL_3_COLOR_SCALE;
+        format.min_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
+        format.min_value = scale.low;
+        format.min_color = 0xF8696B;
+        format.mid_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
+        format.mid_value = (scale.low + scale.high) / 2;
+        format.mid_color = 0xFFEB84;
+        format.max_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
+        format.max_value = scale.high;
+        format.max_color = 0x63BE7B;
+        worksheet_conditional_format_range(m_sheet, 1, static_cast<lxw_col_t>(scale.first),
+                                           static_cast<lxw_row_t>(lastDataRow),
+                                           static_cast<lxw_col_t>(scale.last), &format);
+    }
+}
