@@ -31,6 +31,7 @@ public:
     {
         return {};
     }
+    QString folderName(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &, const QStringList &, QString &) override
     {
         return {};

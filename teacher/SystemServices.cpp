@@ -14,6 +14,11 @@ QString SystemDialogs::openFileName(QWidget *parent, const QString &caption, con
     return QFileDialog::getOpenFileName(parent, caption, folder, filters.join(u";;"));
 }
 
+QString SystemDialogs::folderName(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 QString SystemDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                                     const QStringList &filters, QString &chosenFilter)
 {

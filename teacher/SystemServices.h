@@ -8,6 +8,7 @@ class SystemDialogs final : public TeacherDialogs
 public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QStringList &filters) override;
+    QString folderName(QWidget *parent, const QString &caption, const QString &folder) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                          const QStringList &filters, QString &chosenFilter) override;
     Answer ask(QWidget *parent, const QString &text, bool cancellable) override;

@@ -24,6 +24,8 @@ public:
     // The chosen file, empty when the teacher cancelled. `filters` as QFileDialog takes them.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QStringList &filters) = 0;
+    // The chosen folder, empty when the teacher cancelled.
+    virtual QString folderName(QWidget *parent, const QString &caption, const QString &folder) = 0;
     // `chosenFilter` is set to the filter the teacher chose.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                                  const QStringList &filters, QString &chosenFilter) = 0;

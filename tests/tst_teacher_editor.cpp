@@ -3,6 +3,7 @@
 #include "FileCheck.h"
 #include "QuestionEditor.h"
 #include "QuestionListWidget.h"
+#include "ResultsLogLines.h"
 #include "TeacherWindow.h"
 #include "TestFileQuestions.h"
 #include "TestFileReading.h"
@@ -421,6 +422,40 @@ private slots:
         QVERIFY(m_fake->programs.started[0].program.endsWith(u'/' + program));
         QCOMPARE(m_fake->programs.started[0].folder, m_fake->folder.path());
         QVERIFY(!m_editor->document().isModified());
+    }
+
+    // Four runs of the golden test: question 1 (right В) answered В, В, А, В; question 2 (right С)
+    // С, А, С and nothing.
+    void pupilsFiguresStandBesideTheirQuestionsAndMarkWhatChanged()
+    {
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        const QByteArray bytes = readAll(dataFile("talmir2005_kazakh.txt"));
+        writeAll(path, bytes);
+        const LoggedTest test{bytes, u"talmir2005_kazakh.txt"_s, u"BC"_s};
+        QDir(m_fake->folder.path()).mkpath(u"results/tests"_s);
+        writeAll(scratch(u"results/tests/"_s + test.sha256() + u".txt"_s), bytes);
+        QByteArray log;
+        for (const QString &chosen : {u"BC"_s, u"BA"_s, u"AC"_s, u"B-"_s})
+            log += resultsLogLine(test, LoggedPupil{}, chosen);
+        writeAll(scratch(u"results/lab-01.jsonl"_s), log);
+        m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));
+        trigger("resultsFolder");
+        QVERIFY(m_editor->openFile(path));
+
+        QVERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));
+        QVERIFY(m_editor->questionList()->item(1)->text().contains(u"50%"_s));
+        const QString figures = question()->figures()->text();
+        QVERIFY2(figures.contains(u"прохождений 4"_s) && figures.contains(u"А 1, В 3, С 0, D 0, E 0, — 0"_s),
+                 qPrintable(figures));
+
+        // A question typed over reads otherwise than in those runs.
+        typeText(question()->questionText(), u" (жаңа)"_s);
+        QVERIFY(m_editor->questionList()->item(0)->text().endsWith(u"(изменён)"_s));
+        // Saved, the file has other bytes: its runs are an earlier version's, found by the text.
+        QVERIFY(m_editor->save());
+        QVERIFY(!m_editor->figures()[0]);
+        QVERIFY(m_editor->figures()[1] && m_editor->figures()[1]->earlierVersion);
+        QVERIFY(m_editor->questionList()->item(1)->text().endsWith(u"(ранее)"_s));
     }
 
     void gradingSentenceFollowsTheEnginesGrading_data()

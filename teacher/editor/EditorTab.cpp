@@ -4,6 +4,7 @@
 #include "QuestionEditor.h"
 #include "QuestionFileComposer.h"
 #include "QuestionListWidget.h"
+#include "ResultsFolder.h"
 #include "TestFileReading.h"
 #include "TrailerEditor.h"
 #include "WholeFileWrite.h"
@@ -31,6 +32,7 @@ using Severity = CheckProblem::Severity;
 namespace {
 
 const QString RecentKey = QStringLiteral("editor/recent");
+const QString ResultsFolderKey = QStringLiteral("results/folder");
 constexpr int RecentCount = 8;
 constexpr int ListTextLength = 48;
 
@@ -231,10 +233,13 @@ void EditorTab::setLanguage(ToolLanguage language)
 void EditorTab::refresh()
 {
     m_check = checkEditorTest(m_document.test(), m_language);
+    m_figures = m_results.figuresFor(m_document.test(), m_path, m_diskHash.toHex());
     m_current = std::clamp(m_current, m_document.test().questions.isEmpty() ? -1 : 0,
                            int(m_document.test().questions.size()) - 1);
     refreshList();
     m_editor->show(m_current, m_check);
+    m_editor->showFigures(
+        m_current >= 0 && m_figures[m_current] ? fullFigures(*m_figures[m_current], m_language) : QString());
     m_trailer->show(m_check);
     refreshRemarks();
     refreshRecent();
@@ -254,9 +259,15 @@ void EditorTab::refreshList()
         QString start = questions[q].text;
         if (start.size() > ListTextLength)
             start = start.left(ListTextLength - 1) + u'…';
-        const QString text = QStringLiteral("%1. %2").arg(q + 1).arg(start);
+        QString text = QStringLiteral("%1. %2").arg(q + 1).arg(start);
+        QString tip;
+        if (m_figures[q]) {
+            text += QStringLiteral("   ") + shortFigures(*m_figures[q], m_language);
+            tip = fullFigures(*m_figures[q], m_language);
+        }
         if (item->text() != text)
             item->setText(text);
+        item->setToolTip(tip);
         item->setIcon(severityIcon(style(), m_check.worstAt(q)));
     }
     m_list->setCurrentRow(m_current);
@@ -301,6 +312,8 @@ void EditorTab::setCurrentQuestion(int question)
     m_list->setCurrentRow(question);
     m_refreshing = false;
     m_editor->show(question, m_check);
+    m_editor->showFigures(m_figures.value(question) ? fullFigures(*m_figures[question], m_language)
+                                                    : QString());
 }
 
 void EditorTab::retitle()
@@ -429,6 +442,7 @@ bool EditorTab::openFile(const QString &path)
     m_format = opened->format;
     m_diskHash = hashOf(*bytes);
     m_current = 0;
+    readResults();
     m_document.reset(opened->test);
     rememberRecent(m_path);
     if (!opened->notes.isEmpty())
@@ -533,6 +547,7 @@ bool EditorTab::writeTo(const QString &path, QuestionFormat format)
     m_format = format;
     m_diskHash = hashOf(bytes);
     m_document.markSaved();
+    refresh(); // the figures of this very file, if pupils took it before
     rememberRecent(absolute);
     retitle();
     if (!leftOut.isEmpty()) {
@@ -587,4 +602,24 @@ void EditorTab::tryAsPupil()
         m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
 }
 
-void EditorTab::chooseResultsFolder() {}
+QString EditorTab::resultsFolder() const
+{
+    const QString chosen = m_services.settings.value(ResultsFolderKey).toString();
+    return chosen.isEmpty() ? ResultsFolder::folder() : chosen;
+}
+
+void EditorTab::readResults()
+{
+    m_results.read(resultsFolder());
+}
+
+void EditorTab::chooseResultsFolder()
+{
+    const QString folder =
+        m_services.dialogs.folderName(this, EditorTexts::ChooseResultsFolder.in(m_language), resultsFolder());
+    if (folder.isEmpty())
+        return;
+    m_services.settings.setValue(ResultsFolderKey, folder);
+    readResults();
+    refresh();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conversion.h"
+#include "PupilResults.h"
 #include "TeacherTabs.h"
 #include "TestDocument.h"
 #include "TestRemarks.h"
@@ -49,6 +50,7 @@ public:
     QuestionEditor *questionEditor() const { return m_editor; }
     TrailerEditor *trailerEditor() const { return m_trailer; }
     QListWidget *remarkList() const { return m_remarks; }
+    const QList<std::optional<QuestionFigures>> &figures() const { return m_figures; }
     // Goes to the field of remark `row` of the list.
     void goToRemark(int row);
 
@@ -61,6 +63,8 @@ private:
     void refreshRemarks();
     void refreshRecent();
     void retitle();
+    void readResults();
+    QString resultsFolder() const;
 
     void newTest();
     void openChosen();
@@ -89,6 +93,8 @@ private:
     QString m_path;
     QuestionFormat m_format = QuestionFormat::TestFile;
     QByteArray m_diskHash; // of the file as it was opened or last saved, to see it changed on disk
+    PupilResults m_results;
+    QList<std::optional<QuestionFigures>> m_figures; // per question
     bool m_refreshing = false;
 
     QLabel *m_fileLabel;

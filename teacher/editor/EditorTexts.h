@@ -170,4 +170,21 @@ inline constexpr ToolText Untitled{u"новый тест", u"new test", u"жаң
 inline constexpr ToolText CannotStart{u"Программа «%1» не запустилась.", u"The program \"%1\" did not start.",
                                       u"«%1» бағдарламасы іске қосылмады."};
 
+// How pupils did.
+inline constexpr ToolText EarlierMark{u"(ранее)", u"(earlier)", u"(бұрын)"};
+inline constexpr ToolText ChangedMark{u"(изменён)", u"(changed)", u"(өзгерді)"};
+inline constexpr ToolText Figures{
+    u"Ученики: прохождений %1; решаемость %2; различение %3; не дошли %4; выбрали: %5",
+    u"Pupils: %1 runs; facility %2; discrimination %3; not reached %4; chosen: %5",
+    u"Оқушылар: %1 өту; шешілуі %2; айыру %3; жетпеді %4; таңдады: %5"};
+inline constexpr ToolText Flags{u"Отметки: %1", u"Flags: %1", u"Белгілер: %1"};
+inline constexpr ToolText FromEarlierVersion{
+    u"Это цифры прежней версии теста (то же имя файла, другое содержимое).",
+    u"These figures are of an earlier version of the test (same file name, other contents).",
+    u"Бұл тесттің бұрынғы нұсқасының көрсеткіштері (файл аты сол, мазмұны басқа)."};
+inline constexpr ToolText ChangedSinceRuns{u"Вопрос изменён после этих прохождений.",
+                                           u"The question has changed since these runs.",
+                                           u"Сұрақ осы өтулерден кейін өзгерді."};
+inline constexpr ToolText ChooseResultsFolder{u"Папка результатов", u"Results folder", u"Нәтижелер қалтасы"};
+
 } // namespace EditorTexts

@@ -32,7 +32,7 @@ bool keepOnOneLine(QString &text)
 QuestionEditor::QuestionEditor(TestDocument &document, QWidget *parent)
     : QWidget(parent), m_document(document), m_textLabel(new QLabel(this)), m_text(new QPlainTextEdit(this)),
       m_textMark(new FieldMark(m_text, this)), m_keyMark(nullptr), m_rightGroup(new QButtonGroup(this)),
-      m_empty(new QLabel(this))
+      m_empty(new QLabel(this)), m_figures(new QLabel(this))
 {
     auto *layout = new QGridLayout(this);
     m_text->setObjectName(QStringLiteral("questionText"));
@@ -72,8 +72,12 @@ QuestionEditor::QuestionEditor(TestDocument &document, QWidget *parent)
     m_empty->setObjectName(QStringLiteral("noQuestion"));
     m_empty->setWordWrap(true);
     layout->addWidget(m_empty, 7, 0, 1, 4);
+    m_figures->setObjectName(QStringLiteral("figures"));
+    m_figures->setWordWrap(true);
+    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_figures, 8, 0, 1, 4);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(8, 1);
+    layout->setRowStretch(9, 1);
     connect(m_rightGroup, &QButtonGroup::idClicked, this, [this](int option) {
         editQuestion([option](EditorQuestion &q) { q.right = option; }, EditorTexts::RightAnswerStep);
     });
@@ -89,6 +93,12 @@ QuestionEditor::QuestionEditor(TestDocument &document, QWidget *parent)
             previous = m_absent[option - FirstOmissibleOption];
         }
     }
+}
+
+void QuestionEditor::showFigures(const QString &figures)
+{
+    m_figures->setText(figures);
+    m_figures->setVisible(!figures.isEmpty() && m_question >= 0);
 }
 
 QCheckBox *QuestionEditor::absentBox(int option) const
@@ -143,6 +153,7 @@ void QuestionEditor::show(int question, const TestCheck &check)
     for (QWidget *widget : findChildren<QWidget *>())
         widget->setVisible(shown);
     m_empty->setVisible(!shown);
+    m_figures->setVisible(shown && !m_figures->text().isEmpty());
     if (!shown)
         return;
     const EditorQuestion &q = m_document.test().questions[question];

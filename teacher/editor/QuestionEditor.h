@@ -36,6 +36,9 @@ public:
     QLineEdit *answer(int option) const { return m_answers[option]; }
     QRadioButton *rightButton(int option) const { return m_right[option]; }
     QCheckBox *absentBox(int option) const; // D and E only
+    // How pupils did on the question shown, or nothing.
+    void showFigures(const QString &figures);
+    QLabel *figures() const { return m_figures; }
 
 private:
     void editQuestion(const std::function<void(EditorQuestion &)> &edit, const ToolText &step,
@@ -56,4 +59,5 @@ private:
     std::array<FieldMark *, 5> m_answerMarks{};
     std::array<QCheckBox *, 2> m_absent{};
     QLabel *m_empty;
+    QLabel *m_figures;
 };

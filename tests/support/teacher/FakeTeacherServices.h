@@ -14,6 +14,7 @@ class FakeTeacherDialogs final : public TeacherDialogs
 public:
     std::deque<QString> openFileNames; // answered in order; empty: cancelled
     std::deque<QString> saveFileNames; // answered in order; empty: cancelled
+    std::deque<QString> folderNames;   // answered in order; empty: cancelled
     QString saveFilter;                // the filter the teacher "chose"; empty: the first offered
     std::deque<Answer> answers;        // answered in order; empty: Cancel
     QStringList asked;                 // every question asked
@@ -24,6 +25,7 @@ public:
     {
         return take(openFileNames);
     }
+    QString folderName(QWidget *, const QString &, const QString &) override { return take(folderNames); }
     QString saveFileName(QWidget *, const QString &, const QString &, const QStringList &filters,
                          QString &chosenFilter) override
     {
