@@ -1,24 +1,16 @@
 #include "ProgramInformation.h"
 
+#include "InformationRequest.h"
 #include "ProgramVersion.h"
 
 #include <QString>
 
-#include <cstdio>
-#include <cstring>
-
 namespace {
 
-struct Texts
-{
-    const char16_t *russian;
-    const char16_t *english;
-};
+constexpr ToolText Usage{u"использование: %1 [--help] [--version] [--lang ru|en]\n",
+                         u"Usage: %1 [--help] [--version] [--lang ru|en]\n"};
 
-constexpr Texts Usage{u"использование: %1 [--help] [--version] [--lang ru|en]\n",
-                      u"Usage: %1 [--help] [--version] [--lang ru|en]\n"};
-
-constexpr Texts Timed{
+constexpr ToolText Timed{
     u"Тальмир с ограничением времени: школьный тест с выбором ответа на казахском и русском языках. "
     u"Ученик выбирает язык (Каз или Рус), открывает файл теста, регистрируется и отвечает на вопросы "
     u"в случайном порядке, пока идёт отсчёт минут; в конце он получает оценку от 2 до 5 и список "
@@ -27,7 +19,7 @@ constexpr Texts Timed{
     u"chooses the language (Каз or Рус), opens a test file, registers and answers its questions in "
     u"a random order while the minutes count down, and at the end gets a grade from 2 to 5 and the "
     u"list of wrong answers.\n"};
-constexpr Texts Untimed{
+constexpr ToolText Untimed{
     u"Тальмир без ограничения времени: школьный тест с выбором ответа на казахском и русском "
     u"языках. Ученик выбирает язык (Каз или Рус), открывает файл теста, регистрируется и отвечает "
     u"на вопросы в случайном порядке; в конце он получает оценку от 2 до 5 и список ошибок.\n",
@@ -36,7 +28,7 @@ constexpr Texts Untimed{
     u"questions in a random order, and at the end gets a grade from 2 to 5 and the list of wrong "
     u"answers.\n"};
 
-constexpr Texts Rest{
+constexpr ToolText Rest{
     u"Параметры командной строки нужны только для этой справки; без них открывается окно.\n"
     u"  --help        эта справка\n"
     u"  --version     версия программы\n"
@@ -72,41 +64,22 @@ constexpr Texts Rest{
     u"  /usr/share/talmir\n"
     u"      the sample tests and the folder Шрифт; the menu entries start the program there\n"};
 
-void print(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-}
-
 } // namespace
 
 std::optional<int> answerInformationRequest(Edition edition, int argc, char **argv)
 {
-    bool help = false;
-    bool version = false;
-    bool english = false;
-    for (int i = 1; i < argc; ++i) {
-        help = help || std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
-        version = version || std::strcmp(argv[i], "--version") == 0;
-        english =
-            english || std::strcmp(argv[i], "--lang=en") == 0 ||
-            (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "en") == 0);
-    }
+    const InformationRequest request = informationRequest(argc, argv);
     const QString program =
         edition == Edition::Timed ? QStringLiteral("talmir2005") : QStringLiteral("talmir23");
-    const auto in = [english](const Texts &texts) {
-        return QString::fromUtf16(english ? texts.english : texts.russian);
-    };
-    if (help) {
-        print(in(Usage).arg(program) + in(edition == Edition::Timed ? Timed : Untimed) + in(Rest));
-    } else if (version) {
-        print(QStringLiteral("%1 (Тальмир) %2.%3.%4\n")
-                  .arg(program)
-                  .arg(ProgramVersion::Major)
-                  .arg(ProgramVersion::Minor)
-                  .arg(ProgramVersion::Revision));
-    } else {
-        return std::nullopt;
-    }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    const ToolLanguage language = request.language;
+    if (request.help)
+        return printInformation(Usage.in(language).arg(program) +
+                                (edition == Edition::Timed ? Timed : Untimed).in(language) +
+                                Rest.in(language));
+    if (request.version)
+        return printInformation(versionLine(program, QStringLiteral("%1.%2.%3")
+                                                         .arg(ProgramVersion::Major)
+                                                         .arg(ProgramVersion::Minor)
+                                                         .arg(ProgramVersion::Revision)));
+    return std::nullopt;
 }

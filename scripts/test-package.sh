@@ -37,7 +37,7 @@ for tool in talmir-check talmir-protocol talmir-convert talmir-report talmir-tea
     [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
 done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
-for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report; do
+for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher; do
     page=$root/usr/share/man/man1/$program.1.gz
     zcat "$page" | grep -q "^\.SH NAME" || { echo "no manual page: $page" >&2; exit 1; }
 done

@@ -1,4 +1,6 @@
+#include "InformationRequest.h"
 #include "SystemServices.h"
+#include "TeacherHelp.h"
 #include "TeacherWindow.h"
 
 #include <QApplication>
@@ -6,6 +8,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Answered before the window is made, so that they work without a display.
+    if (const InformationRequest request = informationRequest(argc, argv); request.help)
+        return printInformation(TeacherHelp::Help.in(request.language));
+    else if (request.version)
+        return printInformation(
+            versionLine(QStringLiteral("talmir-teacher"), QStringLiteral(TALMIR_VERSION)));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talmir-teacher"));
     QApplication::setOrganizationName(QStringLiteral("talmir"));
