@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -124,6 +125,7 @@ private slots:
     void aFilterThatMatchesNothingSaysSo_data();
     void aFilterThatMatchesNothingSaysSo();
     void readsTheConfiguredResultsFolderByDefault();
+    void aDashReadsStandardInput();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
     void csvHoldsFiguresAsNumbersAndGuardsTexts();
@@ -510,6 +512,31 @@ void TestReportCommand::readsTheConfiguredResultsFolderByDefault()
     qunsetenv("TALMIR_RESULTS_DIR");
     QCOMPARE(tests.size(), 1);
     QCOMPARE(tests[0][u"runs"_s].toInt(), 5);
+}
+
+void TestReportCommand::aDashReadsStandardInput()
+{
+    // Lines piped in, as from a database: standard input is a pipe, not an ordinary file. The
+    // stored copies come from the log named beside it; "-" named twice is read once.
+    const Lab lab;
+    const QByteArray lines =
+        resultsLogLine(Geography, {}, u"BAA"_s) + "junk\n" + resultsLogLine(Geography, {}, u"BB-"_s);
+    int pipe[2];
+    QCOMPARE(::pipe(pipe), 0);
+    QCOMPARE(::write(pipe[1], lines.constData(), size_t(lines.size())), ssize_t(lines.size()));
+    ::close(pipe[1]);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(pipe[0], STDIN_FILENO);
+    ::close(pipe[0]);
+    const Run report = run({u"-"_s, lab.file(u"lab-01.jsonl"_s), u"-"_s, u"--json"_s});
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+
+    QCOMPARE(report.status, ToolExit::Remarks);
+    QCOMPARE(report.err, u"-:2: пропущено: не JSON в UTF-8\n"_s);
+    const QJsonObject test = QJsonDocument::fromJson(report.bytes)[u"tests"_s][0].toObject();
+    QCOMPARE(test[u"runs"_s].toInt(), 5);
+    QCOMPARE(test[u"items"_s][0][u"text"_s].toString(), u"Қазақстан астанасы?"_s);
 }
 
 void TestReportCommand::aCopyThatDoesNotMatchItsHashIsPassedOver()

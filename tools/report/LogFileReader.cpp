@@ -1,7 +1,10 @@
 #include "LogFileReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 void LogLineSplitter::feed(QByteArrayView block)
 {
@@ -38,23 +41,53 @@ void LogLineSplitter::finish()
     m_cut = false;
 }
 
-LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes,
-                           const LogLineSplitter::LineHandler &onLine)
+namespace {
+
+// Feeds what `read(data, capacity)` gives (a count, 0 at the end, -1 on failure) to the splitter.
+template <typename Read> bool splitBlocks(Read read, LogLineSplitter &splitter)
 {
-    OrdinaryFile file(path);
-    if (!file.isOpen())
-        return {file.failure(), file.reason()};
-    LogLineSplitter splitter(maxLineBytes, onLine);
     constexpr qint64 BlockBytes = 1 << 20;
     QByteArray block(BlockBytes, Qt::Uninitialized);
     for (;;) {
-        const qint64 count = file.read(block.data(), BlockBytes);
+        const qint64 count = read(block.data(), BlockBytes);
         if (count < 0)
-            return {file.failure(), file.reason()};
+            return false;
         if (count == 0)
             break;
         splitter.feed(QByteArrayView(block.constData(), count));
     }
     splitter.finish();
+    return true;
+}
+
+LogFileFailure readStandardInput(LogLineSplitter &splitter)
+{
+    int error = 0;
+    const auto read = [&](char *data, qint64 capacity) -> qint64 {
+        ssize_t count;
+        do {
+            count = ::read(STDIN_FILENO, data, static_cast<size_t>(capacity));
+        } while (count < 0 && errno == EINTR);
+        error = errno;
+        return count;
+    };
+    if (splitBlocks(read, splitter))
+        return {};
+    return {OrdinaryFile::Failure::ReadFailed, qt_error_string(error)};
+}
+
+} // namespace
+
+LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes,
+                           const LogLineSplitter::LineHandler &onLine)
+{
+    LogLineSplitter splitter(maxLineBytes, onLine);
+    if (path == StandardInputPath)
+        return readStandardInput(splitter);
+    OrdinaryFile file(path);
+    if (!file.isOpen())
+        return {file.failure(), file.reason()};
+    if (!splitBlocks([&](char *data, qint64 capacity) { return file.read(data, capacity); }, splitter))
+        return {file.failure(), file.reason()};
     return {};
 }

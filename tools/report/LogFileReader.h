@@ -40,6 +40,10 @@ struct LogFileFailure
     bool failed() const { return failure != OrdinaryFile::Failure::None; }
 };
 
-// Reads the results log `path` in blocks through a LogLineSplitter. Only an ordinary file is read.
+// The path that stands for standard input, as for most tools: lines piped from a database.
+inline constexpr QStringView StandardInputPath = u"-";
+
+// Reads the results log `path` in blocks through a LogLineSplitter. Only an ordinary file is read,
+// or standard input for StandardInputPath, whatever it is (a pipe as a rule).
 LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes,
                            const LogLineSplitter::LineHandler &onLine);

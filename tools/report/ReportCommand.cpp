@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include "JournalTexts.h"
+#include "LogFileReader.h"
 #include "OutputCheck.h"
 #include "ReadFailureText.h"
 #include "ReportOutputs.h"
@@ -32,8 +33,8 @@ struct Options
 };
 
 // The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
-// in it and its "tests"; a file gives itself and the "tests" beside it. A log named twice (a
-// folder and one of its files, "results" and "results/") is read once, or its runs would count
+// in it and its "tests"; a file gives itself and the "tests" beside it; "-" gives standard input. A log named
+// twice (a folder and one of its files, "results" and "results/") is read once, or its runs would count
 // twice. Paths that give no log are reported to `err`.
 struct Sources
 {
@@ -49,13 +50,20 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
     const auto addLog = [&](const QString &log) {
         const QFileInfo info(log);
         const QString canonical = info.canonicalFilePath(); // empty for a path that is not there
-        const QString key = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+        const QString key = log == StandardInputPath ? log
+                            : canonical.isEmpty()    ? QDir::cleanPath(info.absoluteFilePath())
+                                                     : canonical;
         if (!seen.contains(key)) {
             seen.insert(key);
             sources.logs.append(log);
         }
     };
     for (const QString &path : paths) {
+        // Standard input has no stored copies of its own; the other paths' serve it.
+        if (path == StandardInputPath) {
+            addLog(path);
+            continue;
+        }
         const QFileInfo info(path);
         QDir folder = info.dir();
         if (info.isDir()) {

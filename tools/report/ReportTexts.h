@@ -16,7 +16,7 @@ inline constexpr ToolText Usage{
 inline constexpr ToolText Help{
     u"Разбор вопросов по журналам результатов: по каждому тесту — прохождения, оценки, KR-20, а по "
     u"каждому вопросу — доля верных ответов, различение и выбранные ответы. ПУТЬ — файл журнала "
-    u"(*.jsonl) или папка с ними; без ПУТИ читается папка результатов %1.\n"
+    u"(*.jsonl) или папка с ними, «-» — стандартный ввод; без ПУТИ читается папка результатов %1.\n"
     u"  --test ИМЯ    только тесты, в имени файла которых есть ИМЯ, или тест с этим началом хеша\n"
     u"  --class ТЕКСТ только этот класс: «9А» — класс 9, литер А; «9» — все девятые\n"
     u"  --since ДАТА  только тесты, законченные с этой даты (ГГГГ-ММ-ДД)\n"
@@ -30,7 +30,7 @@ inline constexpr ToolText Help{
     u"записан, 64 — неверный вызов.\n",
     u"Item analysis from the results logs: per test the runs, the grades and KR-20; per question the "
     u"facility, the discrimination and the answers chosen. PATH is a log file (*.jsonl) or a folder "
-    u"of them; without PATH the results folder %1 is read.\n"
+    u"of them, \"-\" standard input; without PATH the results folder %1 is read.\n"
     u"  --test NAME   only the tests whose file name holds NAME, or the one of that hash prefix\n"
     u"  --class TEXT  only that class: \"9А\" is class 9, letter А; \"9\" every ninth class\n"
     u"  --since DATE  only tests finished from that date on (YYYY-MM-DD)\n"
@@ -43,7 +43,7 @@ inline constexpr ToolText Help{
     u"written, 64 bad usage.\n",
     u"Нәтижелер журналы бойынша сұрақтарды талдау: әр тест үшін тапсыру саны, бағалар, KR-20, ал әр "
     u"сұрақ үшін дұрыс жауап үлесі, айырымдылық және таңдалған жауаптар. ЖОЛ — журнал файлы (*.jsonl) "
-    u"немесе солар жатқан бума; ЖОЛ берілмесе, %1 нәтижелер бумасы оқылады.\n"
+    u"немесе солар жатқан бума, «-» — стандартты кіріс; ЖОЛ берілмесе, %1 нәтижелер бумасы оқылады.\n"
     u"  --test АТЫ    тек файл атауында АТЫ бар тесттер немесе осы хеш басы бар тест\n"
     u"  --class МӘТІН тек осы сынып: «9А» — 9-сынып, А литері; «9» — барлық 9-сыныптар\n"
     u"  --since КҮН   тек осы күннен бастап аяқталған тесттер (ЖЖЖЖ-АА-КК)\n"
