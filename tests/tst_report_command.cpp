@@ -125,6 +125,8 @@ private slots:
     void aFilterThatMatchesNothingSaysSo_data();
     void aFilterThatMatchesNothingSaysSo();
     void readsTheConfiguredResultsFolderByDefault();
+    void oneHashWithTwoQuestionCountsIsTwoTests();
+    void theStoredKeyGivesTheRightAnswer();
     void aDashReadsStandardInput();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
@@ -394,6 +396,9 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce_data()
     QTest::newRow("the folder and one of its logs") << QStringList{u"."_s, u"lab-01.jsonl"_s} << 5;
     QTest::newRow("one log by two spellings")
         << QStringList{u"lab-01.jsonl"_s, u"tests/../lab-01.jsonl"_s} << 3;
+    // "mirror" is a symbolic link to the lab folder, "link.jsonl" one to its first log.
+    QTest::newRow("the folder and a link to it") << QStringList{u"."_s, u"mirror"_s} << 5;
+    QTest::newRow("a log and a link to it") << QStringList{u"link.jsonl"_s, u"lab-01.jsonl"_s} << 3;
 }
 
 // A teacher who names a log twice, as the shell's completion easily does, gets each run once.
@@ -402,6 +407,8 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce()
     QFETCH(QStringList, paths);
     QFETCH(int, runs);
     const Lab lab;
+    QVERIFY(QFile::link(lab.path(), lab.file(u"mirror"_s)));
+    QVERIFY(QFile::link(lab.file(u"lab-01.jsonl"_s), lab.file(u"link.jsonl"_s)));
     for (QString &path : paths)
         path = lab.path() + u'/' + path;
     const QJsonArray tests = json(paths)[u"tests"_s].toArray();
@@ -420,6 +427,9 @@ void TestReportCommand::exitStatusSaysWhatWasRead_data()
         << QStringList{u"LOG"_s, u"LAB/none.jsonl"_s} << int(ToolExit::Remarks);
     QTest::newRow("a missing log") << QStringList{u"LAB/none.jsonl"_s} << int(ToolExit::Failed);
     QTest::newRow("a folder without logs") << QStringList{u"LAB/tests"_s} << int(ToolExit::Failed);
+    QTest::newRow("a clean folder") << QStringList{u"CLEAN"_s} << int(ToolExit::Done);
+    QTest::newRow("a clean folder and an empty one")
+        << QStringList{u"CLEAN"_s, u"LAB/empty"_s} << int(ToolExit::Remarks);
     QTest::newRow("an unknown option") << QStringList{u"LOG"_s, u"--pdf"_s} << int(ToolExit::BadUsage);
     QTest::newRow("a date that is none")
         << QStringList{u"LOG"_s, u"--since=2026-02-30"_s} << int(ToolExit::BadUsage);
@@ -436,7 +446,10 @@ void TestReportCommand::exitStatusSaysWhatWasRead()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     const Lab lab;
+    lab.write(u"clean/lab-01.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s));
+    QVERIFY(QDir(lab.path()).mkdir(u"empty"_s));
     for (QString &argument : arguments) {
+        argument.replace(u"CLEAN"_s, lab.file(u"clean"_s));
         argument.replace(u"LOG"_s, lab.file(u"lab-01.jsonl"_s));
         argument.replace(u"LAB"_s, lab.path());
     }
@@ -512,6 +525,47 @@ void TestReportCommand::readsTheConfiguredResultsFolderByDefault()
     qunsetenv("TALMIR_RESULTS_DIR");
     QCOMPARE(tests.size(), 1);
     QCOMPARE(tests[0][u"runs"_s].toInt(), 5);
+}
+
+void TestReportCommand::oneHashWithTwoQuestionCountsIsTwoTests()
+{
+    // The programs never write such lines, but a hand-made one must not break the other's counts.
+    LoggedTest shorter = Geography;
+    shorter.keys = u"BA"_s;
+    const Lab lab;
+    lab.write(u"odd/lab.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s) +
+                                      resultsLogLine(shorter, {}, u"BB"_s) +
+                                      resultsLogLine(Geography, {}, u"BB-"_s));
+    const Run report = run({lab.file(u"odd"_s), u"--json"_s});
+    QCOMPARE(report.status, ToolExit::Done);
+    const QJsonArray tests = QJsonDocument::fromJson(report.bytes)[u"tests"_s].toArray();
+    QCOMPARE(tests.size(), 2);
+    QMap<int, int> runsByQuestions;
+    for (const QJsonValue &test : tests) {
+        QCOMPARE(test[u"sha256"_s].toString(), Geography.sha256());
+        QCOMPARE(test[u"items"_s].toArray().size(), test[u"questions"_s].toInt());
+        runsByQuestions[test[u"questions"_s].toInt()] = test[u"runs"_s].toInt();
+    }
+    QCOMPARE(runsByQuestions, (QMap<int, int>{{2, 1}, {3, 2}}));
+}
+
+void TestReportCommand::theStoredKeyGivesTheRightAnswer()
+{
+    // Keys 5 and 1 are the ends of the range; " 3" reads as 3; 6 and 0 name no answer. The log
+    // says otherwise, as a hand-edited line might: the stored copy holds.
+    QStringList lines;
+    for (const QString &key : {u"5"_s, u"1"_s, u" 3"_s, u"6"_s, u"0"_s})
+        lines << key << u"Q"_s << u"a"_s << u"b"_s << u"c"_s << u"d"_s << u"e"_s;
+    const LoggedTest keyed{testFileBytes(lines + QStringList{u"50"_s, u"70"_s, u"85"_s}), u"keys.txt"_s,
+                           u"ABDAA"_s};
+    const Lab lab;
+    lab.write(u"keys/tests/"_s + keyed.sha256() + u".txt"_s, keyed.bytes);
+    lab.write(u"keys/lab.jsonl"_s, resultsLogLine(keyed, {}, u"EAC--"_s));
+    const QJsonArray items = json({lab.file(u"keys"_s)})[u"tests"_s][0][u"items"_s].toArray();
+    QStringList rights;
+    for (const QJsonValue &item : items)
+        rights << (item[u"right"_s].isNull() ? u"null"_s : item[u"right"_s].toString());
+    QCOMPARE(rights, (QStringList{u"E"_s, u"A"_s, u"C"_s, u"null"_s, u"null"_s}));
 }
 
 void TestReportCommand::aDashReadsStandardInput()
