@@ -132,6 +132,7 @@ private slots:
     void csvAndPageFiles();
     void csvHoldsFiguresAsNumbersAndGuardsTexts();
     void pageShowsTextsAsText();
+    void pageDrawsAtMost2000RunsOfATestInItsJournal();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void terminalTableIsSafeAndSpeaksTheChosenLanguage();
@@ -696,6 +697,30 @@ void TestReportCommand::pageShowsTextsAsText()
     QVERIFY(std::none_of(html.cbegin(), html.cend(), [](QChar c) {
         return (c != u'\n' && c.category() == QChar::Other_Control) || c == u'\u202E' || c == u'\u2069';
     }));
+}
+
+void TestReportCommand::pageDrawsAtMost2000RunsOfATestInItsJournal()
+{
+    const Lab lab;
+    lab.write(u"big/pc.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s).repeated(2001));
+    const QString page = lab.file(u"page.html"_s);
+    const auto drawn = [&] {
+        QFile file(page);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QCOMPARE(run({lab.file(u"big"_s), u"--html"_s, page, u"--lang"_s, u"en"_s}).status, ToolExit::Done);
+    const QString html = drawn();
+    QCOMPARE(html.count(u"<tr><td class=\"name\">"_s), 2000);
+    QVERIFY(
+        html.contains(u"The journal shows the first 2000 of 2001 runs. Narrow the choice (--class, --since, "
+                      u"--test) or open the --xlsx workbook, which holds every run."_s));
+
+    // At the limit every run is drawn and nothing is said.
+    lab.write(u"big/pc.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s).repeated(2000));
+    QCOMPARE(run({lab.file(u"big"_s), u"--html"_s, page, u"--lang"_s, u"en"_s}).status, ToolExit::Done);
+    const QString full = drawn();
+    QCOMPARE(full.count(u"<tr><td class=\"name\">"_s), 2000);
+    QVERIFY(!full.contains(u"The journal shows"_s));
 }
 
 void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()

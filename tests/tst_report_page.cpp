@@ -46,8 +46,9 @@ struct Browser
         QStringList pageRequests; // the addresses the page asked the network for
     };
 
-    // Opens `page` headless; with `screenshot` it draws the page into that PNG, else dumps the DOM.
-    Result open(const QString &page, const QString &screenshot = {}) const
+    // Opens `page` headless; with `output` it draws the page into that PNG, or prints it into
+    // that PDF, else dumps the DOM.
+    Result open(const QString &page, const QString &output = {}) const
     {
         static int runs = 0;
         const QString profile = scratch.filePath(u"profile-%1"_s.arg(++runs));
@@ -66,7 +67,10 @@ struct Browser
         // Chromium's sandbox does not start as root (a CI container); an ordinary user keeps it.
         if (::geteuid() == 0)
             arguments << u"--no-sandbox"_s;
-        arguments << (screenshot.isEmpty() ? u"--dump-dom"_s : u"--screenshot="_s + screenshot);
+        if (output.endsWith(u".pdf"_s))
+            arguments << u"--no-pdf-header-footer"_s << u"--print-to-pdf="_s + output;
+        else
+            arguments << (output.isEmpty() ? u"--dump-dom"_s : u"--screenshot="_s + output);
         arguments << QUrl::fromLocalFile(page).toString();
 
         QProcess chromium;
@@ -106,7 +110,8 @@ struct Browser
     }
 };
 
-// Two tests of different lengths, one with a question nobody gets right.
+// Two tests of different lengths, one with a question nobody gets right; the first taken by two
+// classes.
 QByteArray samplePage()
 {
     const LoggedTest history{testFileBytes(testFileLines(4, {u"50"_s, u"70"_s, u"85"_s, u"10"_s})),
@@ -115,8 +120,10 @@ QByteArray samplePage()
                              u"talmir23_Физика.txt"_s, u"AAAAAAA"_s};
     ResultsCollection collection({}, true);
     qint64 line = 0;
-    for (const QString &chosen : {u"AAAB"_s, u"ABAC"_s, u"BBA-"_s, u"AAAD"_s})
+    for (const QString &chosen : {u"AAAB"_s, u"ABAC"_s, u"BBA-"_s})
         collection.addLine(u"lab.jsonl"_s, ++line, resultsLogLine(history, {}, chosen).chopped(1));
+    const LoggedPupil otherClass{u"9"_s, u"Б"_s, u"Ерлан"_s, u"2026-12-22T11:00:00+05:00"_s};
+    collection.addLine(u"lab.jsonl"_s, ++line, resultsLogLine(history, otherClass, u"AAAD"_s).chopped(1));
     for (const QString &chosen : {u"AAAAAAB"_s, u"ABABABC"_s, u"B-CAAAA"_s})
         collection.addLine(u"lab.jsonl"_s, ++line, resultsLogLine(physics, {}, chosen).chopped(1));
     if (!collection.skipped().isEmpty())
@@ -135,6 +142,8 @@ private slots:
     void drawsABarForEveryQuestionAndFetchesNothing();
     void theNetworkLogSeesAPageThatFetches();
     void thePictureShowsTheBars();
+    void journalClassesGroupsAndLegend();
+    void printsOnA4WithTheJournalsInLandscape();
 
 private:
     Browser m_browser;
@@ -221,6 +230,67 @@ void TestReportPage::thePictureShowsTheBars()
     }
     QVERIFY2(green > 1000 && red > 1000 && blue > 1000,
              qPrintable(u"green %1, red %2, blue %3"_s.arg(green).arg(red).arg(blue)));
+}
+
+void TestReportPage::journalClassesGroupsAndLegend()
+{
+    const Browser::Result opened = m_browser.open(m_page);
+    QVERIFY(opened.finished);
+    const QString dom = QString::fromUtf8(opened.dom);
+    const QStringList sections = dom.split(u"<section class=\"test\""_s).mid(1);
+    QCOMPARE(sections.size(), 2);
+    const QString &history = sections[0];
+    const QString &physics = sections[1];
+
+    // A journal per class, a cell per run and question, coloured by what the run chose: against
+    // the keys AAAA, 9А chose AAAB, ABAC and BBA-, 9Б chose AAAD.
+    QCOMPARE(history.count(u"<div class=\"journal-class\">"_s), 2);
+    QCOMPARE(history.count(u"<td class=\"a "_s), 16);
+    QCOMPARE(history.count(u"<td class=\"a right\">A</td>"_s), 9);
+    QCOMPARE(history.count(u"<td class=\"a nothing\">-</td>"_s), 1);
+    QCOMPARE(history.count(u"<td class=\"a wrong\">"_s), 6);
+    QVERIFY(history.indexOf(u"Журнал: 9 А"_s) < history.indexOf(u"Журнал: 9 Б"_s));
+    QCOMPARE(physics.count(u"<div class=\"journal-class\">"_s), 1);
+
+    // The classes side by side only for the test that two classes took: their rows and all.
+    QCOMPARE(history.count(u"<table class=\"classes\">"_s), 1);
+    const QString classes = history.section(u"<table class=\"classes\">"_s, 1).section(u"</table>"_s, 0, 0);
+    QCOMPARE(classes.count(u"<tr"_s), 4);
+    QVERIFY(!physics.contains(u"<table class=\"classes\">"_s));
+
+    // A chart of the five groups per question, the right answer's line marked.
+    QCOMPARE(history.count(u"<figure class=\"group-chart\""_s), 4);
+    QCOMPARE(physics.count(u"<figure class=\"group-chart\""_s), 7);
+    QCOMPARE(history.count(u"<polyline class=\"right\" data-answer=\"A\""_s), 4);
+
+    // The legend once, after the tests.
+    QCOMPARE(dom.count(u"<section class=\"legend\">"_s), 1);
+    QVERIFY(dom.section(u"<section class=\"legend\">"_s, 1).count(u"<li>"_s) >= 8);
+}
+
+void TestReportPage::printsOnA4WithTheJournalsInLandscape()
+{
+    const QString pdf = m_browser.scratch.filePath(u"report.pdf"_s);
+    const Browser::Result printed = m_browser.open(m_page, pdf);
+    QVERIFY(printed.finished);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Every page is A4, 595 × 842 points: upright for the tests and the legend, each starting a
+    // page of its own, and on its side for each of the three journals.
+    static const QRegularExpression mediaBox(uR"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"_s);
+    int upright = 0;
+    int landscape = 0;
+    for (const QRegularExpressionMatch &box : mediaBox.globalMatch(QString::fromLatin1(bytes))) {
+        const int width = qRound(box.captured(1).toDouble());
+        const int height = qRound(box.captured(2).toDouble());
+        upright += width == 595 && height == 842;
+        landscape += width == 842 && height == 595;
+        QVERIFY2((width == 595 && height == 842) || (width == 842 && height == 595),
+                 qPrintable(box.captured()));
+    }
+    QCOMPARE(landscape, 3);
+    QVERIFY2(upright >= 3, qPrintable(QString::number(upright)));
 }
 
 QTEST_GUILESS_MAIN(TestReportPage)

@@ -1,8 +1,10 @@
 #include "ReportOutputs.h"
 
+#include "JournalPage.h"
+#include "JournalTexts.h"
+#include "PageText.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
-#include "TerminalText.h"
 
 #include <algorithm>
 
@@ -11,12 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Text for the page: markup characters escaped (the page quotes its attributes with '"'), control
-// characters (which HTML does not allow, and the bidirectional ones that would turn the page's
-// text round) shown as "?".
 QString escaped(const QString &text)
 {
-    return terminalText(text).toHtmlEscaped();
+    return pageText(text);
 }
 
 QString number(double value)
@@ -161,20 +160,6 @@ QString choiceTable(const TestStatistics &test, ToolLanguage language)
     return html;
 }
 
-QString runTable(const TestStatistics &test, ToolLanguage language)
-{
-    using namespace ReportTexts;
-    QString html = u"<table class=\"runs\"><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n"_s.arg(
-        escaped(Pupil.in(language)), escaped(PupilClass.in(language)), escaped(Finished.in(language)),
-        escaped(Grade.in(language)));
-    for (const RunSummary &run : test.runList) {
-        html += u"<tr><td>%1</td><td>%2</td><td>%3</td><td class=\"count\">%4</td></tr>\n"_s.arg(
-            escaped(run.pupilName), escaped(run.pupilClass + u' ' + run.pupilLetter),
-            escaped(dateAndTime(run.finished)), QString::number(run.grade));
-    }
-    return html + u"</table>\n"_s;
-}
-
 QString languageCode(ToolLanguage language)
 {
     switch (language) {
@@ -196,26 +181,34 @@ QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language,
     const QString title = escaped(PageTitle.in(language));
     QString html =
         u"<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
-        u"<style>%3</style>\n</head>\n<body>\n<h1>%2</h1>\n"_s.arg(languageCode(language), title, Style);
+        u"<style>%3</style>\n</head>\n<body>\n<h1>%2</h1>\n"_s.arg(languageCode(language), title,
+                                                                   Style + JournalPage::style(tests));
     if (tests.isEmpty())
         html += u"<p>"_s + escaped(noRuns(filtered).in(language).trimmed()) + u"</p>\n"_s;
-    for (const TestStatistics &test : tests) {
+    for (qsizetype index = 0; index < tests.size(); ++index) {
+        const TestStatistics &test = tests[index];
         QStringList grades;
         for (int grade = 2; grade <= 5; ++grade)
             grades.append(u"%1: %2"_s.arg(grade).arg(test.grades[static_cast<std::size_t>(grade - 2)]));
-        html +=
-            u"<section class=\"test\" data-questions=\"%1\">\n<h2>%2</h2>\n<p class=\"hash\">sha256 %3</p>\n"_s
-                .arg(QString::number(test.questions), escaped(TestHeading.in(language).arg(test.name)),
-                     QString::fromLatin1(test.sha256));
+        html += u"<section class=\"test\" data-questions=\"%1\" id=\"%4\">\n<h2>%2</h2>\n"
+                u"<p class=\"hash\">sha256 %3</p>\n"_s.arg(
+                    QString::number(test.questions), escaped(TestHeading.in(language).arg(test.name)),
+                    QString::fromLatin1(test.sha256), JournalPage::sectionId(static_cast<int>(index)));
         html += u"<p class=\"summary\">%1: %2 · %3: %4 · %5: %6 · %7: %8</p>\n"_s.arg(
             escaped(Runs.in(language)), QString::number(test.runs), escaped(MeanPercent.in(language)),
             decimal(test.meanPercent, 1, language), escaped(Grades.in(language)), grades.join(u", "),
-            Kr20.in(language), decimal(test.kr20, 2, language));
+            Kr20.in(language),
+            decimal(test.kr20, 2, language) + u" · "_s +
+                escaped(JournalTexts::SemWithRuns.in(language).arg(decimal(test.sem, 2, language))));
         html += u"<h3>%1</h3>\n"_s.arg(escaped(GradeChart.in(language))) + gradeChart(test);
         html += u"<h3>%1</h3>\n"_s.arg(escaped(FacilityChart.in(language))) + facilityChart(test, language);
         html += u"<h3>%1</h3>\n"_s.arg(escaped(ChoiceTable.in(language))) + choiceTable(test, language);
-        html += u"<h3>%1</h3>\n"_s.arg(escaped(RunList.in(language))) + runTable(test, language);
+        html += JournalPage::groupCharts(test, language);
+        html += JournalPage::classes(test, language);
+        html += JournalPage::journal(test, language);
         html += u"</section>\n"_s;
     }
+    if (!tests.isEmpty())
+        html += JournalPage::legend(language);
     return (html + u"</body>\n</html>\n"_s).toUtf8();
 }

@@ -104,11 +104,11 @@ inline constexpr std::array<ToolText, 9> Legend{{
      u"бес топқа бөлінеді. Дұрыс жауапты таңдағандар үлесі солдан оңға қарай өсуі, әр қате жауап "
      u"азаюы тиіс; өсетін қате жауап — назар аударатын алаңдатқыш жауап."},
     {u"Журнал: в клетке — выбранная буква; зелёная — верно, красная — неверно, жёлтая «-» — ничего "
-     u"не выбрано, серая «.» — ученик не дошёл до вопроса, потому что вышло время.",
+     u"не выбрано, серая «.» — ученик не дошёл до вопроса, потому что вышло время (◔ у имени).",
      u"Journal: each cell holds the letter chosen; green is right, red wrong, yellow \"-\" nothing "
-     u"chosen, grey \".\" a question the pupil never reached because the time ran out.",
+     u"chosen, grey \".\" a question the pupil never reached because the time ran out (◔ by the name).",
      u"Журнал: ұяшықта таңдалған әріп; жасыл — дұрыс, қызыл — қате, сары «-» — ештеңе таңдалмады, "
-     u"сұр «.» — уақыт біткендіктен оқушы сұраққа жетпеді."},
+     u"сұр «.» — уақыт біткендіктен оқушы сұраққа жетпеді (◔ аты жанында)."},
     {u"Классы рядом: цвет от красного (низко) к зелёному (высоко) показывает, какой класс на каком "
      u"вопросе споткнулся.",
      u"Classes side by side: the colour from red (low) to green (high) shows which class stumbled on "

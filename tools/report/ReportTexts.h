@@ -135,7 +135,6 @@ inline constexpr ToolText FacilityChart{u"Доля верных ответов �
                                         u"Сұрақтар бойынша дұрыс жауап үлесі"};
 inline constexpr ToolText ChoiceTable{u"Какие ответы выбирали", u"The answers chosen",
                                       u"Қай жауаптар таңдалды"};
-inline constexpr ToolText RunList{u"Прохождения", u"Runs", u"Тапсырулар"};
 inline constexpr ToolText FiguresNote{
     u"Доля верных и различение вопроса считаются по прохождениям, дошедшим до него (столбец «%1»); "
     u"«слабо различает», «различает наоборот» и «никто не выбрал» ставятся от %2 таких прохождений.",

@@ -53,3 +53,18 @@ ScoreGroups ScoreGroupCounter::groups(int question) const
     }
     return groups;
 }
+
+bool rises(const ScoreGroups &groups, int slot)
+{
+    const auto share = [&](const ScoreGroup &group) {
+        return static_cast<double>(group.chosen[static_cast<std::size_t>(slot)]) /
+               static_cast<double>(group.size);
+    };
+    const auto weakest =
+        std::find_if(groups.begin(), groups.end(), [](const ScoreGroup &g) { return g.size > 0; });
+    const auto strongest =
+        std::find_if(groups.rbegin(), groups.rend(), [](const ScoreGroup &g) { return g.size > 0; });
+    if (weakest == groups.end() || &*weakest == &*strongest)
+        return false;
+    return share(*strongest) > share(*weakest);
+}

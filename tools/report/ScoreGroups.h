@@ -22,6 +22,10 @@ struct ScoreGroup
 inline constexpr int ScoreGroupCount = 5;
 using ScoreGroups = std::array<ScoreGroup, ScoreGroupCount>;
 
+// Whether the share of a group choosing the answer in `slot` is higher in the strongest group that
+// has runs than in the weakest one: what the right answer should do, and a wrong one should not.
+bool rises(const ScoreGroups &groups, int slot);
+
 // Per question, the answers chosen by runs of each total of the other questions ("the rest"), so
 // that the runs can be put into fifths by their rest once all are in. The memory is questions² ×
 // answers, whatever the number of runs.
