@@ -233,8 +233,10 @@ private slots:
         m_editor->setCurrentQuestion(1);
         replaceText(question()->answer(2), {});
         QCOMPARE(remarkTexts(), QStringList{u"Вопрос 2: пустой ответ С"_s});
-        QVERIFY(!m_editor->questionList()->item(1)->icon().isNull());
-        QVERIFY(m_editor->questionList()->item(0)->icon().isNull());
+        QCOMPARE(m_editor->questionList()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
+                 u"пустой ответ С"_s);
+        QCOMPARE(m_editor->questionList()->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QString());
         QVERIFY(!question()->answer(2)->accessibleDescription().isEmpty());
 
         // A click on the remark goes to its question and field.
@@ -456,6 +458,43 @@ private slots:
         QVERIFY(!m_editor->figures()[0]);
         QVERIFY(m_editor->figures()[1] && m_editor->figures()[1]->earlierVersion);
         QVERIFY(m_editor->questionList()->item(1)->text().endsWith(u"(ранее)"_s));
+    }
+
+    void everyControlHasAnAccessibleNameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("russian") << u"ru"_s;
+        QTest::newRow("kazakh") << u"kk"_s;
+        QTest::newRow("english") << u"en"_s;
+    }
+    void everyControlHasAnAccessibleNameInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        trigger(qPrintable(u"language_"_s + language));
+        for (const QWidget *widget : m_editor->findChildren<QWidget *>()) {
+            // A spin box's own line edit goes by the spin box's name.
+            const bool insideSpinBox = qobject_cast<const QAbstractSpinBox *>(widget->parentWidget());
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && !insideSpinBox)
+                QVERIFY2(!widget->accessibleName().isEmpty(),
+                         qPrintable(widget->metaObject()->className() + u' ' + widget->objectName()));
+        }
+        for (const QAction *action : m_editor->actions())
+            QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+    }
+
+    void tabGoesFromTheListThroughTheQuestionToTheTrailer()
+    {
+        QStringList order;
+        QWidget *widget = m_editor->questionList();
+        for (int step = 0; step < 16; ++step, widget = widget->nextInFocusChain()) {
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
+                widget = widget->nextInFocusChain();
+            order.append(widget->objectName());
+        }
+        QCOMPARE(order, (QStringList{u"questions"_s, u"questionText"_s, u"right0"_s, u"answer0"_s,
+                                     u"right1"_s, u"answer1"_s, u"right2"_s, u"answer2"_s, u"right3"_s,
+                                     u"answer3"_s, u"absent3"_s, u"right4"_s, u"answer4"_s, u"absent4"_s,
+                                     u"edition"_s, u"minutes"_s}));
     }
 
     void gradingSentenceFollowsTheEnginesGrading_data()

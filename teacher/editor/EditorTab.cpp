@@ -56,10 +56,15 @@ EditorTest newTestWithOneQuestion()
     return test;
 }
 
+// A row without a remark gets a blank icon of the same size, so that the texts stand in line.
 QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
 {
-    if (!severity || *severity == Severity::Note)
-        return {};
+    if (!severity || *severity == Severity::Note) {
+        QPixmap blank(style->pixelMetric(QStyle::PM_SmallIconSize),
+                      style->pixelMetric(QStyle::PM_SmallIconSize));
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
     return style->standardIcon(*severity == Severity::Error ? QStyle::SP_MessageBoxCritical
                                                             : QStyle::SP_MessageBoxWarning);
 }
@@ -75,6 +80,9 @@ EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
     setObjectName(QStringLiteral("editorTab"));
     m_fileLabel->setObjectName(QStringLiteral("fileName"));
     m_remarks->setObjectName(QStringLiteral("remarks"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    m_list->setIconSize({iconSize, iconSize});
+    m_remarks->setIconSize({iconSize, iconSize});
     m_listLabel->setBuddy(m_list);
     m_remarksLabel->setBuddy(m_remarks);
 
@@ -102,7 +110,8 @@ EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
     auto *parts = new QSplitter(Qt::Vertical, this);
     parts->addWidget(sides);
     parts->addWidget(bottom);
-    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(0, 1);
+    parts->setSizes({600, 120});
     parts->setChildrenCollapsible(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_fileLabel);
@@ -269,6 +278,12 @@ void EditorTab::refreshList()
             item->setText(text);
         item->setToolTip(tip);
         item->setIcon(severityIcon(style(), m_check.worstAt(q)));
+        // A screen reader does not see the icon: the remarks are the row's description.
+        QStringList remarks;
+        for (const Remark &remark : m_check.remarks)
+            if (remark.field.question == q)
+                remarks.append(remark.message);
+        item->setData(Qt::AccessibleDescriptionRole, remarks.join(u'\n'));
     }
     m_list->setCurrentRow(m_current);
 }

@@ -48,15 +48,15 @@ TrailerEditor::TrailerEditor(TestDocument &document, QWidget *parent)
     }
     m_sentence->setObjectName(QStringLiteral("gradingSentence"));
     m_sentence->setWordWrap(true);
-    layout->addWidget(m_sentence, 2, 0, 1, 9);
+    layout->addWidget(m_sentence, 2, 0, 1, 10);
     m_placement->setObjectName(QStringLiteral("kazakhPlacement"));
-    layout->addWidget(m_placement, 3, 0, 1, 9);
+    layout->addWidget(m_placement, 3, 0, 1, 10);
     m_encoding->setObjectName(QStringLiteral("encoding"));
     m_encoding->addItems({QStringLiteral("Windows-1251"), QStringLiteral("UTF-8")});
     layout->addWidget(m_encoding, 4, 0, 1, 2);
     m_encodingNote->setWordWrap(true);
-    layout->addWidget(m_encodingNote, 4, 2, 1, 7);
-    layout->setColumnStretch(5, 1);
+    layout->addWidget(m_encodingNote, 4, 2, 1, 8);
+    layout->setColumnStretch(9, 1); // the boxes keep their size on a wide screen
 
     connect(m_edition, &QComboBox::activated, this, [this](int index) {
         edit([&](EditorTest &test) { test.edition = index == 0 ? Edition::Timed : Edition::Untimed; });
