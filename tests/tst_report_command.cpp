@@ -63,6 +63,15 @@ QJsonObject json(const QStringList &arguments)
     return document.object();
 }
 
+// The bytes of a file a report wrote; empty, with a warning, when there is none.
+QByteArray written(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("%s was not written", qPrintable(path));
+    return file.readAll();
+}
+
 QStringList keysOf(const QJsonObject &object)
 {
     QStringList keys = object.keys();
@@ -355,16 +364,12 @@ void TestReportCommand::questionsATimedOutRunNeverReached()
     const QString htmlPath = lab.file(u"timed.html"_s);
     QCOMPARE(run({lab.file(u"timed"_s), u"--lang=en"_s, u"--csv"_s, csvPath, u"--html"_s, htmlPath}).status,
              ToolExit::Done);
-    QFile csvFile(csvPath);
-    QVERIFY(csvFile.open(QIODevice::ReadOnly));
-    const QList<QByteArray> rows = csvFile.readAll().mid(3).split('\n');
+    const QList<QByteArray> rows = written(csvPath).mid(3).split('\n');
     const qsizetype column = rows[0].split(',').indexOf("not reached");
     QVERIFY(column > 0);
     QCOMPARE(rows[1].split(',')[column], "1");
     QCOMPARE(rows[3].split(',')[column], "0");
-    QFile htmlFile(htmlPath);
-    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(htmlFile.readAll());
+    const QString html = QString::fromUtf8(written(htmlPath));
     // Per question the runs its figures rest on and the runs that did not reach it.
     QVERIFY(html.contains(u"<th>runs</th><th>not reached</th><th>facility</th>"_s));
     QVERIFY2(
@@ -614,17 +619,13 @@ void TestReportCommand::csvAndPageFiles()
     // The files written are named in place of the table.
     QCOMPARE(report.out, csvPath + u": записан\n"_s + htmlPath + u": записан\n"_s);
 
-    QFile csvFile(csvPath);
-    QVERIFY(csvFile.open(QIODevice::ReadOnly));
-    const QByteArray csv = csvFile.readAll();
+    const QByteArray csv = written(csvPath);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> rows = csv.mid(3).split('\n');
     QCOMPARE(rows.size(), 5); // the header, a row per question, and nothing after the last CR LF
     QVERIFY(rows[1].contains(",1,Қазақстан астанасы?,B,"));
 
-    QFile htmlFile(htmlPath);
-    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(htmlFile.readAll());
+    const QString html = QString::fromUtf8(written(htmlPath));
     QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
     QCOMPARE(html.count(u"<rect class=\"bar\""_s), 3);
     // The pupil's name is text on the page, never markup.
@@ -651,9 +652,7 @@ void TestReportCommand::csvHoldsFiguresAsNumbersAndGuardsTexts()
     lab.write(u"swapped/lab.jsonl"_s, log);
     const QString csvPath = lab.file(u"swapped.csv"_s);
     QCOMPARE(run({lab.file(u"swapped"_s), u"--csv"_s, csvPath, u"--lang=en"_s}).status, ToolExit::Done);
-    QFile csvFile(csvPath);
-    QVERIFY(csvFile.open(QIODevice::ReadOnly));
-    const QList<QByteArray> rows = csvFile.readAll().mid(3).split('\n');
+    const QList<QByteArray> rows = written(csvPath).mid(3).split('\n');
     QCOMPARE(rows.size(), 4);
     const QList<QByteArray> header = rows[0].trimmed().split(',');
     const QList<QByteArray> first = rows[1].trimmed().split(',');
@@ -686,9 +685,7 @@ void TestReportCommand::pageShowsTextsAsText()
                              u"AB"_s));
     const QString htmlPath = lab.file(u"marked.html"_s);
     QCOMPARE(run({lab.file(u"marked"_s), u"--html"_s, htmlPath}).status, ToolExit::Done);
-    QFile htmlFile(htmlPath);
-    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(htmlFile.readAll());
+    const QString html = QString::fromUtf8(written(htmlPath));
     QVERIFY(html.contains(u"&lt;script&gt;alert(1)&lt;/script&gt;"_s));
     QVERIFY(!html.contains(u"<script"_s));
     QVERIFY(html.contains(u"2 &lt; 3 &amp; 3 &gt; 2?"_s));
