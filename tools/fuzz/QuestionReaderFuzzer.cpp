@@ -2,8 +2,9 @@
 // chosen by TALMIR_FUZZ_GIFT): any bytes as a question file. Every question read is sound and
 // points into the file, writing the questions back in the same format and reading them again
 // gives the same questions, and a conversion into a test file that is written loads without a
-// warning; nothing crashes or hangs.
+// warning but the one it named itself (broken UTF-8 in the input); nothing crashes or hangs.
 
+#include "CheckTexts.h"
 #include "Conversion.h"
 #include "FileCheck.h"
 #include "QuestionFileText.h"
@@ -73,21 +74,10 @@ bool sameQuestion(const Question &a, const Question &b)
     return true;
 }
 
-// GIFT has no escape for a leading "%", which reads as a weight.
-bool writable(const Question &question)
-{
-    return Format == QuestionFormat::Aiken ||
-           std::none_of(question.answers.cbegin(), question.answers.cend(),
-                        [](const SourceText &answer) { return answer.text.startsWith(u'%'); });
-}
-
 void checkRoundTrip(const QuestionBank &bank)
 {
     QuestionBank kept;
-    for (const Question &question : bank.questions) {
-        if (writable(question))
-            kept.questions.append(question);
-    }
+    kept.questions = bank.questions;
     const WrittenQuestionFile written = write(kept);
     const QuestionFileText file = splitQuestionFile(written.bytes);
     const QuestionBank again = read(file.lines);
@@ -101,6 +91,23 @@ void checkRoundTrip(const QuestionBank &bank)
         if (skippedLines.contains(question.question.line))
             continue;
         if (!sameQuestion(question, again.questions[next++]))
+            std::abort();
+    }
+}
+
+// A test file that was written loads, and talmir-check finds nothing wrong with it but what the
+// conversion said: broken UTF-8 in the input stays broken in the result.
+void checkWrittenTestFile(const Conversion &conversion)
+{
+    const QString brokenUtf8 = CheckTexts::BrokenUtf8.in(ToolLanguage::English);
+    const bool toldBroken = std::any_of(conversion.messages.cbegin(), conversion.messages.cend(),
+                                        [&](const QString &message) { return message.endsWith(brokenUtf8); });
+    const FileCheck check = checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English);
+    if (!check.loads)
+        std::abort();
+    for (const CheckProblem &problem : check.problems) {
+        if (problem.severity != CheckProblem::Severity::Note &&
+            !(toldBroken && problem.message == brokenUtf8))
             std::abort();
     }
 }
@@ -121,9 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     request.minutes = 30;
     request.language = ToolLanguage::English;
     const Conversion conversion = convertQuestions(bytes, request);
-    if (conversion.status != ToolExit::Failed &&
-        checkTestBytes(conversion.output, {}, Edition::Timed, ToolLanguage::English).exitStatus() !=
-            ToolExit::Done)
-        std::abort();
+    if (conversion.status != ToolExit::Failed)
+        checkWrittenTestFile(conversion);
     return 0;
 }
