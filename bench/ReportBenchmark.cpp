@@ -1,9 +1,11 @@
-// talmir-report --json over a lab's results logs: 25 000 to 100 000 runs of a 40-question test,
-// as the programs write them, with the stored copy of the test beside them. The figures show the
-// time per run staying flat as the logs grow.
+// talmir-report --json, --html and --xlsx over a lab's results logs: 25 000 to 100 000 runs of a
+// 40-question test, as the programs write them, with the stored copy of the test beside them. The
+// figures show the time per run staying flat as the logs grow, and the page (its journal capped)
+// and the workbook (every run) against the JSON.
 //
-//   bench_report    prints, per number of runs, the size of the logs, the total time in ms and the
-//                   time per run in us (best of three)
+//   bench_report    prints, per number of runs, the size of the logs, the --json time in ms and
+//                   per run in us, and the --html and --xlsx times in ms and as a multiple of the
+//                   --json time (best of three each)
 
 #include "ReportCommand.h"
 
@@ -122,7 +124,7 @@ qint64 writeLab(const QString &folder, int runs)
     return bytes;
 }
 
-qint64 reportOnce(const QString &folder)
+qint64 reportOnce(const QString &folder, const QStringList &output)
 {
     QBuffer out;
     QBuffer err;
@@ -131,7 +133,7 @@ qint64 reportOnce(const QString &folder)
     QElapsedTimer timer;
     timer.start();
     const ToolExit status =
-        runReportCommand({QStringLiteral("talmir-report"), folder, QStringLiteral("--json")}, out, err);
+        runReportCommand(QStringList{QStringLiteral("talmir-report"), folder} + output, out, err);
     const qint64 elapsed = timer.nsecsElapsed();
     if (status != ToolExit::Done || out.data().isEmpty())
         std::abort();
@@ -142,14 +144,25 @@ qint64 reportOnce(const QString &folder)
 
 int main()
 {
-    std::printf("%10s %10s %12s %12s\n", "runs", "MiB", "total ms", "us per run");
+    std::printf("%10s %10s %12s %12s %12s %8s %12s %8s\n", "runs", "MiB", "json ms", "us per run", "html ms",
+                "x json", "xlsx ms", "x json");
     for (int runs : {25000, 50000, 100000}) {
         const QTemporaryDir lab;
         const qint64 bytes = writeLab(lab.path(), runs);
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int attempt = 0; attempt < 3; ++attempt)
-            best = std::min(best, reportOnce(lab.path()));
-        std::printf("%10d %10.1f %12.1f %12.2f\n", runs, bytes / 1048576.0, best / 1e6, best / 1e3 / runs);
+        const QTemporaryDir written;
+        const auto best = [&](const QStringList &output) {
+            qint64 fastest = std::numeric_limits<qint64>::max();
+            for (int attempt = 0; attempt < 3; ++attempt)
+                fastest = std::min(fastest, reportOnce(lab.path(), output));
+            return fastest;
+        };
+        const qint64 json = best({QStringLiteral("--json")});
+        // The page draws the first 2000 runs in its journal; the workbook holds them all.
+        const qint64 html = best({QStringLiteral("--html"), written.filePath(QStringLiteral("report.html"))});
+        const qint64 xlsx = best({QStringLiteral("--xlsx"), written.filePath(QStringLiteral("report.xlsx"))});
+        std::printf("%10d %10.1f %12.1f %12.2f %12.1f %8.2f %12.1f %8.2f\n", runs, bytes / 1048576.0,
+                    json / 1e6, json / 1e3 / runs, html / 1e6, double(html) / double(json), xlsx / 1e6,
+                    double(xlsx) / double(json));
     }
     return 0;
 }

@@ -14,14 +14,27 @@ constexpr qsizetype MaxTextLength = 32767; // characters in one cell
 constexpr qsizetype MinWidth = 4;
 constexpr qsizetype MaxWidth = 60;
 
+bool isShownAsQuestionMark(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != u'\n' && c != u'\t';
+}
+
 QByteArray cellText(const QString &text)
 {
+    // Most texts are short and clean: copied only when there is something to change.
+    if (text.size() <= MaxTextLength && std::none_of(text.begin(), text.end(), isShownAsQuestionMark))
+        return text.toUtf8();
     QString shown = text.left(MaxTextLength);
-    for (QChar &c : shown) {
-        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t')
-            c = u'?';
-    }
+    std::replace_if(shown.begin(), shown.end(), isShownAsQuestionMark, u'?');
     return shown.toUtf8();
+}
+
+qsizetype digits(qint64 number)
+{
+    qsizetype count = number < 0 ? 2 : 1;
+    for (number /= 10; number != 0; number /= 10)
+        ++count;
+    return count;
 }
 
 // Sheet names may not hold []:*?/\ and are at most 31 characters.
@@ -185,13 +198,22 @@ void XlsxSheet::text(const QString &text, XlsxFill fill)
     widen(text.size());
 }
 
+void XlsxSheet::letter(char letter, XlsxFill fill)
+{
+    if (!nextCell())
+        return;
+    const char text[2] = {letter, 0};
+    worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), text, m_workbook.fill(fill));
+    widen(1);
+}
+
 void XlsxSheet::whole(qint64 number)
 {
     if (!nextCell())
         return;
     worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), static_cast<double>(number),
                            m_workbook.m_whole);
-    widen(QString::number(number).size());
+    widen(digits(number));
 }
 
 void XlsxSheet::decimal(const std::optional<double> &number, int decimals)
@@ -204,7 +226,7 @@ void XlsxSheet::decimal(const std::optional<double> &number, int decimals)
         return;
     worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), *number,
                            m_workbook.format(decimals));
-    widen(QString::number(*number, 'f', decimals).size());
+    widen(digits(static_cast<qint64>(*number)) + (decimals > 0 ? decimals + 1 : 0));
 }
 
 void XlsxSheet::dateTime(QDate date, QTime time)

@@ -39,6 +39,8 @@ class XlsxSheet
 public:
     void header(const QStringList &names);
     void text(const QString &text, XlsxFill fill = XlsxFill::None);
+    // A printable ASCII character, such as an answer's letter.
+    void letter(char letter, XlsxFill fill);
     void whole(qint64 number);
     // With `decimals` places shown (0, 1 or 2); none leaves the cell empty.
     void decimal(const std::optional<double> &number, int decimals);

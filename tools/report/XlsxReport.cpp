@@ -200,7 +200,7 @@ void writeJournal(XlsxSheet &sheet, const TestStatistics &test, ToolLanguage lan
         sheet.text(run->byTime ? ByTime.in(language) : QString());
         for (qsizetype q = 0; q < run->chosen.size() && q < test.items.size(); ++q) {
             const char chosen = run->chosen[q];
-            sheet.text(QString(QChar::fromLatin1(chosen)), fillOf(answerMark(chosen, test.items[q].right)));
+            sheet.letter(chosen, fillOf(answerMark(chosen, test.items[q].right)));
         }
         sheet.endRow();
     }
