@@ -37,10 +37,10 @@ table.classes tr.all td { font-weight: bold; }
                           white-space: nowrap; }
 svg.group .grid { stroke: #e1e5ea; stroke-width: 1; }
 svg.group polyline { fill: none; stroke-width: 1.5; }
-svg.group .other { stroke: #9aa5b1; }
-svg.group .right { stroke: #2e8b57; stroke-width: 3; }
-svg.group .rising { stroke: #d0533f; stroke-width: 2.5; stroke-dasharray: 5 3; }
-svg.group text { font-size: 10px; }
+svg.group polyline.other { stroke: #9aa5b1; }
+svg.group polyline.right { stroke: #2e8b57; stroke-width: 3; }
+svg.group polyline.rising { stroke: #d0533f; stroke-width: 2.5; stroke-dasharray: 5 3; }
+svg.group text { font-size: 11px; }
 svg.group text.right { fill: #2e8b57; font-weight: bold; }
 svg.group text.rising { fill: #d0533f; font-weight: bold; }
 section.legend { background: #fff; border: 1px solid #d5dae1; border-radius: 6px; padding: 8px 20px; }
@@ -198,6 +198,15 @@ QString groupChart(const ItemStatistics &item, ToolLanguage language)
                    .arg(Top + Height + 14)
                    .arg(item.groups[static_cast<std::size_t>(group)].size);
     }
+    // The letters at the lines' right ends, kept apart where the lines end close together.
+    struct Label
+    {
+        double y;
+        int x;
+        QString kind;
+        QString letter;
+    };
+    std::vector<Label> labels;
     for (int slot = 0; slot < ChoiceSlots; ++slot) {
         const bool right = slot < TestFileFormat::OptionCount && item.right == 'A' + slot;
         if (!right && item.chosen[static_cast<std::size_t>(slot)] == 0)
@@ -221,10 +230,22 @@ QString groupChart(const ItemStatistics &item, ToolLanguage language)
                                                      : QString(QChar(u'A' + slot));
         svg += u"<polyline class=\"%1\" data-answer=\"%2\" points=\"%3\"/>"_s.arg(kind, letter,
                                                                                   points.join(u' '));
-        svg += u"<text class=\"%1\" x=\"%2\" y=\"%3\">%4</text>"_s.arg(kind)
-                   .arg(lastX + 5)
-                   .arg(y(lastShare))
-                   .arg(letter);
+        labels.push_back({Top + Height * (1 - lastShare) + 4, lastX + 5, kind, letter});
+    }
+    std::sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.y < b.y; });
+    // Down from the top, then back up from the bottom, so that every letter stays in the chart.
+    constexpr double LabelGap = 10;
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        labels[i].y = std::max(labels[i].y, labels[i - 1].y + LabelGap);
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        const double limit = i + 1 < labels.size() ? labels[i + 1].y - LabelGap : Top + Height + 4.0;
+        labels[i].y = std::min(labels[i].y, limit);
+    }
+    for (const Label &label : labels) {
+        svg += u"<text class=\"%1\" x=\"%2\" y=\"%3\">%4</text>"_s.arg(label.kind)
+                   .arg(label.x)
+                   .arg(label.y, 0, 'f', 1)
+                   .arg(label.letter);
     }
     return svg + u"</svg>"_s;
 }
