@@ -53,12 +53,12 @@ void TestToolOutput::failedOutputIsReported_data()
          u"" TALMIR_CONVERT ""_s,
          {u"--lang=en"_s, u"--to=gift"_s, test},
          2,
-         u"cannot write standard output: "_s},
+         u"standard output not written: "_s},
         {"talmir-convert --help",
          u"" TALMIR_CONVERT ""_s,
          {u"--lang=en"_s, u"--help"_s},
          2,
-         u"cannot write standard output: "_s},
+         u"standard output not written: "_s},
     };
     for (const auto &t : tools) {
         for (const char *where : {"full disk", "file-size limit"}) {

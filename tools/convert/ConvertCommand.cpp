@@ -109,14 +109,17 @@ ToolExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevi
         return reader.writeMistake(err, ConvertTexts::Usage);
     const ToolLanguage language = options.request.language;
     const auto text = [&](const ToolText &t) { return t.in(language); };
-    const auto cannotWrite = [&](const QString &name, const QString &reason) {
-        return text(ConvertTexts::CannotWrite).arg(terminalText(name), terminalText(reason));
+    // -o OUT, or standard output when OUT is empty.
+    const auto cannotWrite = [&](const QString &output, const QString &reason) {
+        if (output.isEmpty())
+            return text(ConvertTexts::StandardOutputNotWritten).arg(terminalText(reason));
+        return text(ConvertTexts::CannotWrite).arg(terminalText(output), terminalText(reason));
     };
     if (options.help) {
         QString reason;
         if (writeStandardOutput(out, text(ConvertTexts::Usage).toUtf8(), language, reason))
             return ToolExit::Done;
-        writeText(err, cannotWrite(text(ConvertTexts::StandardOutput), reason) + u'\n');
+        writeText(err, cannotWrite(QString(), reason) + u'\n');
         return ToolExit::Failed;
     }
 
@@ -149,7 +152,7 @@ ToolExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevi
                     .arg(countText(conversion.questions, ConvertTexts::Questions, language),
                          terminalText(name)));
         } else {
-            conversion.messages.append(cannotWrite(name, reason));
+            conversion.messages.append(cannotWrite(options.output, reason));
             conversion.status = ToolExit::Failed;
         }
     }

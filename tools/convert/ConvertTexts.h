@@ -33,6 +33,8 @@ inline constexpr ToolText StandardOutput{u"стандартный вывод", u
 // Why nothing is written.
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
 inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
+inline constexpr ToolText StandardOutputNotWritten{u"стандартный вывод не записан: %1",
+                                                   u"standard output not written: %1"};
 inline constexpr ToolText CannotDecode{u"ничего не записано: файл не удалось раскодировать",
                                        u"nothing written: the file could not be decoded"};
 inline constexpr ToolText InputDoesNotLoad{u"ничего не записано: программа не загрузит исходный файл:",
