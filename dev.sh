@@ -11,6 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    libsimdjson-dev
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fonts-liberation2
     xvfb xauth
     clang libclang-rt-14-dev clang-format

@@ -1,5 +1,6 @@
 #include "TestEngine.h"
 
+#include "GradeRule.h"
 #include "TestFileFormat.h"
 
 void TestEngine::Otsenka()
@@ -7,22 +8,11 @@ void TestEngine::Otsenka()
     Ochistka();
     m_controls.setFinishVisible(true);
 
-    // The division comes first and nothing is rounded: 29 of 50 is 57.99999999999999, below 58.
-    // A test without questions would divide by zero and leave no grade; it counts as 0 percent.
-    const double questions = m_state.QuestionCount;
-    m_state.Percent = questions != 0 ? double(m_state.CorrectCount) / questions * 100 : 0.0;
-
-    // The bands in this order, the last that holds wins; with thresholds out of order more than
-    // one may hold.
-    const double percent = m_state.Percent;
-    if (m_state.Threshold3 <= percent && percent < m_state.Threshold4)
-        m_pupil.Grade = QStringLiteral("3 ");
-    if (m_state.Threshold4 <= percent && percent <= m_state.Threshold5)
-        m_pupil.Grade = QStringLiteral("4 ");
-    if (percent > m_state.Threshold5)
-        m_pupil.Grade = QStringLiteral("5 ");
-    if (percent < m_state.Threshold3)
-        m_pupil.Grade = QStringLiteral("2 ");
+    m_state.Percent = GradeRule::percentOf(m_state.CorrectCount, m_state.QuestionCount);
+    const int grade =
+        GradeRule::gradeOf(m_state.Percent, m_state.Threshold3, m_state.Threshold4, m_state.Threshold5);
+    if (grade != 0)
+        m_pupil.Grade = QString::number(grade) + u' ';
     m_controls.setGradeText(m_pupil.Grade);
 }
 

@@ -27,7 +27,7 @@ const QByteArray GoodLine =
     R"("started":"2026-12-22T09:30:00+05:00","finished":"2026-12-23T00:10:05.250+05:00","by_time":true,)"
     R"("correct":1,"percent":50,"grade":3,)"
     R"("answers":[{"q":2,"right":"C","chosen":null,"correct":false},)"
-    R"({"q":1,"right":null,"chosen":"E","correct":true}]})"_ba;
+    R"({"q":1,"right":"E","chosen":"E","correct":true}]})"_ba;
 
 QByteArray edited(const QByteArray &from, const QByteArray &to)
 {
@@ -47,7 +47,8 @@ private slots:
     void readsAWholeLine();
     void writtenLinesReadBackToTheirRun_data();
     void writtenLinesReadBackToTheirRun();
-    void keysItDoesNotKnowAreLeftAlone();
+    void linesWrittenOtherwiseStillHoldARun();
+    void anAnswerIsCorrectByItsLetters();
     void unfitLinesSayWhereAndWhy_data();
     void unfitLinesSayWhereAndWhy();
     void theReaderIsReusedAfterAFault();
@@ -76,7 +77,7 @@ void TestLogLineReader::readsAWholeLine()
     QCOMPARE(run.answers[0].right, 'C');
     QCOMPARE(run.answers[0].chosen, 0);
     QVERIFY(!run.answers[0].correct);
-    QCOMPARE(run.answers[1].right, 0);
+    QCOMPARE(run.answers[1].right, 'E');
     QCOMPARE(run.answers[1].chosen, 'E');
     QVERIFY(run.answers[1].correct);
 }
@@ -170,6 +171,8 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     QCOMPARE(run.sha256, testFileHash(state).toLatin1());
     QCOMPARE(run.testName, state.FileName);
     QCOMPARE(run.questions, keys.size());
+    QCOMPARE(run.host, place.host);
+    QCOMPARE(run.byTime, edition == Edition::Timed && zeroAfter >= 0);
     QCOMPARE(run.pupilClass, test.pupil.PupilClass);
     QCOMPARE(run.pupilLetter, test.pupil.PupilLetter);
     QCOMPARE(run.pupilName, pupilName);
@@ -190,17 +193,36 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     }
 }
 
-void TestLogLineReader::keysItDoesNotKnowAreLeftAlone()
+void TestLogLineReader::linesWrittenOtherwiseStillHoldARun()
 {
     LogLineReader reader;
     LoggedRun run;
-    QVERIFY(!reader.read(edited(R"("v":1,)", R"("v":1,"room":{"n":[1,2]},)"), run));
+    // Keys it does not know are left alone.
+    QVERIFY(!reader.read(edited(R"("v":1,)", R"("v":1,"room":{"n":[1,2,{"x":null}]},)"), run));
+    // A key and a value written with escapes.
+    QVERIFY(!reader.read(edited(R"("v":1,"edition":"timed")", R"("\u0076":1,"edition":"tim\u0065d")"), run));
+    // A byte-order mark, as an editor puts at the start of a log (or of each log pasted together).
+    QVERIFY(!reader.read("\xEF\xBB\xBF" + GoodLine, run));
+    QCOMPARE(run.pupilSchool, u"12"_s);
+    QVERIFY(!reader.read(GoodLine + " \r", run));
     QVERIFY(!reader.read(edited(R"(+05:00","by_time")", R"(Z","by_time")"), run));
     QVERIFY(!reader.read(edited(R"(:10},)", R"(:null},)"), run));
     // A time the program could not tell.
     QVERIFY(!reader.read(edited(R"("2026-12-22T09:30:00+05:00")", "null"), run));
     QVERIFY(!reader.read(edited(R"("2026-12-23T00:10:05.250+05:00")", "null"), run));
     QVERIFY(!run.finishedDate.isValid());
+}
+
+// Whatever an answer's own "correct" says: a hand-edited flag does not make a wrong answer right.
+void TestLogLineReader::anAnswerIsCorrectByItsLetters()
+{
+    LogLineReader reader;
+    LoggedRun run;
+    QVERIFY(!reader.read(edited(R"("chosen":null,"correct":false)", R"("chosen":"B","correct":true)"), run));
+    QVERIFY(!run.answers[0].correct);
+    QVERIFY(run.answers[1].correct);
+    QVERIFY(!reader.read(edited(R"("chosen":"E","correct":true)", R"("chosen":"E","correct":false)"), run));
+    QVERIFY(run.answers[1].correct);
 }
 
 void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
@@ -224,6 +246,15 @@ void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
                                                                 QByteArray(40, ']') + ",")
                                      << F::NotJson << QString();
     QTest::newRow("an array") << "[1,2]"_ba << F::NotAnObject << QString();
+    QTest::newRow("a word") << "\"run\""_ba << F::NotAnObject << QString();
+    QTest::newRow("words that are not JSON") << "not a run"_ba << F::NotJson << QString();
+    QTest::newRow("a literal cut short")
+        << edited(R"("by_time":true)", R"("by_time":tru)") << F::NotJson << QString();
+    QTest::newRow("a bad number in a key it does not know")
+        << edited(R"("v":1,)", R"("v":1,"room":[01],)") << F::NotJson << QString();
+    QTest::newRow("a second object") << GoodLine + "{}" << F::NotJson << QString();
+    QTest::newRow("v twice, once escaped")
+        << edited(R"("v":1,)", R"("v":1,"\u0076":1,)") << F::DuplicateKey << u"v"_s;
     QTest::newRow("no grade") << edited(R"("grade":3,)", "") << F::MissingKey << u"grade"_s;
     QTest::newRow("no hash")
         << edited(R"("sha256":"0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef",)", "")
@@ -248,20 +279,32 @@ void TestLogLineReader::unfitLinesSayWhereAndWhy_data()
         << edited(R"("correct":1,)", R"("correct":3,)") << F::BadValue << u"correct"_s;
     QTest::newRow("percent above 100")
         << edited(R"("percent":50)", R"("percent":100.5)") << F::BadValue << u"percent"_s;
+    QTest::newRow("grade 1") << edited(R"("grade":3)", R"("grade":1)") << F::BadValue << u"grade"_s;
     QTest::newRow("grade 6") << edited(R"("grade":3)", R"("grade":6)") << F::BadValue << u"grade"_s;
+    QTest::newRow("a correct count the answers do not give")
+        << edited(R"("correct":1,)", R"("correct":2,)") << F::TotalsDisagree << u"correct"_s;
+    QTest::newRow("a wrong answer flagged correct, totals raised to match")
+        << edited(R"("correct":1,"percent":50,"grade":3,)", R"("correct":2,"percent":100,"grade":5,)")
+               .replace(R"("chosen":null,"correct":false)", R"("chosen":"B","correct":true)")
+        << F::TotalsDisagree << u"correct"_s;
+    QTest::newRow("an unknown key counted correct")
+        << edited(R"("right":"E")", R"("right":null)") << F::TotalsDisagree << u"correct"_s;
+    QTest::newRow("a percent the answers do not give")
+        << edited(R"("percent":50)", R"("percent":55)") << F::TotalsDisagree << u"percent"_s;
+    QTest::newRow("a grade the percent does not earn")
+        << edited(R"("grade":3)", R"("grade":4)") << F::TotalsDisagree << u"grade"_s;
     QTest::newRow("grade 3.5") << edited(R"("grade":3)", R"("grade":3.5)") << F::BadValue << u"grade"_s;
     QTest::newRow("answer F") << edited(R"("chosen":"E")", R"("chosen":"F")") << F::BadValue
                               << u"answers[1].chosen"_s;
     QTest::newRow("answer in Cyrillic")
         << edited(R"("right":"C")", R"("right":"С")") << F::BadValue << u"answers[0].right"_s;
-    QTest::newRow("answer not an object")
-        << edited(R"({"q":1,"right":null,"chosen":"E","correct":true})", "1") << F::BadValue
-        << u"answers[1]"_s;
+    QTest::newRow("answer not an object") << edited(R"({"q":1,"right":"E","chosen":"E","correct":true})", "1")
+                                          << F::BadValue << u"answers[1]"_s;
     QTest::newRow("a question twice")
         << edited(R"("q":1)", R"("q":2)") << F::AnswerMissing << u"answers[1].q"_s;
     QTest::newRow("a question beyond the test")
         << edited(R"("q":1)", R"("q":3)") << F::AnswerMissing << u"answers[1].q"_s;
-    QTest::newRow("an answer short") << edited(R"(,{"q":1,"right":null,"chosen":"E","correct":true})", "")
+    QTest::newRow("an answer short") << edited(R"(,{"q":1,"right":"E","chosen":"E","correct":true})", "")
                                      << F::AnswerMissing << u"answers"_s;
     QTest::newRow("longer than any line")
         << edited("lab-07", QByteArray(LogLineReader::MaxLineBytes, 'x')) << F::TooLong << QString();

@@ -1,109 +1,45 @@
 #include "LogLineReader.h"
 
+#include "GradeRule.h"
 #include "ResultsLogFormat.h"
 
 #include <QTime>
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace od = simdjson::ondemand;
+using simdjson::error_code;
+using simdjson::SUCCESS;
+using namespace ResultsLogFormat;
+
+struct LogLineReader::Parser
+{
+    od::parser parser{MaxLineBytes};
+};
 
 namespace {
 
-using Node = JsonLine::Node;
-using Type = JsonLine::Type;
-using namespace ResultsLogFormat;
+// Deeper than any line the programs write; a key they do not write may hold something nested.
+constexpr std::size_t MaxDepth = 16;
+constexpr QByteArrayView ByteOrderMark{"\xEF\xBB\xBF"};
+// A hand-edited or re-exported percent may be written with fewer digits than the programs write.
+constexpr double PercentTolerance = 1e-6;
 
-constexpr QByteArrayView bytes(QLatin1StringView name)
+constexpr std::string_view nameOf(QLatin1StringView key)
 {
-    return {name.data(), name.size()};
+    return {key.data(), static_cast<std::size_t>(key.size())};
 }
 
-// Where in the line a key sits: the top level, an object below it, or one of the answers.
-struct Place
+bool isWhole(double value, double low, double high)
 {
-    QLatin1StringView object;
-    int index = -1;
-
-    QString path(QByteArrayView key) const
-    {
-        QString path = object;
-        if (index >= 0)
-            path += u'[' + QString::number(index) + u']';
-        if (!object.isEmpty())
-            path += u'.';
-        return path + QString::fromLatin1(key);
-    }
-};
-
-std::optional<LogLineFault> fault(LogLineFault::Kind kind, const Place &place, QByteArrayView key)
-{
-    return LogLineFault{kind, place.path(key)};
-}
-
-// The members of `object` by the names in `keys`: each found exactly once, or the fault.
-template <std::size_t N>
-std::optional<LogLineFault> members(const JsonLine &json, const Node &object, const Place &place,
-                                    const std::array<QByteArrayView, N> &keys,
-                                    std::array<const Node *, N> &found)
-{
-    found.fill(nullptr);
-    // The programs write the keys in the order of `keys`, so the search starts after the last one.
-    std::size_t expected = 0;
-    for (int at = object.first; at >= 0;) {
-        const Node &member = json.node(at);
-        for (std::size_t tried = 0; tried < N; ++tried) {
-            const std::size_t k = expected + tried < N ? expected + tried : expected + tried - N;
-            if (json.keyIs(member, keys[k])) {
-                if (found[k])
-                    return fault(LogLineFault::DuplicateKey, place, keys[k]);
-                found[k] = &member;
-                expected = k + 1;
-                break;
-            }
-        }
-        at = member.next;
-    }
-    for (std::size_t k = 0; k < N; ++k) {
-        if (!found[k])
-            return fault(LogLineFault::MissingKey, place, keys[k]);
-    }
-    return std::nullopt;
-}
-
-bool isWhole(const Node &node, double low, double high)
-{
-    return node.type == Type::Number && node.number >= low && node.number <= high &&
-           node.number == std::floor(node.number);
-}
-
-bool isNumber(const Node &node, double low, double high)
-{
-    return node.type == Type::Number && node.number >= low && node.number <= high;
-}
-
-bool isOneOf(const JsonLine &json, const Node &node, std::initializer_list<QByteArrayView> words)
-{
-    if (node.type != Type::String || node.escaped)
-        return false;
-    for (QByteArrayView word : words) {
-        if (json.raw(node) == word)
-            return true;
-    }
-    return false;
-}
-
-// An answer letter "A" to "E" as 'A' to 'E', null as 0; false for anything else.
-bool answerLetter(const JsonLine &json, const Node &node, char &letter)
-{
-    if (node.type == Type::Null) {
-        letter = 0;
-        return true;
-    }
-    if (node.type != Type::String || node.escaped || node.length != 1)
-        return false;
-    letter = json.raw(node)[0];
-    return std::find(AnswerLetters.begin(), AnswerLetters.end(), letter) != AnswerLetters.end();
+    return value >= low && value <= high && value == std::floor(value);
 }
 
 bool isHex(char c)
@@ -112,12 +48,12 @@ bool isHex(char c)
 }
 
 // Two to four digits at `text[at]` as a number, or -1.
-int digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
+int digitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
     if (at + count > text.size())
         return -1;
     int value = 0;
-    for (qsizetype i = at; i < at + count; ++i) {
+    for (std::size_t i = at; i < at + count; ++i) {
         if (text[i] < '0' || text[i] > '9')
             return -1;
         value = value * 10 + (text[i] - '0');
@@ -127,16 +63,16 @@ int digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
 
 // The date of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a second
 // and an optional offset ("Z" or "+HH:MM"); invalid when the text is anything else.
-QDate isoDate(QByteArrayView text)
+QDate isoDate(std::string_view text)
 {
-    const auto is = [&](qsizetype at, char c) { return at < text.size() && text[at] == c; };
+    const auto is = [&](std::size_t at, char c) { return at < text.size() && text[at] == c; };
     if (!is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':'))
         return {};
     const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
     if (!date.isValid() || !time.isValid())
         return {};
-    qsizetype at = 19;
+    std::size_t at = 19;
     if (is(at, '.')) {
         do
             ++at;
@@ -154,154 +90,670 @@ QDate isoDate(QByteArrayView text)
     return {};
 }
 
+QString textOf(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Whether a name holds a backslash before its closing quote, which the parser has found.
+bool holdsEscape(const od::raw_json_string &name)
+{
+    for (const char *at = name.raw(); *at != '"'; ++at) {
+        if (*at == '\\')
+            return true;
+    }
+    return false;
+}
+
+// Reads a value of any kind to its end, to see that it is JSON.
+error_code skip(od::value &value, std::size_t depth)
+{
+    if (depth > MaxDepth)
+        return simdjson::DEPTH_ERROR;
+    od::json_type type;
+    if (error_code e = value.type().get(type))
+        return e;
+    switch (type) {
+    case od::json_type::array: {
+        od::array array;
+        if (error_code e = value.get_array().get(array))
+            return e;
+        for (auto element : array) {
+            if (error_code e = element.error())
+                return e;
+            od::value &inner = element.value_unsafe();
+            if (error_code e = skip(inner, depth + 1))
+                return e;
+        }
+        return SUCCESS;
+    }
+    case od::json_type::object: {
+        od::object object;
+        if (error_code e = value.get_object().get(object))
+            return e;
+        for (auto item : object) {
+            if (error_code e = item.error())
+                return e;
+            od::field &field = item.value_unsafe();
+            std::string_view name;
+            if (error_code e = field.unescaped_key().get(name))
+                return e;
+            od::value &inner = field.value();
+            if (error_code e = skip(inner, depth + 1))
+                return e;
+        }
+        return SUCCESS;
+    }
+    case od::json_type::number:
+        return value.get_double().error();
+    case od::json_type::string:
+        return value.get_string().error();
+    case od::json_type::boolean:
+        return value.get_bool().error();
+    case od::json_type::null: {
+        bool isNull = false;
+        if (error_code e = value.is_null().get(isNull))
+            return e;
+        return isNull ? SUCCESS : simdjson::INCORRECT_TYPE;
+    }
+    }
+    return simdjson::TAPE_ERROR;
+}
+
+// Whether the line holds nothing after its value but blanks.
+bool atEnd(od::document &document)
+{
+    const char *rest = nullptr;
+    return document.current_location().get(rest) != SUCCESS;
+}
+
+// A line that holds no object: NotAnObject when it is JSON of another kind.
+LogLineFault::Kind kindOfOtherRoot(od::document &document)
+{
+    od::json_type type;
+    if (document.type().get(type))
+        return LogLineFault::NotJson;
+    error_code e = SUCCESS;
+    switch (type) {
+    case od::json_type::array: {
+        od::value value;
+        e = document.get_value().get(value);
+        if (!e)
+            e = skip(value, 1);
+        break;
+    }
+    case od::json_type::number:
+        e = document.get_double().error();
+        break;
+    case od::json_type::string:
+        e = document.get_string().error();
+        break;
+    case od::json_type::boolean:
+        e = document.get_bool().error();
+        break;
+    case od::json_type::null: {
+        bool isNull = false;
+        e = document.is_null().get(isNull);
+        if (!e && !isNull)
+            e = simdjson::INCORRECT_TYPE;
+        break;
+    }
+    case od::json_type::object:
+        e = simdjson::TAPE_ERROR;
+        break;
+    }
+    return !e && atEnd(document) ? LogLineFault::NotAnObject : LogLineFault::NotJson;
+}
+
+// Where in the line a key sits: the top level, an object below it, or one of the answers.
+struct Place
+{
+    QLatin1StringView object;
+    int index = -1;
+
+    QString path(QLatin1StringView key) const
+    {
+        QString path = object;
+        if (index >= 0)
+            path += u'[' + QString::number(index) + u']';
+        if (!object.isEmpty() && !key.isEmpty())
+            path += u'.';
+        return path + key;
+    }
+};
+
+// One line read through: the values the run needs, kept as the parser gives them until the line
+// is known to be whole and fit. A fault of the JSON ends the reading at once (the functions return
+// its error); a fault of the layout is noted, the first one kept, and the line read on to its end,
+// so that a line that is not JSON further on is named as such.
+class LineReading
+{
+public:
+    explicit LineReading(LoggedRun &run) : m_run(run) {}
+
+    std::optional<LogLineFault> read(od::document &document);
+
+private:
+    static constexpr std::array TopKeys{Key::Answers, Key::ByTime, Key::Correct,  Key::Edition, Key::Finished,
+                                        Key::Grade,   Key::Host,   Key::Language, Key::Percent, Key::Pupil,
+                                        Key::Started, Key::Test,   Key::Version};
+    static constexpr std::array TestKeys{TestKey::Minutes, TestKey::Name, TestKey::Questions, TestKey::Sha256,
+                                         TestKey::Thresholds};
+    static constexpr std::array PupilKeys{PupilKey::Class, PupilKey::Letter, PupilKey::Name,
+                                          PupilKey::School};
+    static constexpr std::array AnswerKeys{AnswerKey::Chosen, AnswerKey::Correct, AnswerKey::Question,
+                                           AnswerKey::Right};
+
+    void note(LogLineFault::Kind kind, const Place &place, QLatin1StringView key = {})
+    {
+        if (!m_fault)
+            m_fault = LogLineFault{kind, place.path(key)};
+    }
+
+    // Reads the members of `object` whose names are `keys`, each by `member(index, value)`; other
+    // members are read only to see that they are JSON. A name given twice or not at all is noted.
+    template <std::size_t N, typename Member>
+    error_code members(od::object &object, const Place &place, const std::array<QLatin1StringView, N> &keys,
+                       Member member);
+
+    // After a getter of `expected` found another kind: a JSON fault when the value is of that kind
+    // after all (a literal cut short), else BadValue noted and the value read to its end.
+    error_code otherKind(od::value &value, od::json_type expected, const Place &place, QLatin1StringView key);
+    // Reads a value of the kind `expected` by `get`; `ok` says whether it was of that kind.
+    template <typename Get>
+    error_code ofKind(od::value &value, od::json_type expected, const Place &place, QLatin1StringView key,
+                      bool &ok, Get get);
+    // Each of these notes a value of the wrong kind as BadValue and reads it to its end.
+    error_code number(od::value &value, const Place &place, QLatin1StringView key, double &number, bool &ok);
+    error_code string(od::value &value, const Place &place, QLatin1StringView key, std::string_view &text,
+                      bool &ok);
+    error_code boolean(od::value &value, const Place &place, QLatin1StringView key, bool &truth, bool &ok);
+    // true for null, false for a string in `text`.
+    error_code nullOrString(od::value &value, const Place &place, QLatin1StringView key,
+                            std::string_view &text, bool &isNull, bool &ok);
+    error_code objectOf(od::value &value, const Place &place, QLatin1StringView key, od::object &object,
+                        bool &ok);
+
+    error_code topMember(std::size_t index, od::value &value);
+    error_code testMember(std::size_t index, od::value &value);
+    error_code answers(od::value &value);
+    error_code answer(od::value &value, int index);
+    error_code letter(od::value &value, const Place &place, QLatin1StringView key, char &letter);
+    error_code time(od::value &value, QLatin1StringView key, QDate &date, std::string_view &text);
+
+    // The checks that need the whole line: each question once, the totals that follow from the answers.
+    void checkAnswers();
+    void checkTotals();
+
+    LoggedRun &m_run;
+    std::optional<LogLineFault> m_fault;
+
+    std::string_view m_host;
+    bool m_byTime = false;
+    std::string_view m_testName;
+    std::string_view m_sha256;
+    std::array<std::string_view, PupilKeys.size()> m_pupil;
+    std::string_view m_finished;
+    QDate m_finishedDate;
+    double m_questions = 0;
+    std::array<double, 3> m_thresholds{};
+    double m_correct = 0;
+    double m_percent = 0;
+    double m_grade = 0;
+};
+
+template <std::size_t N, typename Member>
+error_code LineReading::members(od::object &object, const Place &place,
+                                const std::array<QLatin1StringView, N> &keys, Member member)
+{
+    std::array<bool, N> seen{};
+    std::size_t expected = 0;
+    for (auto item : object) {
+        // Taken in place: copying a field or value out of the parser's result stalls the processor.
+        if (error_code e = item.error())
+            return e;
+        od::field &field = item.value_unsafe();
+        // The programs write the keys by name, so the one looked for is usually the next; the name
+        // is compared as written, and decoded only when it holds an escape.
+        const od::raw_json_string raw = field.key();
+        std::size_t index = N;
+        for (std::size_t tried = 0; tried < N && index == N; ++tried) {
+            const std::size_t k = (expected + tried) % N;
+            if (raw.unsafe_is_equal(nameOf(keys[k])))
+                index = k;
+        }
+        if (index == N && holdsEscape(raw)) {
+            std::string_view name;
+            if (error_code e = field.unescaped_key().get(name))
+                return e;
+            index = static_cast<std::size_t>(
+                std::find_if(keys.begin(), keys.end(),
+                             [&](QLatin1StringView key) { return nameOf(key) == name; }) -
+                keys.begin());
+        }
+        od::value &value = field.value();
+        const auto found = keys.begin() + static_cast<std::ptrdiff_t>(index);
+        expected = index + 1;
+        if (found == keys.end() || seen[index]) {
+            if (found != keys.end())
+                note(LogLineFault::DuplicateKey, place, *found);
+            if (error_code e = skip(value, 1))
+                return e;
+            continue;
+        }
+        seen[index] = true;
+        if (error_code e = member(index, value))
+            return e;
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!seen[k])
+            note(LogLineFault::MissingKey, place, keys[k]);
+    }
+    return SUCCESS;
+}
+
+error_code LineReading::otherKind(od::value &value, od::json_type expected, const Place &place,
+                                  QLatin1StringView key)
+{
+    od::json_type type;
+    if (error_code e = value.type().get(type))
+        return e;
+    if (type == expected)
+        return simdjson::INCORRECT_TYPE;
+    note(LogLineFault::BadValue, place, key);
+    return skip(value, 1);
+}
+
+template <typename Get>
+error_code LineReading::ofKind(od::value &value, od::json_type expected, const Place &place,
+                               QLatin1StringView key, bool &ok, Get get)
+{
+    const error_code e = get();
+    ok = e == SUCCESS;
+    return e == simdjson::INCORRECT_TYPE ? otherKind(value, expected, place, key) : e;
+}
+
+error_code LineReading::number(od::value &value, const Place &place, QLatin1StringView key, double &number,
+                               bool &ok)
+{
+    return ofKind(value, od::json_type::number, place, key, ok,
+                  [&] { return value.get_double().get(number); });
+}
+
+error_code LineReading::string(od::value &value, const Place &place, QLatin1StringView key,
+                               std::string_view &text, bool &ok)
+{
+    return ofKind(value, od::json_type::string, place, key, ok, [&] { return value.get_string().get(text); });
+}
+
+error_code LineReading::boolean(od::value &value, const Place &place, QLatin1StringView key, bool &truth,
+                                bool &ok)
+{
+    // The usual case told from the bytes alone.
+    const std::string_view token = value.raw_json_token();
+    ok = token == "true" || token == "false";
+    if (ok) {
+        truth = token == "true";
+        return SUCCESS;
+    }
+    return ofKind(value, od::json_type::boolean, place, key, ok, [&] { return value.get_bool().get(truth); });
+}
+
+error_code LineReading::nullOrString(od::value &value, const Place &place, QLatin1StringView key,
+                                     std::string_view &text, bool &isNull, bool &ok)
+{
+    od::json_type type;
+    if (error_code e = value.type().get(type))
+        return e;
+    isNull = type == od::json_type::null;
+    if (isNull) {
+        ok = true;
+        return skip(value, 1);
+    }
+    return string(value, place, key, text, ok);
+}
+
+error_code LineReading::objectOf(od::value &value, const Place &place, QLatin1StringView key,
+                                 od::object &object, bool &ok)
+{
+    return ofKind(value, od::json_type::object, place, key, ok,
+                  [&] { return value.get_object().get(object); });
+}
+
+error_code LineReading::letter(od::value &value, const Place &place, QLatin1StringView key, char &letter)
+{
+    // The usual cases told from the bytes alone: null, or a letter in quotes.
+    const std::string_view token = value.raw_json_token();
+    if (token == "null") {
+        letter = 0;
+        return SUCCESS;
+    }
+    if (token.size() == 3 && token[0] == '"' && token[2] == '"' &&
+        std::find(AnswerLetters.begin(), AnswerLetters.end(), token[1]) != AnswerLetters.end()) {
+        letter = token[1];
+        return SUCCESS;
+    }
+    std::string_view text;
+    bool isNull = false;
+    bool ok = false;
+    if (error_code e = nullOrString(value, place, key, text, isNull, ok))
+        return e;
+    letter = 0;
+    if (!ok || isNull)
+        return SUCCESS;
+    if (text.size() == 1 &&
+        std::find(AnswerLetters.begin(), AnswerLetters.end(), text[0]) != AnswerLetters.end())
+        letter = text[0];
+    else
+        note(LogLineFault::BadValue, place, key);
+    return SUCCESS;
+}
+
+// A time the program could not tell is logged as null.
+error_code LineReading::time(od::value &value, QLatin1StringView key, QDate &date, std::string_view &text)
+{
+    bool isNull = false;
+    bool ok = false;
+    if (error_code e = nullOrString(value, {}, key, text, isNull, ok))
+        return e;
+    if (isNull)
+        text = {};
+    else if (ok && !(date = isoDate(text)).isValid())
+        note(LogLineFault::BadValue, {}, key);
+    return SUCCESS;
+}
+
+error_code LineReading::topMember(std::size_t index, od::value &value)
+{
+    const Place top;
+    const QLatin1StringView key = TopKeys[index];
+    bool ok = false;
+    std::string_view text;
+    if (key == Key::Answers)
+        return answers(value);
+    if (key == Key::ByTime)
+        return boolean(value, top, key, m_byTime, ok);
+    if (key == Key::Correct || key == Key::Percent || key == Key::Grade) {
+        double &total = key == Key::Correct ? m_correct : key == Key::Percent ? m_percent : m_grade;
+        if (error_code e = number(value, top, key, total, ok))
+            return e;
+        if (ok && key == Key::Percent && !(total >= 0 && total <= 100))
+            note(LogLineFault::BadValue, top, key);
+        // "correct" is checked against the questions once they are known.
+        if (ok && key == Key::Grade && !isWhole(total, 2, 5))
+            note(LogLineFault::BadValue, top, key);
+        if (ok && key == Key::Correct && !isWhole(total, 0, MaxQuestionCount))
+            note(LogLineFault::BadValue, top, key);
+        return SUCCESS;
+    }
+    if (key == Key::Edition || key == Key::Language || key == Key::Host) {
+        if (error_code e = string(value, top, key, key == Key::Host ? m_host : text, ok))
+            return e;
+        const bool known = key == Key::Host ||
+                           (key == Key::Edition && (text == nameOf(Timed) || text == nameOf(Untimed))) ||
+                           (key == Key::Language && (text == nameOf(Kazakh) || text == nameOf(Russian)));
+        if (ok && !known)
+            note(LogLineFault::BadValue, top, key);
+        return SUCCESS;
+    }
+    if (key == Key::Started) {
+        QDate date;
+        return time(value, key, date, text);
+    }
+    if (key == Key::Finished)
+        return time(value, key, m_finishedDate, m_finished);
+    if (key == Key::Version) {
+        od::json_type type;
+        if (error_code e = value.type().get(type))
+            return e;
+        if (type != od::json_type::number) {
+            note(LogLineFault::BadVersion, top, key);
+            return skip(value, 1);
+        }
+        double version = 0;
+        if (error_code e = value.get_double().get(version))
+            return e;
+        if (version != Version)
+            note(LogLineFault::BadVersion, top, key);
+        return SUCCESS;
+    }
+    od::object object;
+    if (error_code e = objectOf(value, top, key, object, ok))
+        return e;
+    if (!ok)
+        return SUCCESS;
+    if (key == Key::Pupil) {
+        const Place inPupil{Key::Pupil};
+        return members(object, inPupil, PupilKeys, [&](std::size_t k, od::value &member) {
+            bool isText = false;
+            return string(member, inPupil, PupilKeys[k], m_pupil[k], isText);
+        });
+    }
+    return members(object, {Key::Test}, TestKeys,
+                   [&](std::size_t k, od::value &member) { return testMember(k, member); });
+}
+
+error_code LineReading::testMember(std::size_t index, od::value &value)
+{
+    const Place inTest{Key::Test};
+    const QLatin1StringView key = TestKeys[index];
+    bool ok = false;
+    if (key == TestKey::Name)
+        return string(value, inTest, key, m_testName, ok);
+    if (key == TestKey::Sha256) {
+        if (error_code e = string(value, inTest, key, m_sha256, ok))
+            return e;
+        if (ok && (m_sha256.size() != Sha256Digits || !std::all_of(m_sha256.begin(), m_sha256.end(), isHex)))
+            note(LogLineFault::BadValue, inTest, key);
+        return SUCCESS;
+    }
+    if (key == TestKey::Questions) {
+        if (error_code e = number(value, inTest, key, m_questions, ok))
+            return e;
+        if (ok && !isWhole(m_questions, 0, MaxQuestionCount))
+            note(LogLineFault::BadValue, inTest, key);
+        return SUCCESS;
+    }
+    if (key == TestKey::Minutes) {
+        od::json_type type;
+        if (error_code e = value.type().get(type))
+            return e;
+        if (type != od::json_type::null && type != od::json_type::number)
+            note(LogLineFault::BadValue, inTest, key);
+        return skip(value, 1);
+    }
+    // The thresholds: three numbers.
+    od::json_type type;
+    if (error_code e = value.type().get(type))
+        return e;
+    if (type != od::json_type::array) {
+        note(LogLineFault::BadValue, inTest, key);
+        return skip(value, 1);
+    }
+    od::array array;
+    if (error_code e = value.get_array().get(array))
+        return e;
+    std::size_t count = 0;
+    bool numbers = true;
+    for (auto element : array) {
+        if (error_code e = element.error())
+            return e;
+        od::value &threshold = element.value_unsafe();
+        double number = 0;
+        bool isNumber = false;
+        if (error_code e = threshold.type().get(type))
+            return e;
+        if (type == od::json_type::number) {
+            if (error_code e = threshold.get_double().get(number))
+                return e;
+            isNumber = true;
+        } else if (error_code e = skip(threshold, 2)) {
+            return e;
+        }
+        numbers = numbers && isNumber;
+        if (count < m_thresholds.size())
+            m_thresholds[count] = number;
+        ++count;
+    }
+    if (!numbers || count != m_thresholds.size())
+        note(LogLineFault::BadValue, inTest, key);
+    return SUCCESS;
+}
+
+error_code LineReading::answers(od::value &value)
+{
+    od::json_type type;
+    if (error_code e = value.type().get(type))
+        return e;
+    if (type != od::json_type::array) {
+        note(LogLineFault::BadValue, {}, Key::Answers);
+        return skip(value, 1);
+    }
+    od::array array;
+    if (error_code e = value.get_array().get(array))
+        return e;
+    int index = 0;
+    for (auto element : array) {
+        if (error_code e = element.error())
+            return e;
+        od::value &answerValue = element.value_unsafe();
+        if (error_code e = answer(answerValue, index++))
+            return e;
+    }
+    return SUCCESS;
+}
+
+error_code LineReading::answer(od::value &value, int index)
+{
+    const Place inAnswer{Key::Answers, index};
+    od::object object;
+    bool ok = false;
+    if (error_code e = objectOf(value, inAnswer, {}, object, ok))
+        return e;
+    LoggedAnswer logged;
+    if (ok) {
+        const error_code e = members(object, inAnswer, AnswerKeys, [&](std::size_t k, od::value &member) {
+            const QLatin1StringView key = AnswerKeys[k];
+            if (key == AnswerKey::Chosen)
+                return letter(member, inAnswer, key, logged.chosen);
+            if (key == AnswerKey::Right)
+                return letter(member, inAnswer, key, logged.right);
+            bool isKind = false;
+            // Read to see that it is a truth value; whether the answer is correct follows from its letters.
+            bool flag = false;
+            if (key == AnswerKey::Correct)
+                return boolean(member, inAnswer, key, flag, isKind);
+            double q = 0;
+            if (error_code e = number(member, inAnswer, key, q, isKind))
+                return e;
+            if (isKind && isWhole(q, 1, MaxQuestionCount))
+                logged.question = static_cast<int>(q);
+            else if (isKind)
+                note(LogLineFault::AnswerMissing, inAnswer, key);
+            return SUCCESS;
+        });
+        if (e)
+            return e;
+    }
+    logged.correct = logged.right != 0 && logged.chosen == logged.right;
+    m_run.answers.push_back(logged);
+    return SUCCESS;
+}
+
+void LineReading::checkAnswers()
+{
+    const int questions = static_cast<int>(m_questions);
+    std::array<bool, MaxQuestionCount + 1> seen{};
+    for (std::size_t index = 0; index < m_run.answers.size(); ++index) {
+        const int q = m_run.answers[index].question;
+        if (q > questions || seen[static_cast<std::size_t>(q)]) {
+            note(LogLineFault::AnswerMissing, {Key::Answers, static_cast<int>(index)}, AnswerKey::Question);
+            return;
+        }
+        seen[static_cast<std::size_t>(q)] = true;
+    }
+    if (m_run.answers.size() != static_cast<std::size_t>(questions))
+        note(LogLineFault::AnswerMissing, {}, Key::Answers);
+}
+
+void LineReading::checkTotals()
+{
+    const Place top;
+    if (m_correct > m_questions) {
+        note(LogLineFault::BadValue, top, Key::Correct);
+        return;
+    }
+    const auto correct = std::count_if(m_run.answers.begin(), m_run.answers.end(),
+                                       [](const LoggedAnswer &answer) { return answer.correct; });
+    const double percent = GradeRule::percentOf(static_cast<double>(correct), m_questions);
+    if (m_correct != static_cast<double>(correct))
+        note(LogLineFault::TotalsDisagree, top, Key::Correct);
+    else if (std::abs(m_percent - percent) > PercentTolerance)
+        note(LogLineFault::TotalsDisagree, top, Key::Percent);
+    else if (m_grade != GradeRule::gradeOf(percent, m_thresholds[0], m_thresholds[1], m_thresholds[2]))
+        note(LogLineFault::TotalsDisagree, top, Key::Grade);
+}
+
+std::optional<LogLineFault> LineReading::read(od::document &document)
+{
+    od::object root;
+    if (error_code e = document.get_object().get(root))
+        return LogLineFault{e == simdjson::INCORRECT_TYPE ? kindOfOtherRoot(document) : LogLineFault::NotJson,
+                            {}};
+    m_run.answers.clear();
+    if (members(root, {}, TopKeys, [&](std::size_t k, od::value &value) { return topMember(k, value); }))
+        return LogLineFault{LogLineFault::NotJson, {}};
+    if (!atEnd(document))
+        return LogLineFault{LogLineFault::NotJson, {}};
+    if (!m_fault)
+        checkAnswers();
+    if (!m_fault)
+        checkTotals();
+    if (m_fault)
+        return m_fault;
+
+    m_run.sha256 = QByteArray(m_sha256.data(), static_cast<qsizetype>(m_sha256.size())).toLower();
+    m_run.testName = textOf(m_testName);
+    m_run.questions = static_cast<int>(m_questions);
+    m_run.host = textOf(m_host);
+    m_run.pupilClass = textOf(m_pupil[0]);
+    m_run.pupilLetter = textOf(m_pupil[1]);
+    m_run.pupilName = textOf(m_pupil[2]);
+    m_run.pupilSchool = textOf(m_pupil[3]);
+    m_run.finishedDate = m_finished.empty() ? QDate() : m_finishedDate;
+    m_run.finished = textOf(m_finished);
+    m_run.grade = static_cast<int>(m_grade);
+    m_run.percent = m_percent;
+    m_run.byTime = m_byTime;
+    return std::nullopt;
+}
+
 } // namespace
+
+LogLineReader::LogLineReader() : m_parser(std::make_unique<Parser>()) {}
+LogLineReader::~LogLineReader() = default;
+LogLineReader::LogLineReader(LogLineReader &&) noexcept = default;
+LogLineReader &LogLineReader::operator=(LogLineReader &&) noexcept = default;
 
 std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run)
 {
     if (line.size() > MaxLineBytes)
         return LogLineFault{LogLineFault::TooLong, {}};
-    if (!m_json.read(line))
+    // An editor may have put a byte-order mark before the first line of a log, and a log pasted
+    // together from two such files holds one before a later line too; JSON allows passing over it.
+    if (line.startsWith(ByteOrderMark))
+        line = line.sliced(ByteOrderMark.size());
+    const auto length = static_cast<std::size_t>(line.size());
+    if (m_padded.size() < length + simdjson::SIMDJSON_PADDING)
+        m_padded.resize(length + simdjson::SIMDJSON_PADDING);
+    std::memcpy(m_padded.data(), line.data(), length);
+    std::memset(m_padded.data() + length, ' ', simdjson::SIMDJSON_PADDING);
+
+    od::parser &parser = m_parser->parser;
+    if (parser.max_depth() != MaxDepth && parser.allocate(std::max<std::size_t>(length, 1), MaxDepth))
         return LogLineFault{LogLineFault::NotJson, {}};
-    const Node &root = m_json.root();
-    if (root.type != Type::Object)
-        return LogLineFault{LogLineFault::NotAnObject, {}};
-
-    const Place top;
-    // In the order the programs write them: by name.
-    static constexpr std::array<QByteArrayView, 13> topKeys{
-        bytes(Key::Answers),  bytes(Key::ByTime), bytes(Key::Correct), bytes(Key::Edition),
-        bytes(Key::Finished), bytes(Key::Grade),  bytes(Key::Host),    bytes(Key::Language),
-        bytes(Key::Percent),  bytes(Key::Pupil),  bytes(Key::Started), bytes(Key::Test),
-        bytes(Key::Version)};
-    std::array<const Node *, 13> field{};
-    if (auto problem = members(m_json, root, top, topKeys, field))
-        return problem;
-    const auto [answers, byTime, correct, edition, finished, grade, host, language, percent, pupil, started,
-                test, v] = field;
-
-    if (v->type != Type::Number || v->number != Version)
-        return fault(LogLineFault::BadVersion, top, bytes(Key::Version));
-    if (!isOneOf(m_json, *edition, {bytes(Timed), bytes(Untimed)}))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Edition));
-    if (!isOneOf(m_json, *language, {bytes(Kazakh), bytes(Russian)}))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Language));
-    if (host->type != Type::String)
-        return fault(LogLineFault::BadValue, top, bytes(Key::Host));
-
-    if (test->type != Type::Object)
-        return fault(LogLineFault::BadValue, top, bytes(Key::Test));
-    const Place inTest{Key::Test};
-    static constexpr std::array<QByteArrayView, 5> testKeys{bytes(TestKey::Minutes), bytes(TestKey::Name),
-                                                            bytes(TestKey::Questions), bytes(TestKey::Sha256),
-                                                            bytes(TestKey::Thresholds)};
-    std::array<const Node *, 5> testField{};
-    if (auto problem = members(m_json, *test, inTest, testKeys, testField))
-        return problem;
-    const auto [minutes, name, questions, sha256, thresholds] = testField;
-    if (name->type != Type::String)
-        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Name));
-    if (sha256->type != Type::String || sha256->escaped || sha256->length != Sha256Digits)
-        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Sha256));
-    const QByteArrayView hash = m_json.raw(*sha256);
-    for (char c : hash) {
-        if (!isHex(c))
-            return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Sha256));
-    }
-    if (!isWhole(*questions, 0, MaxQuestionCount))
-        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Questions));
-    bool threeNumbers = thresholds->type == Type::Array;
-    int thresholdCount = 0;
-    for (int at = threeNumbers ? thresholds->first : -1; at >= 0; at = m_json.node(at).next, ++thresholdCount)
-        threeNumbers = threeNumbers && m_json.node(at).type == Type::Number;
-    if (!threeNumbers || thresholdCount != 3)
-        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Thresholds));
-    if (minutes->type != Type::Null && minutes->type != Type::Number)
-        return fault(LogLineFault::BadValue, inTest, bytes(TestKey::Minutes));
-
-    if (pupil->type != Type::Object)
-        return fault(LogLineFault::BadValue, top, bytes(Key::Pupil));
-    const Place inPupil{Key::Pupil};
-    static constexpr std::array<QByteArrayView, 4> pupilKeys{bytes(PupilKey::Class), bytes(PupilKey::Letter),
-                                                             bytes(PupilKey::Name), bytes(PupilKey::School)};
-    std::array<const Node *, 4> pupilField{};
-    if (auto problem = members(m_json, *pupil, inPupil, pupilKeys, pupilField))
-        return problem;
-    for (std::size_t k = 0; k < pupilKeys.size(); ++k) {
-        if (pupilField[k]->type != Type::String)
-            return fault(LogLineFault::BadValue, inPupil, pupilKeys[k]);
-    }
-
-    // A time the program could not tell is logged as null.
-    const auto time = [&](const Node &node, QDate &date) {
-        if (node.type == Type::Null)
-            return true;
-        date = node.type == Type::String && !node.escaped ? isoDate(m_json.raw(node)) : QDate();
-        return date.isValid();
-    };
-    QDate startedDate;
-    QDate finishedDate;
-    if (!time(*started, startedDate))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Started));
-    if (!time(*finished, finishedDate))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Finished));
-    if (byTime->type != Type::True && byTime->type != Type::False)
-        return fault(LogLineFault::BadValue, top, bytes(Key::ByTime));
-    const int questionCount = static_cast<int>(questions->number);
-    if (!isWhole(*correct, 0, questionCount))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Correct));
-    if (!isNumber(*percent, 0, 100))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Percent));
-    if (!isWhole(*grade, 2, 5))
-        return fault(LogLineFault::BadValue, top, bytes(Key::Grade));
-
-    if (answers->type != Type::Array)
-        return fault(LogLineFault::BadValue, top, bytes(Key::Answers));
-    static constexpr std::array<QByteArrayView, 4> answerKeys{
-        bytes(AnswerKey::Chosen), bytes(AnswerKey::Correct), bytes(AnswerKey::Question),
-        bytes(AnswerKey::Right)};
-    run.answers.clear();
-    std::array<bool, MaxQuestionCount + 1> seen{};
-    int index = 0;
-    for (int at = answers->first; at >= 0; at = m_json.node(at).next, ++index) {
-        const Node &answer = m_json.node(at);
-        const Place inAnswer{Key::Answers, index};
-        if (answer.type != Type::Object)
-            return LogLineFault{LogLineFault::BadValue, Key::Answers + QStringLiteral("[%1]").arg(index)};
-        std::array<const Node *, 4> answerField{};
-        if (auto problem = members(m_json, answer, inAnswer, answerKeys, answerField))
-            return problem;
-        const auto [chosen, answerCorrect, q, right] = answerField;
-        LoggedAnswer logged;
-        if (!isWhole(*q, 1, questionCount))
-            return fault(LogLineFault::AnswerMissing, inAnswer, bytes(AnswerKey::Question));
-        logged.question = static_cast<int>(q->number);
-        if (seen[static_cast<std::size_t>(logged.question)])
-            return fault(LogLineFault::AnswerMissing, inAnswer, bytes(AnswerKey::Question));
-        seen[static_cast<std::size_t>(logged.question)] = true;
-        if (!answerLetter(m_json, *right, logged.right))
-            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Right));
-        if (!answerLetter(m_json, *chosen, logged.chosen))
-            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Chosen));
-        if (answerCorrect->type != Type::True && answerCorrect->type != Type::False)
-            return fault(LogLineFault::BadValue, inAnswer, bytes(AnswerKey::Correct));
-        logged.correct = answerCorrect->type == Type::True;
-        run.answers.push_back(logged);
-    }
-    if (index != questionCount)
-        return fault(LogLineFault::AnswerMissing, top, bytes(Key::Answers));
-
-    run.sha256 = hash.toByteArray().toLower();
-    run.testName = m_json.text(*name);
-    run.questions = questionCount;
-    run.host = m_json.text(*host);
-    run.pupilClass = m_json.text(*pupilField[0]);
-    run.pupilLetter = m_json.text(*pupilField[1]);
-    run.pupilName = m_json.text(*pupilField[2]);
-    run.pupilSchool = m_json.text(*pupilField[3]);
-    run.finishedDate = finishedDate;
-    run.finished = finished->type == Type::Null ? QString() : m_json.text(*finished);
-    run.grade = static_cast<int>(grade->number);
-    run.percent = percent->number;
-    run.byTime = byTime->type == Type::True;
-    return std::nullopt;
+    od::document document;
+    if (parser.iterate(m_padded.data(), length, m_padded.size()).get(document))
+        return LogLineFault{LogLineFault::NotJson, {}};
+    return LineReading(run).read(document);
 }

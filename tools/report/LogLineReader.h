@@ -1,12 +1,13 @@
 #pragma once
 
-#include "JsonLine.h"
 #include "LoggedRun.h"
 
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // Why a line of the results log was skipped; `key` names the place, as "test.sha256" or
 // "answers[3].chosen".
@@ -14,29 +15,40 @@ struct LogLineFault
 {
     enum Kind
     {
-        NotJson,       // not one JSON value, or not UTF-8
-        NotAnObject,   // JSON, but not an object
-        MissingKey,    // a key the line must hold is not there
-        BadValue,      // a key holds the wrong kind of value or one out of its range
-        DuplicateKey,  // a key appears twice in one object
-        BadVersion,    // "v" is not a version this report reads
-        AnswerMissing, // "answers" does not hold each question of the test exactly once
-        TooLong,       // longer than any line the programs write
+        NotJson,        // not one JSON value, or not UTF-8
+        NotAnObject,    // JSON, but not an object
+        MissingKey,     // a key the line must hold is not there
+        BadValue,       // a key holds the wrong kind of value or one out of its range
+        DuplicateKey,   // a key appears twice in one object
+        BadVersion,     // "v" is not a version this report reads
+        AnswerMissing,  // "answers" does not hold each question of the test exactly once
+        TooLong,        // longer than any line the programs write
+        TotalsDisagree, // "correct", "percent" or "grade" is not what the answers give
     };
     Kind kind;
     QString key;
 };
 
-// Reads results log lines into runs. It keeps its parse tree from line to line.
+// Reads results log lines into runs with simdjson's On-Demand parser, which it keeps from line to
+// line, and checks each against the layout of ResultsLogFormat.h. An answer counts as correct when
+// its chosen and right answers are known and the same, whatever its "correct" says; a line whose
+// totals do not follow from its answers is skipped, as a hand-edited one would be.
 class LogLineReader
 {
 public:
     // Longer lines are skipped unread: a line of a 99-question test with long names stays far below.
     static constexpr qsizetype MaxLineBytes = 1 << 20;
 
+    LogLineReader();
+    ~LogLineReader();
+    LogLineReader(LogLineReader &&) noexcept;
+    LogLineReader &operator=(LogLineReader &&) noexcept;
+
     // Fills `run` from `line` (without its LF), or says why the line does not hold one.
     std::optional<LogLineFault> read(QByteArrayView line, LoggedRun &run);
 
 private:
-    JsonLine m_json;
+    struct Parser;
+    std::unique_ptr<Parser> m_parser;
+    std::vector<char> m_padded; // the line followed by the blank bytes the parser reads past its end
 };

@@ -95,6 +95,9 @@ inline ToolText fault(LogLineFault::Kind kind)
         return {u"ответы не по одному на каждый вопрос теста («%1»)",
                 u"the answers are not one per question of the test (\"%1\")",
                 u"жауаптар тесттің әр сұрағына біреуден емес («%1»)"};
+    case LogLineFault::TotalsDisagree:
+        return {u"«%1» не сходится с ответами", u"\"%1\" does not agree with the answers",
+                u"«%1» жауаптармен сәйкес келмейді"};
     case LogLineFault::TooLong:
         break;
     }
