@@ -392,6 +392,35 @@ private slots:
         QCOMPARE(m_fake->dialogs.asked.size(), 2);
     }
 
+    void saveThatFailsSaysWhyAndKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("full disk device") << u"/dev/full"_s;
+        QTest::newRow("a folder") << u"folder"_s;
+        QTest::newRow("no such folder") << u"missing/test.txt"_s;
+    }
+    void saveThatFailsSaysWhyAndKeepsTheWork()
+    {
+        QFETCH(QString, path);
+        QDir(m_fake->folder.path()).mkdir(u"folder"_s);
+        typeText(question()->questionText(), u"Вопрос?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        m_fake->dialogs.saveFileNames.push_back(path.startsWith(u'/') ? path : scratch(path));
+        QVERIFY(!m_editor->saveAs());
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY2(m_fake->dialogs.told[0].contains(u"не сохранён"_s), qPrintable(m_fake->dialogs.told[0]));
+        QVERIFY(m_editor->document().isModified());
+        QVERIFY(m_editor->filePath().isEmpty());
+    }
+
+    void answerTypedAsTheNoAnswerMarkIsSaid()
+    {
+        typeText(question()->questionText(), u"Вопрос?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"н"_s, u"д"_s});
+        QCOMPARE(m_editor->check().remarks.size(), 1);
+        QCOMPARE(m_editor->check().remarks[0].field, (TestField{TestField::Kind::Answer, 0, 3}));
+    }
+
     void unsavedChangesAskBeforeTheWindowCloses()
     {
         typeText(question()->questionText(), u"вопрос"_s);

@@ -493,7 +493,8 @@ bool EditorTab::saveAs()
     const QuestionFormat format = chosenFilter == filters[1]   ? QuestionFormat::Aiken
                                   : chosenFilter == filters[2] ? QuestionFormat::Gift
                                                                : QuestionFormat::TestFile;
-    if (QFileInfo(path).suffix().isEmpty())
+    // A new file's name gets the format's extension; an existing one is written as named.
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
         path += format == QuestionFormat::Gift ? QStringLiteral(".gift") : QStringLiteral(".txt");
     return writeTo(path, format);
 }
