@@ -1,3 +1,4 @@
+#include "FileSizeSignal.h"
 #include "InformationRequest.h"
 #include "SystemServices.h"
 #include "TeacherHelp.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     else if (request.version)
         return printInformation(
             versionLine(QStringLiteral("talmir-teacher"), QStringLiteral(TALMIR_VERSION)));
+    // A save past the file-size limit fails and is said, instead of ending the program and the work.
+    ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talmir-teacher"));
     QApplication::setOrganizationName(QStringLiteral("talmir"));

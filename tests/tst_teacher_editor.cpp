@@ -1,6 +1,7 @@
 #include "EditorTab.h"
 #include "FakeTeacherServices.h"
 #include "FileCheck.h"
+#include "FileSizeSignal.h"
 #include "QuestionEditor.h"
 #include "QuestionListWidget.h"
 #include "ResultsLogLines.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -411,6 +413,26 @@ private slots:
         QVERIFY2(m_fake->dialogs.told[0].contains(u"не сохранён"_s), qPrintable(m_fake->dialogs.told[0]));
         QVERIFY(m_editor->document().isModified());
         QVERIFY(m_editor->filePath().isEmpty());
+    }
+
+    // As main() does, the size signal is ignored: the write fails instead of ending the program.
+    void saveBeyondTheFileSizeLimitSaysWhyAndKeepsTheWork()
+    {
+        ignoreFileSizeSignal();
+        typeText(question()->questionText(), u"Вопрос, который не поместится в 64 байта файла?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        m_fake->dialogs.saveFileNames.push_back(scratch(u"limited.txt"_s));
+        const bool saved = m_editor->saveAs();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+        QVERIFY(!saved);
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY(m_editor->document().isModified());
+        QVERIFY(!QFile::exists(scratch(u"limited.txt"_s)));
     }
 
     void answerTypedAsTheNoAnswerMarkIsSaid()

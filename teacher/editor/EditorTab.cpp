@@ -181,7 +181,8 @@ void EditorTab::makeMenus()
     file->addSeparator();
     makeAction(file, "tryAsPupil", EditorTexts::TryAsPupil, {QKeySequence(Qt::Key_F5)},
                &EditorTab::tryAsPupil);
-    makeAction(file, "resultsFolder", EditorTexts::ResultsFolder, {}, &EditorTab::chooseResultsFolder);
+    makeAction(file, "resultsFolder", EditorTexts::ResultsFolder,
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &EditorTab::chooseResultsFolder);
     file->addSeparator();
     QAction *quit =
         makeAction(file, "quit", EditorTexts::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);

@@ -8,6 +8,9 @@ QuestionListWidget::QuestionListWidget(QWidget *parent) : QListWidget(parent)
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long question is cut with "…" at the list's edge rather than scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
 }
 
 void QuestionListWidget::dropEvent(QDropEvent *event)
