@@ -1,10 +1,13 @@
 #include "XlsxWorkbook.h"
 
+#include "SystemErrorText.h"
+
 #include <QFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -116,7 +119,7 @@ XlsxSheet &XlsxWorkbook::addSheet(const QString &name, const QString &fullNote)
     return *m_sheets.back();
 }
 
-std::optional<QByteArray> XlsxWorkbook::close(QString &reason)
+std::optional<QByteArray> XlsxWorkbook::close(ToolLanguage language, QString &reason)
 {
     if (!m_workbook) {
         reason = m_folder.isValid() ? QStringLiteral("libxlsxwriter: workbook_new") : m_folder.errorString();
@@ -124,10 +127,14 @@ std::optional<QByteArray> XlsxWorkbook::close(QString &reason)
     }
     for (const std::unique_ptr<XlsxSheet> &sheet : m_sheets)
         sheet->finish();
+    // A full disk or the file-size limit shows as the system's reason, the rest as the library's.
+    errno = 0;
     const lxw_error error = workbook_close(m_workbook);
+    const int systemError = errno;
     m_workbook = nullptr;
     if (error != LXW_NO_ERROR) {
-        reason = QString::fromUtf8(lxw_strerror(error));
+        reason = systemError != 0 ? systemErrorText(qt_error_string(systemError), language)
+                                  : QString::fromUtf8(lxw_strerror(error));
         return std::nullopt;
     }
     QFile file(m_path);

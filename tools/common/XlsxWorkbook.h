@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolText.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -94,8 +96,9 @@ public:
     // name already used). `fullNote` is written in its last row when more rows come than a sheet
     // holds, %1 the number left out.
     XlsxSheet &addSheet(const QString &name, const QString &fullNote);
-    // The workbook's bytes, or none with the reason when it could not be made.
-    std::optional<QByteArray> close(QString &reason);
+    // The workbook's bytes, or none with the reason (in `language` where the system gave one) when
+    // it could not be made.
+    std::optional<QByteArray> close(ToolLanguage language, QString &reason);
 
 private:
     friend class XlsxSheet;

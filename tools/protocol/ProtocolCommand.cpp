@@ -119,7 +119,10 @@ private:
 
 public:
     // The workbook's bytes; none, with the reason, when it could not be made.
-    std::optional<QByteArray> workbook(QString &reason) { return m_workbook->close(reason); }
+    std::optional<QByteArray> workbook(ToolLanguage language, QString &reason)
+    {
+        return m_workbook->close(language, reason);
+    }
 
 private:
     bool m_csv;
@@ -137,7 +140,7 @@ private:
 bool writeWorkbook(RowOutput &rows, const Options &options, QIODevice &out, QIODevice &err)
 {
     QString reason;
-    std::optional<QByteArray> bytes = rows.workbook(reason);
+    std::optional<QByteArray> bytes = rows.workbook(options.shared.language, reason);
     if (bytes && writeWholeFile(options.xlsxFile, *bytes, options.shared.language, reason)) {
         if (!options.csv)
             writeText(out,

@@ -225,5 +225,5 @@ std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLan
     writeClasses(workbook.addSheet(ClassesSheet.in(language), full), tests, language);
     writeGroups(workbook.addSheet(GroupsSheet.in(language), full), tests, language);
     writeTests(workbook.addSheet(TestsSheet.in(language), full), tests, language);
-    return workbook.close(reason);
+    return workbook.close(language, reason);
 }
