@@ -235,6 +235,9 @@ private slots:
         m_editor->setCurrentQuestion(1);
         replaceText(question()->answer(2), {});
         QCOMPARE(remarkTexts(), QStringList{u"Вопрос 2: пустой ответ С"_s});
+        trigger("language_kk");
+        QCOMPARE(remarkTexts(), QStringList{u"2-сұрақ: С жауабы бос"_s});
+        trigger("language_ru");
         QCOMPARE(m_editor->questionList()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
                  u"пустой ответ С"_s);
         QCOMPARE(m_editor->questionList()->item(0)->data(Qt::AccessibleDescriptionRole).toString(),

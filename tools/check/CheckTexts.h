@@ -3,7 +3,8 @@
 #include "CountText.h"
 #include "ToolText.h"
 
-// Every text the checker prints, in Russian (the default) and English.
+// Every text the checker prints, in Russian (the default) and English; the remarks that talmir-teacher
+// shows beside a question are in Kazakh too.
 namespace CheckTexts {
 
 // Why a file does not load.
@@ -12,34 +13,44 @@ inline constexpr ToolText TooLarge{
     u"файл больше %1 МБ: столько не займёт ни один тест, и программа не станет его читать",
     u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
 inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
-                                       u"the text of the file could not be decoded from Windows-1251"};
+                                       u"the text of the file could not be decoded from Windows-1251",
+                                       u"файл мәтіні Windows-1251 кодтауынан декодталмады"};
 inline constexpr ToolText TooManyLines{
     u"в файле больше 32767 строк: чтение остановилось на строке %1; в один тест входит не больше 99 вопросов",
     u"the file has more than 32767 lines: reading stopped at line %1; at most 99 questions fit one test"};
 inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
-                                     u"the file holds no question (a question takes 7 lines)"};
+                                     u"the file holds no question (a question takes 7 lines)",
+                                     u"файлда бірде-бір сұрақ жоқ (сұрақ 7 жол алады)"};
 inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",
-                                           u"%1 questions; the program takes at most 99"};
+                                           u"%1 questions; the program takes at most 99",
+                                           u"сұрақ саны %1, ал бағдарлама 99-дан көп қабылдамайды"};
 inline constexpr ToolText NotLoaded{u"программа не загрузит файл: %1",
-                                    u"the program will not load the file: %1"};
+                                    u"the program will not load the file: %1",
+                                    u"бағдарлама файлды жүктемейді: %1"};
 
 // What loads but is most likely a mistake.
 inline constexpr ToolText KeyNotOneToFive{
     u"номер правильного ответа «%1» читается как %2, а не как целое число от 1 до 5",
-    u"the answer key \"%1\" reads as %2, not as a whole number from 1 to 5"};
+    u"the answer key \"%1\" reads as %2, not as a whole number from 1 to 5",
+    u"дұрыс жауаптың нөмірі «%1» 1-ден 5-ке дейінгі бүтін сан емес, %2 болып оқылады"};
 inline constexpr ToolText KeyPointsAtMissingAnswer{
     u"номер правильного ответа %1 указывает на ответ %2, отмеченный «н» (такого ответа нет)",
-    u"the answer key %1 points at answer %2, which is marked \"н\" (no such answer)"};
+    u"the answer key %1 points at answer %2, which is marked \"н\" (no such answer)",
+    u"дұрыс жауаптың нөмірі %1 «н» деп белгіленген %2 жауабын көрсетеді (мұндай жауап жоқ)"};
 inline constexpr ToolText NoAnswerVariant{
     u"«%1» похоже на «н», но программа покажет это как ответ: «нет ответа» — одна строчная русская буква н",
-    u"\"%1\" looks like \"н\" but will be shown as an answer: \"no answer\" is a single small Cyrillic н"};
-inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty"};
-inline constexpr ToolText EmptyAnswer{u"пустой ответ %1", u"answer %1 is empty"};
+    u"\"%1\" looks like \"н\" but will be shown as an answer: \"no answer\" is a single small Cyrillic н",
+    u"«%1» «н» әрпіне ұқсайды, бірақ бағдарлама оны жауап ретінде көрсетеді: «жауап жоқ» — бір кіші орыс н "
+    u"әрпі"};
+inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса", u"the question text is empty",
+                                        u"сұрақтың мәтіні бос"};
+inline constexpr ToolText EmptyAnswer{u"пустой ответ %1", u"answer %1 is empty", u"%1 жауабы бос"};
 inline constexpr ToolText ThresholdsOutOfOrder{
     u"пороги оценок идут не по порядку: %1, %2, %3 (нужно: на 3 ≤ на 4 ≤ на 5)",
-    u"the grade thresholds are out of order: %1, %2, %3 (expected: for 3 ≤ for 4 ≤ for 5)"};
-inline constexpr ToolText ThresholdOutOfRange{u"порог %1 вне пределов 0..99",
-                                              u"the threshold %1 is outside 0..99"};
+    u"the grade thresholds are out of order: %1, %2, %3 (expected: for 3 ≤ for 4 ≤ for 5)",
+    u"баға шектері ретімен емес: %1, %2, %3 (керегі: 3-ке ≤ 4-ке ≤ 5-ке)"};
+inline constexpr ToolText ThresholdOutOfRange{
+    u"порог %1 вне пределов 0..99", u"the threshold %1 is outside 0..99", u"%1 шегі 0..99 аралығынан тыс"};
 inline constexpr ToolText TrailerLineTooLong{
     u"строка «%1» длиннее двух знаков: программа читает только «%2», то есть %3",
     u"the line \"%1\" is longer than two characters: the program reads only \"%2\", that is %3"};
@@ -49,7 +60,8 @@ inline constexpr ToolText TrailerWarning{
     u"loading"};
 inline constexpr ToolText NoMinutes{
     u"время читается как 0 минут: тест закончится при первом же нажатии кнопки",
-    u"the time limit reads as 0 minutes: the test ends at the first press of Next"};
+    u"the time limit reads as 0 minutes: the test ends at the first press of Next",
+    u"уақыт 0 минут болып оқылады: тест батырманың алғашқы басылуында аяқталады"};
 // Only two characters count, so a fraction can only read as 0.1 to 0.9 (".5"): either way the count
 // is held at 0 from its first minute step on.
 inline constexpr ToolText MinutesBelowOneStep{
@@ -68,7 +80,9 @@ inline constexpr ToolText BrokenUtf8{
     u"файл почти весь в UTF-8, но здесь байты не по правилам UTF-8, поэтому программа прочтёт весь файл "
     u"как Windows-1251 и русские буквы покажутся искажёнными",
     u"most of the file is UTF-8, but the bytes here are not, so the program reads the whole file as "
-    u"Windows-1251 and its Cyrillic will look garbled"};
+    u"Windows-1251 and its Cyrillic will look garbled",
+    u"файлдың көбі UTF-8, бірақ мұндағы байттар UTF-8 ережесіне сай емес, сондықтан бағдарлама бүкіл файлды "
+    u"Windows-1251 деп оқиды да, орыс әріптері бұрмаланып көрінеді"};
 
 // Loads as intended.
 inline constexpr ToolText EditionByName{
