@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -444,6 +445,23 @@ private slots:
         typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"н"_s, u"д"_s});
         QCOMPARE(m_editor->check().remarks.size(), 1);
         QCOMPARE(m_editor->check().remarks[0].field, (TestField{TestField::Kind::Answer, 0, 3}));
+    }
+
+    void recentFilesOpenFromTheMenuOfTheNextStart()
+    {
+        const QString first = scratch(u"talmir2005_first.txt"_s);
+        const QString second = scratch(u"talmir2005_second.txt"_s);
+        writeAll(first, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(second, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(first));
+        QVERIFY(m_editor->openFile(second));
+        m_window = std::make_unique<TeacherWindow>(m_fake->services, QStringList());
+        m_editor = m_window->findChild<EditorTab *>();
+        const QList<QAction *> recent = m_window->findChild<QMenu *>(u"recent"_s)->actions();
+        QCOMPARE(recent.size(), 2);
+        QCOMPARE(recent[0]->text(), second);
+        recent[1]->trigger();
+        QCOMPARE(m_editor->filePath(), first);
     }
 
     void unsavedChangesAskBeforeTheWindowCloses()

@@ -590,7 +590,7 @@ void EditorTab::refreshRecent()
     m_recentMenu->clear();
     const QStringList recent = m_services.settings.value(RecentKey).toStringList();
     for (const QString &path : recent) {
-        QAction *action = m_recentMenu->addAction(path);
+        QAction *action = m_recentMenu->addAction(QString(path).replace(u'&', QStringLiteral("&&")));
         connect(action, &QAction::triggered, this, [this, path] {
             if (mayDiscardChanges())
                 openFile(path);
