@@ -8,9 +8,9 @@ QuestionListWidget::QuestionListWidget(QWidget *parent) : QListWidget(parent)
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A long question is cut with "…" at the list's edge rather than scrolled to.
+    // A long question is cut in its middle, so that its start and its figures at the end both show.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTextElideMode(Qt::ElideRight);
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 void QuestionListWidget::dropEvent(QDropEvent *event)
