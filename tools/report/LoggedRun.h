@@ -13,7 +13,7 @@ struct LoggedAnswer
     int question = 0;
     char right = 0;
     char chosen = 0;
-    bool correct = false;
+    bool correct = false; // right known and chosen the same; the line's own "correct" is not taken
 };
 
 // One finished test as a line of the results log holds it: what the report needs of it.

@@ -2,10 +2,11 @@
 
 #include "StoredTestCopy.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <deque>
 #include <future>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -26,7 +27,8 @@ constexpr std::size_t BatchLines = 1 << 16;
 QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
 {
     // At most a few batches wait to be joined, so that memory stays within some megabytes.
-    const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // As many as the processors the report may run on (taskset, a container's limit), up to 8.
+    const auto inFlight = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
     std::deque<std::future<ResultsCollection>> pending;
     const RunFilter filter = m_filter;
     const bool keepRuns = m_keepRuns;
