@@ -86,12 +86,16 @@ void LabFolderReader::scan(const Delivery &deliver)
     part.generation = m_generation;
     part.folderProblem = folderProblem(m_folder);
     if (part.folderProblem) {
+        m_listed.clear();
         part.complete = true;
         deliver(std::move(part));
         return;
     }
     const QDir folder(m_folder);
     const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
+    m_listed.clear();
+    for (const QString &name : names)
+        m_listed.append(folder.filePath(name));
 
     // A log gone from the folder keeps what was read of it: a share may list nothing for a while.
     for (auto &[name, tail] : m_tails) {

@@ -4,6 +4,7 @@
 #include "LabScan.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -28,6 +29,8 @@ public:
 
     // One look at the folder: what is new, delivered in parts as it is read, the last part complete.
     void scan(const Delivery &deliver);
+    // The paths of the logs that the last look listed.
+    const QStringList &listedLogs() const { return m_listed; }
 
 private:
     struct Tail
@@ -41,6 +44,7 @@ private:
     QString m_folder;
     quint64 m_generation;
     std::map<QString, Tail> m_tails; // by file name
+    QStringList m_listed;
     std::set<LabTestKey> m_copiesSought;
     std::set<LabTestKey> m_copiesFound;
 };

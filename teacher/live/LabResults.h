@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LabScan.h"
+#include "RunFilter.h"
+#include "TestStatistics.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+// The lab's results as the window shows them: every run read from the folder, kept per log, and
+// the figures of the runs that pass the filter, kept up to date run by run with talmir-report's own
+// statistics, so that they equal what talmir-report prints on the same folder with the same
+// filter. A new run costs the same however many were read before; a new filter, or a log read
+// again from its start, goes over every run once.
+class LabResults
+{
+public:
+    // What one log (one computer and account) has given.
+    struct Log
+    {
+        std::vector<LabRun> runs; // in the order of their lines
+        qint64 skipped = 0;       // lines that hold no run
+        bool waitingLine = false; // it ends in part of a line
+        std::optional<QString> unreachable;
+        qint64 modifiedNs = 0;
+        std::optional<std::size_t> lastShown; // the last run that passes the filter
+    };
+
+    // Takes in one part of a scan of the folder.
+    void take(LabScan &&part);
+    void setFilter(RunFilter filter);
+    const RunFilter &filter() const { return m_filter; }
+
+    const std::map<QString, Log> &logs() const { return m_logs; } // by file name
+    const std::optional<QString> &folderProblem() const { return m_folderProblem; }
+    qint64 runs() const;
+    qint64 skippedLines() const;
+    // Every test and every class (number and letter as typed) of the runs read, whatever the filter.
+    const std::map<LabTestKey, QString> &tests() const { return m_testNames; }
+    const std::set<QString> &classes() const { return m_classes; }
+
+    // Per test, the figures of the runs that pass the filter, ordered as talmir-report orders them.
+    QList<TestStatistics> statistics() const;
+    std::optional<TestStatistics> statistics(const LabTestKey &test) const;
+    // The test of the run that passes the filter and finished last.
+    std::optional<LabTestKey> latestTest() const { return m_latest; }
+
+private:
+    void rebuild();
+    void show(Log &log, std::size_t index);
+
+    RunFilter m_filter;
+    std::map<QString, Log> m_logs;
+    std::optional<QString> m_folderProblem;
+    std::map<LabTestKey, QString> m_testNames;
+    std::set<QString> m_classes;
+    std::map<LabTestKey, QList<StoredQuestion>> m_copies;
+    std::map<LabTestKey, StatisticsAccumulator> m_shown; // of the runs that pass the filter
+    std::optional<LabTestKey> m_latest;
+    QString m_latestFinished;
+};
