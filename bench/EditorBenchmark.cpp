@@ -44,6 +44,7 @@ class NoPrograms final : public ProgramStarter
 {
 public:
     bool start(const QString &, const QStringList &, const QString &) override { return false; }
+    bool open(const QString &) override { return false; }
 };
 
 QByteArray kazakhTest()

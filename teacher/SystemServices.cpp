@@ -1,8 +1,10 @@
 #include "SystemServices.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QUrl>
 
 namespace {
 const QString Title = QStringLiteral("Тальмир");
@@ -48,4 +50,9 @@ void SystemDialogs::tell(QWidget *parent, const QString &text)
 bool SystemProgramStarter::start(const QString &program, const QStringList &arguments, const QString &folder)
 {
     return QProcess::startDetached(program, arguments, folder);
+}
+
+bool SystemProgramStarter::open(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

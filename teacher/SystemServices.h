@@ -15,9 +15,10 @@ public:
     void tell(QWidget *parent, const QString &text) override;
 };
 
-// Starts a program detached, in `folder`.
+// Starts a program detached, in `folder`; opens a file through the desktop's choice of program.
 class SystemProgramStarter final : public ProgramStarter
 {
 public:
     bool start(const QString &program, const QStringList &arguments, const QString &folder) override;
+    bool open(const QString &path) override;
 };

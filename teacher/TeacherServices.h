@@ -40,6 +40,8 @@ class ProgramStarter
 public:
     virtual ~ProgramStarter() = default;
     virtual bool start(const QString &program, const QStringList &arguments, const QString &folder) = 0;
+    // Opens the local file `path` in the program the desktop opens it with (a page in the browser).
+    virtual bool open(const QString &path) = 0;
 };
 
 struct TeacherServices

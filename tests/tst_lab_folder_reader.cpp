@@ -69,23 +69,6 @@ ScanSeen scan(LabFolderReader &reader)
     return seen;
 }
 
-void append(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::Append));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-void replaceWith(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path + u".new"_s);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    QVERIFY(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) ==
-            0);
-}
-
 LabPupil pupil(const QString &name)
 {
     LabPupil pupil;
@@ -153,13 +136,13 @@ void TestLabFolderReader::tornLineWaitsForItsEnd()
     QVERIFY(line.endsWith('\n'));
     LabFolderReader reader(lab.path());
 
-    append(pc01.logPath(), line.first(line.size() / 2));
+    appendToFile(pc01.logPath(), line.first(line.size() / 2));
     ScanSeen torn = scan(reader);
     QVERIFY(torn.logs[u"pc-01.jsonl"_s].runLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01.jsonl"_s].skippedLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01.jsonl"_s].waitingLine);
 
-    append(pc01.logPath(), line.sliced(line.size() / 2));
+    appendToFile(pc01.logPath(), line.sliced(line.size() / 2));
     ScanSeen whole = scan(reader);
     QCOMPARE(whole.logs[u"pc-01.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
     QVERIFY(!whole.logs[u"pc-01.jsonl"_s].waitingLine);
@@ -185,7 +168,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
     // The same length as the second, another answer to the question shown last.
     const QByteArray other = pc01.lineOf(Geography, pupil(u"Dana"_s), {2, 0, 0});
     QCOMPARE(other.size(), second.size());
-    append(pc01.logPath(), first + second);
+    appendToFile(pc01.logPath(), first + second);
     LabFolderReader reader(lab.path());
     QCOMPARE(scan(reader).logs[u"pc-01.jsonl"_s].runLines.size(), 2);
 
@@ -194,7 +177,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
         QVERIFY(QFile::resize(pc01.logPath(), first.size()));
         expected = {u"Asel"_s};
     } else if (change == u"replace") {
-        replaceWith(pc01.logPath(), other + first + second);
+        replaceFile(pc01.logPath(), other + first + second);
         expected = {u"Dana"_s, u"Asel"_s, u"Bota"_s};
     } else {
         QFile log(pc01.logPath());
@@ -221,7 +204,7 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
     const LabComputer pc01(lab.path(), u"pc-01"_s);
     const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
     const QByteArray overlong(LogLineReader::MaxLineBytes + 10, 'x');
-    append(pc01.logPath(), line + "not a run\n" + overlong + '\n' + line + overlong);
+    appendToFile(pc01.logPath(), line + "not a run\n" + overlong + '\n' + line + overlong);
     LabFolderReader reader(lab.path());
 
     const ScanSeen first = scan(reader);
@@ -232,7 +215,7 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
     // An unfinished line already longer than any run is passed over, not kept waiting.
     QVERIFY(!log.waitingLine);
 
-    append(pc01.logPath(), "tail of it\n" + line);
+    appendToFile(pc01.logPath(), "tail of it\n" + line);
     const ScanSeen second = scan(reader);
     QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).skippedLines, QList<qint64>{5});
     QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).faults, QList<LogLineFault::Kind>{LogLineFault::TooLong});
@@ -319,7 +302,7 @@ void TestLabFolderReader::largeLogComesInPartsInTheOrderOfItsLines()
     const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
     // More than the chunks of one round on the most threads the reader takes.
     const int lines = int((40 << 20) / line.size());
-    append(pc01.logPath(), line.repeated(lines));
+    appendToFile(pc01.logPath(), line.repeated(lines));
     LabFolderReader reader(lab.path());
 
     const ScanSeen seen = scan(reader);

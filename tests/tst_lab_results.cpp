@@ -50,7 +50,7 @@ QJsonArray reportedTests(const QString &folder, const QStringList &filters)
 
 QJsonArray shownTests(const LabResults &results)
 {
-    return QJsonDocument::fromJson(jsonReport(results.statistics(), {}, ToolLanguage::English))
+    return QJsonDocument::fromJson(jsonReport(results.statistics(false), {}, 0, ToolLanguage::English, false))
         .object()[u"tests"_s]
         .toArray();
 }

@@ -4,7 +4,7 @@
 #include "QuestionEditor.h"
 #include "QuestionFileComposer.h"
 #include "QuestionListWidget.h"
-#include "ResultsFolder.h"
+#include "TeacherResultsFolder.h"
 #include "TestFileReading.h"
 #include "TrailerEditor.h"
 #include "WholeFileWrite.h"
@@ -32,7 +32,6 @@ using Severity = CheckProblem::Severity;
 namespace {
 
 const QString RecentKey = QStringLiteral("editor/recent");
-const QString ResultsFolderKey = QStringLiteral("results/folder");
 constexpr int RecentCount = 8;
 constexpr int ListTextLength = 48;
 
@@ -621,8 +620,7 @@ void EditorTab::tryAsPupil()
 
 QString EditorTab::resultsFolder() const
 {
-    const QString chosen = m_services.settings.value(ResultsFolderKey).toString();
-    return chosen.isEmpty() ? ResultsFolder::folder() : chosen;
+    return teacherResultsFolder(m_services.settings);
 }
 
 void EditorTab::readResults()
@@ -636,7 +634,7 @@ void EditorTab::chooseResultsFolder()
         m_services.dialogs.folderName(this, EditorTexts::ChooseResultsFolder.in(m_language), resultsFolder());
     if (folder.isEmpty())
         return;
-    m_services.settings.setValue(ResultsFolderKey, folder);
+    setTeacherResultsFolder(m_services.settings, folder);
     readResults();
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "LogFileReader.h"
 #include "LogLineReader.h"
+#include "ResultsLogFormat.h"
 #include "StoredTestCopy.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <cerrno>
 #include <future>
 #include <thread>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -92,7 +91,7 @@ void LabFolderReader::scan(const Delivery &deliver)
         return;
     }
     const QDir folder(m_folder);
-    const QStringList names = folder.entryList({u"*.jsonl"_s}, QDir::Files, QDir::Name);
+    const QStringList names = folder.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
     m_listed.clear();
     for (const QString &name : names)
         m_listed.append(folder.filePath(name));
@@ -215,7 +214,7 @@ void LabFolderReader::lookForStoredCopies(LabScan &part, const std::set<LabTestK
             m_copiesSought.insert(key);
     }
     // The programs store a copy before they log its first run; one that is missing may come later.
-    const QStringList testFolders{QDir(m_folder).filePath(u"tests"_s)};
+    const QStringList testFolders{QDir(m_folder).filePath(ResultsLogFormat::TestsFolder)};
     for (auto key = m_copiesSought.begin(); key != m_copiesSought.end();) {
         if (std::optional<QList<StoredQuestion>> copy =
                 readStoredTestCopy(testFolders, key->first, key->second)) {

@@ -10,9 +10,11 @@ LabFolderWatcher::LabFolderWatcher(QObject *parent) : QObject(parent)
 
 LabFolderWatcher::~LabFolderWatcher()
 {
+    // Deleted on its own thread, which ends with it: its timers and watcher belong there.
+    if (m_worker)
+        m_worker->deleteLater();
     m_thread.quit();
     m_thread.wait();
-    delete m_worker; // its thread has ended
 }
 
 void LabFolderWatcher::watch(const QString &folder)

@@ -12,7 +12,9 @@ void LabResults::take(LabScan &&part)
     const bool restarted = std::any_of(part.logs.begin(), part.logs.end(),
                                        [](const LabLogNews &news) { return news.restarted; });
     for (LabLogNews &news : part.logs) {
-        Log &log = m_logs[news.file];
+        const auto entry = m_logs.try_emplace(news.file).first;
+        const QString &file = entry->first;
+        Log &log = entry->second;
         if (news.restarted) {
             log.runs.clear();
             log.skipped = 0;
@@ -27,7 +29,7 @@ void LabResults::take(LabScan &&part)
         for (LabRun &run : news.runs) {
             log.runs.push_back(std::move(run));
             if (!restarted)
-                show(log, log.runs.size() - 1);
+                show(file, log, log.runs.size() - 1);
         }
     }
     if (restarted)
@@ -43,6 +45,7 @@ void LabResults::setFilter(RunFilter filter)
 void LabResults::rebuild()
 {
     m_shown.clear();
+    m_shownRuns.clear();
     m_testNames.clear();
     m_classes.clear();
     m_latest.reset();
@@ -50,11 +53,11 @@ void LabResults::rebuild()
     for (auto &[file, log] : m_logs) {
         log.lastShown.reset();
         for (std::size_t index = 0; index < log.runs.size(); ++index)
-            show(log, index);
+            show(file, log, index);
     }
 }
 
-void LabResults::show(Log &log, std::size_t index)
+void LabResults::show(const QString &file, Log &log, std::size_t index)
 {
     const LoggedRun &run = log.runs[index].run;
     const LabTestKey key{run.sha256, run.questions};
@@ -64,8 +67,12 @@ void LabResults::show(Log &log, std::size_t index)
         return;
     auto test = m_shown.find(key);
     if (test == m_shown.end())
-        test = m_shown.try_emplace(key, run.sha256, run.testName, run.questions).first;
+        test = m_shown.try_emplace(key, run.sha256, run.testName, run.questions, false).first;
     test->second.add(run);
+    auto &[name, runs] = m_shownRuns[key];
+    if (runs.empty())
+        name = run.testName;
+    runs.push_back({&file, &log, index});
     log.lastShown = index;
     if (!m_latest || run.finished >= m_latestFinished) {
         m_latest = key;
@@ -89,20 +96,32 @@ qint64 LabResults::skippedLines() const
     return skipped;
 }
 
-std::optional<TestStatistics> LabResults::statistics(const LabTestKey &test) const
+std::optional<TestStatistics> LabResults::statistics(const LabTestKey &test, bool withRuns) const
 {
     const auto shown = m_shown.find(test);
     if (shown == m_shown.end())
         return std::nullopt;
     const auto copy = m_copies.find(test);
-    return shown->second.statistics(copy == m_copies.end() ? nullptr : &copy->second);
+    const QList<StoredQuestion> *stored = copy == m_copies.end() ? nullptr : &copy->second;
+    if (!withRuns)
+        return shown->second.statistics(stored);
+    // In the order of the logs and their lines, as talmir-report reads them, so that runs that
+    // finished at the same second are listed alike.
+    auto [name, runs] = m_shownRuns.at(test);
+    std::sort(runs.begin(), runs.end(), [](const ShownRun &a, const ShownRun &b) {
+        return *a.file != *b.file ? *a.file < *b.file : a.index < b.index;
+    });
+    StatisticsAccumulator listed(test.first, name, test.second, true);
+    for (const ShownRun &run : runs)
+        listed.add(run.log->runs[run.index].run);
+    return listed.statistics(stored);
 }
 
-QList<TestStatistics> LabResults::statistics() const
+QList<TestStatistics> LabResults::statistics(bool withRuns) const
 {
     QList<TestStatistics> tests;
     for (const auto &[key, accumulator] : m_shown)
-        tests.append(*statistics(key));
+        tests.append(*statistics(key, withRuns));
     std::stable_sort(tests.begin(), tests.end(),
                      [](const TestStatistics &a, const TestStatistics &b) { return a.name < b.name; });
     return tests;

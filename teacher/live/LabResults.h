@@ -45,15 +45,25 @@ public:
     const std::map<LabTestKey, QString> &tests() const { return m_testNames; }
     const std::set<QString> &classes() const { return m_classes; }
 
-    // Per test, the figures of the runs that pass the filter, ordered as talmir-report orders them.
-    QList<TestStatistics> statistics() const;
-    std::optional<TestStatistics> statistics(const LabTestKey &test) const;
+    // Per test, the figures of the runs that pass the filter, ordered as talmir-report orders them;
+    // `withRuns` lists the runs too, as the page and the journal need them (that takes a pass over
+    // the test's runs, the figures alone do not).
+    QList<TestStatistics> statistics(bool withRuns) const;
+    std::optional<TestStatistics> statistics(const LabTestKey &test, bool withRuns) const;
     // The test of the run that passes the filter and finished last.
     std::optional<LabTestKey> latestTest() const { return m_latest; }
 
 private:
+    // A run that passes the filter, in its log.
+    struct ShownRun
+    {
+        const QString *file; // the log's name, the key of m_logs
+        const Log *log;
+        std::size_t index;
+    };
+
     void rebuild();
-    void show(Log &log, std::size_t index);
+    void show(const QString &file, Log &log, std::size_t index);
 
     RunFilter m_filter;
     std::map<QString, Log> m_logs;
@@ -62,6 +72,8 @@ private:
     std::set<QString> m_classes;
     std::map<LabTestKey, QList<StoredQuestion>> m_copies;
     std::map<LabTestKey, StatisticsAccumulator> m_shown; // of the runs that pass the filter
+    // Per test, the name its first run gave and its runs, to list them when asked.
+    std::map<LabTestKey, std::pair<QString, std::vector<ShownRun>>> m_shownRuns;
     std::optional<LabTestKey> m_latest;
     QString m_latestFinished;
 };

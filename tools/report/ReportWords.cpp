@@ -25,6 +25,17 @@ QStringList itemColumns(ToolLanguage language)
             Nothing.in(language), NotReached.in(language), Flags.in(language)};
 }
 
+QStringList itemFigures(const ItemStatistics &item, ToolLanguage language)
+{
+    QStringList figures{letter(item.right, language), decimal(item.facility, 2, language),
+                        decimal(item.discrimination, 2, language)};
+    for (qint64 count : item.chosen)
+        figures.append(QString::number(count));
+    figures.append(QString::number(item.notReached));
+    figures.append(flags(item.flags, language));
+    return figures;
+}
+
 QString letter(char answer, ToolLanguage language)
 {
     return answer ? QString(QChar::fromLatin1(answer)) : ReportTexts::NoValue.in(language);

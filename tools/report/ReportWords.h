@@ -17,6 +17,8 @@ QString decimal(const std::optional<double> &value, int decimals, ToolLanguage l
 // The columns of a question's figures in a table: right answer, facility, discrimination, the
 // counts of A to E, of nothing chosen and of not reached, the flags.
 QStringList itemColumns(ToolLanguage language);
+// A question's figures under those columns.
+QStringList itemFigures(const ItemStatistics &item, ToolLanguage language);
 // A right answer's letter, or the dash when the key is unknown.
 QString letter(char answer, ToolLanguage language);
 // A flag ("hard", "unused:D", ...) for the teacher to read.

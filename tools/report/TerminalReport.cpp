@@ -44,12 +44,7 @@ QString terminalReport(const QList<TestStatistics> &tests, ToolLanguage language
         out += summary(test, language);
         QList<QStringList> rows;
         for (const ItemStatistics &item : test.items) {
-            QStringList row{QString::number(item.question), letter(item.right, language),
-                            decimal(item.facility, 2, language), decimal(item.discrimination, 2, language)};
-            for (qint64 count : item.chosen)
-                row.append(QString::number(count));
-            row.append(QString::number(item.notReached));
-            row.append(flags(item.flags, language));
+            QStringList row = QStringList{QString::number(item.question)} + itemFigures(item, language);
             QString text = item.text ? item.text->simplified() : NoCopy.in(language);
             if (text.size() > QuestionWidth)
                 text = text.left(QuestionWidth - 1) + u'…';

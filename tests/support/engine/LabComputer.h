@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "ResultsFolder.h"
+#include "TestFiles.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,16 +11,48 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
 
 // A test as a lab's computers give it: its file name and each question's key line ("1" to "5").
-// Its bytes, and so its hash, follow from both.
+// Its bytes, a test file of questions "Qn" named after the test, and so its hash, follow from both.
 struct LabTest
 {
     QString name;
     QStringList keys;
 
-    QByteArray bytes() const { return (name + u'|' + keys.join(u',')).toUtf8(); }
+    QByteArray bytes() const
+    {
+        QStringList lines;
+        for (qsizetype q = 1; q <= keys.size(); ++q) {
+            const QuestionLines question = plainQuestion(int(q), keys[q - 1]);
+            lines << question.key << name + u' ' + question.question;
+            for (const QString &answer : question.answers)
+                lines << answer;
+        }
+        return testFileBytes(lines + QStringList{u"50"_qs, u"70"_qs, u"85"_qs});
+    }
 };
+
+// Appends `bytes` to the file `path` as a computer's program does, or replaces it whole by a file
+// renamed over it, as a copy or an editor does.
+inline void appendToFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path + QStringLiteral(".new"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(),
+                        QFile::encodeName(path).constData()) == 0);
+}
 
 struct LabPupil
 {

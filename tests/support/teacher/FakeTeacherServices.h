@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TeacherResultsFolder.h"
 #include "TeacherServices.h"
 
 #include <QSettings>
@@ -66,15 +67,22 @@ public:
         QString folder;
     };
     QList<Start> started;
+    QStringList opened;
 
     bool start(const QString &program, const QStringList &arguments, const QString &folder) override
     {
         started.append({program, arguments, folder});
         return true;
     }
+    bool open(const QString &path) override
+    {
+        opened.append(path);
+        return true;
+    }
 };
 
-// The services of one test: fake dialogs and starter, settings in a scratch folder.
+// The services of one test: fake dialogs and starter, settings in a scratch folder, and a results
+// folder of the test's own (empty unless the test writes to it), so that no tab reads the user's.
 struct FakeTeacherServices
 {
     QTemporaryDir folder;
@@ -82,4 +90,7 @@ struct FakeTeacherServices
     FakeProgramStarter programs;
     QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     TeacherServices services{dialogs, programs, settings};
+
+    FakeTeacherServices() { setTeacherResultsFolder(settings, resultsFolder()); }
+    QString resultsFolder() const { return folder.filePath(QStringLiteral("results")); }
 };

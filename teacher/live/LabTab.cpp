@@ -1,0 +1,303 @@
+#include "LabTab.h"
+
+#include "LabClassesView.h"
+#include "LabJournalView.h"
+#include "LabNowView.h"
+#include "LabQuestionsView.h"
+#include "LabTexts.h"
+#include "ReportOutputs.h"
+#include "ReportWords.h"
+#include "TeacherResultsFolder.h"
+#include "TerminalText.h"
+#include "WholeFileWrite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// A view is redrawn at most this often while runs pour in.
+constexpr int RefreshMs = 100;
+
+QPushButton *button(const char *name, QWidget *parent)
+{
+    auto *pushButton = new QPushButton(parent);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    return pushButton;
+}
+
+} // namespace
+
+LabTab::LabTab(TeacherServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services), m_refresh(new QTimer(this)), m_folderCaption(new QLabel(this)),
+      m_folder(new QLabel(this)), m_chooseFolder(button("labChooseFolder", this)),
+      m_testCaption(new QLabel(this)), m_test(new QComboBox(this)), m_classCaption(new QLabel(this)),
+      m_class(new QComboBox(this)), m_sinceOn(new QCheckBox(this)),
+      m_since(new QDateEdit(QDate::currentDate(), this)), m_exportPage(button("labExportPage", this)),
+      m_exportWorkbook(button("labExportWorkbook", this)), m_exportCsv(button("labExportCsv", this)),
+      m_openInBrowser(button("labOpenInBrowser", this)), m_views(new QTabWidget(this)), m_now(new LabNowView),
+      m_journal(new LabJournalView), m_questions(new LabQuestionsView), m_classes(new LabClassesView),
+      m_status(new QLabel(this)), m_progress(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("labTab"));
+    m_folder->setObjectName(QStringLiteral("labFolder"));
+    m_folder->setTextFormat(Qt::PlainText);
+    m_test->setObjectName(QStringLiteral("labTestFilter"));
+    m_test->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_test->addItem(QString());
+    m_class->setObjectName(QStringLiteral("labClassFilter"));
+    m_class->setEditable(true);
+    m_class->setInsertPolicy(QComboBox::NoInsert);
+    m_class->addItem(QString());
+    m_class->setMinimumContentsLength(8);
+    m_sinceOn->setObjectName(QStringLiteral("labSinceOn"));
+    m_sinceOn->setChecked(true); // today's runs, during the lesson
+    m_since->setObjectName(QStringLiteral("labSince"));
+    m_since->setCalendarPopup(true);
+    m_since->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_views->setObjectName(QStringLiteral("labViews"));
+    m_views->addTab(m_now, QString());
+    m_views->addTab(m_journal, QString());
+    m_views->addTab(m_questions, QString());
+    m_views->addTab(m_classes, QString());
+    m_status->setObjectName(QStringLiteral("labStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_progress->setObjectName(QStringLiteral("labProgress"));
+    m_progress->setRange(0, 1000);
+    m_progress->hide();
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_folderCaption, 0, 0);
+    layout->addWidget(m_folder, 0, 1, 1, 5);
+    layout->addWidget(m_chooseFolder, 0, 6);
+    auto *filters = new QHBoxLayout;
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_testCaption, m_test, m_classCaption, m_class, m_sinceOn, m_since})
+        filters->addWidget(widget);
+    filters->addStretch();
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_exportPage, m_exportWorkbook, m_exportCsv, m_openInBrowser})
+        filters->addWidget(widget);
+    layout->addLayout(filters, 1, 0, 1, 7);
+    layout->addWidget(m_views, 2, 0, 1, 7);
+    layout->addWidget(m_status, 3, 0, 1, 5);
+    layout->addWidget(m_progress, 3, 5, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(RefreshMs);
+    connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
+    connect(&m_watcher, &LabFolderWatcher::scanned, this, &LabTab::take);
+    connect(m_test, &QComboBox::currentIndexChanged, this, &LabTab::applyFilters);
+    connect(m_class, &QComboBox::currentTextChanged, this, &LabTab::applyFilters);
+    connect(m_sinceOn, &QCheckBox::toggled, this, &LabTab::applyFilters);
+    connect(m_sinceOn, &QCheckBox::toggled, m_since, &QWidget::setEnabled);
+    connect(m_since, &QDateEdit::dateChanged, this, &LabTab::applyFilters);
+    connect(m_views, &QTabWidget::currentChanged, this, &LabTab::refresh);
+    connect(m_chooseFolder, &QPushButton::clicked, this, &LabTab::chooseFolder);
+    connect(m_exportPage, &QPushButton::clicked, this,
+            [this] { exportFile(LabTexts::SavePageCaption, QStringLiteral("html"), page()); });
+    connect(m_exportWorkbook, &QPushButton::clicked, this, &LabTab::exportWorkbook);
+    connect(m_exportCsv, &QPushButton::clicked, this, [this] {
+        exportFile(LabTexts::SaveCsvCaption, QStringLiteral("csv"),
+                   csvReport(m_results.statistics(false), m_language));
+    });
+    connect(m_openInBrowser, &QPushButton::clicked, this, &LabTab::openInBrowser);
+
+    applyFilters();
+    retitle();
+    watch(teacherResultsFolder(services.settings));
+}
+
+LabTab::~LabTab() = default;
+
+TeacherTab LabTab::tab(TeacherServices &services, QWidget *parent)
+{
+    auto *lab = new LabTab(services, parent);
+    TeacherTab tab{lab, LabTexts::TabTitle};
+    tab.setLanguage = [lab](ToolLanguage language) { lab->setLanguage(language); };
+    return tab;
+}
+
+void LabTab::setLanguage(ToolLanguage language)
+{
+    m_language = language;
+    retitle();
+    refresh();
+}
+
+void LabTab::watch(const QString &folder)
+{
+    m_results = LabResults();
+    applyFilters();
+    m_folder->setText(QDir::toNativeSeparators(folder));
+    m_watcher.watch(folder);
+    refresh();
+}
+
+void LabTab::take(const std::shared_ptr<LabScan> &part)
+{
+    const bool reading = !part->complete && part->bytesToRead > 0;
+    if (reading)
+        m_progress->setValue(int(part->bytesRead * m_progress->maximum() / part->bytesToRead));
+    m_progress->setVisible(reading);
+    m_results.take(std::move(*part));
+    refreshSoon();
+}
+
+void LabTab::refreshSoon()
+{
+    if (!m_refresh->isActive())
+        m_refresh->start();
+}
+
+void LabTab::retitle()
+{
+    const ToolLanguage language = m_language;
+    m_folderCaption->setText(LabTexts::Folder.in(language));
+    m_chooseFolder->setText(LabTexts::ChooseFolder.in(language));
+    m_testCaption->setText(LabTexts::Test.in(language));
+    m_test->setItemText(0, LabTexts::AllTests.in(language));
+    m_classCaption->setText(LabTexts::Class.in(language));
+    m_class->lineEdit()->setPlaceholderText(LabTexts::AllClasses.in(language));
+    m_sinceOn->setText(LabTexts::Since.in(language));
+    m_exportPage->setText(LabTexts::ExportPage.in(language));
+    m_exportWorkbook->setText(LabTexts::ExportWorkbook.in(language));
+    m_exportCsv->setText(LabTexts::ExportCsv.in(language));
+    m_openInBrowser->setText(LabTexts::OpenInBrowser.in(language));
+    m_views->setTabText(0, LabTexts::Now.in(language));
+    m_views->setTabText(1, LabTexts::Journal.in(language));
+    m_views->setTabText(2, LabTexts::Questions.in(language));
+    m_views->setTabText(3, LabTexts::Classes.in(language));
+}
+
+void LabTab::applyFilters()
+{
+    RunFilter filter;
+    filter.test = m_test->currentData().toString();
+    filter.pupilClass = m_class->currentText().trimmed();
+    if (m_sinceOn->isChecked())
+        filter.since = m_since->date();
+    m_results.setFilter(filter);
+    refresh();
+}
+
+void LabTab::updateFilterChoices()
+{
+    // Every test and class read so far, whatever the filter; the choice made stays chosen.
+    const QSignalBlocker blockTest(m_test);
+    for (const auto &[key, name] : m_results.tests()) {
+        const QString hash = QString::fromLatin1(key.first);
+        if (m_test->findData(hash) < 0)
+            m_test->addItem(
+                terminalText(name) + QStringLiteral(" (") + ReportWords::shortHash(key.first) + u')', hash);
+    }
+    const QSignalBlocker blockClass(m_class);
+    for (const QString &pupilClass : m_results.classes()) {
+        if (m_class->findText(pupilClass) < 0)
+            m_class->addItem(pupilClass);
+    }
+}
+
+std::optional<LabTestKey> LabTab::shownTest(bool &latest) const
+{
+    latest = false;
+    const QByteArray chosen = m_test->currentData().toString().toLatin1();
+    if (!chosen.isEmpty()) {
+        for (const auto &[key, name] : m_results.tests()) {
+            if (key.first == chosen)
+                return key;
+        }
+    }
+    latest = true;
+    return m_results.latestTest();
+}
+
+void LabTab::refresh()
+{
+    m_refresh->stop();
+    updateFilterChoices();
+    const ToolLanguage language = m_language;
+    QString status = LabTexts::Status.in(language).arg(m_results.logs().size()).arg(m_results.runs());
+    if (const qint64 skipped = m_results.skippedLines())
+        status += LabTexts::SkippedLines.in(language).arg(skipped);
+    if (const std::optional<QString> &problem = m_results.folderProblem())
+        status = LabTexts::FolderUnreachable.in(language).arg(*problem) + QStringLiteral("\n") + status;
+    m_status->setText(status);
+
+    m_now->refresh(m_results, language);
+    bool latest = false;
+    const std::optional<LabTestKey> key = shownTest(latest);
+    const std::optional<TestStatistics> test = key ? m_results.statistics(*key, false) : std::nullopt;
+    // The journal lists the runs only where it has room for them.
+    const bool listed = test && test->runs <= LabJournalView::MaxRuns;
+    m_journal->refresh(listed ? m_results.statistics(*key, true) : test, latest, language);
+    m_questions->refresh(test, latest, language);
+    m_classes->refresh(test, latest, language);
+}
+
+void LabTab::chooseFolder()
+{
+    const QString folder =
+        m_services.dialogs.folderName(this, LabTexts::ChooseFolderCaption.in(m_language), m_watcher.folder());
+    if (folder.isEmpty())
+        return;
+    setTeacherResultsFolder(m_services.settings, folder);
+    watch(folder);
+}
+
+QByteArray LabTab::page() const
+{
+    const RunFilter &filter = m_results.filter();
+    const bool filtered = !filter.test.isEmpty() || !filter.pupilClass.isEmpty() || filter.since.isValid();
+    return htmlReport(m_results.statistics(true), m_language, filtered);
+}
+
+void LabTab::exportFile(const ToolText &caption, const QString &suffix, const QByteArray &bytes)
+{
+    QString filter;
+    const QString path = m_services.dialogs.saveFileName(
+        this, caption.in(m_language), QDir::home().filePath(QStringLiteral("talmir-report.") + suffix),
+        {QStringLiteral("*.") + suffix}, filter);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!writeWholeFile(path, bytes, m_language, reason))
+        m_services.dialogs.tell(
+            this, LabTexts::NotSaved.in(m_language).arg(QDir::toNativeSeparators(path), reason));
+}
+
+void LabTab::exportWorkbook()
+{
+    QString reason;
+    if (const std::optional<QByteArray> workbook = xlsxReport(m_results.statistics(true), m_language, reason))
+        exportFile(LabTexts::SaveWorkbookCaption, QStringLiteral("xlsx"), *workbook);
+    else
+        m_services.dialogs.tell(this, reason);
+}
+
+void LabTab::openInBrowser()
+{
+    // A page of its own in the user's cache, replaced whole each time, for the browser to open.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QString reason;
+    const QString path = QDir(folder).filePath(QStringLiteral("lab-report.html"));
+    if (!QDir().mkpath(folder) || !writeWholeFile(path, page(), m_language, reason)) {
+        m_services.dialogs.tell(
+            this, LabTexts::NotSaved.in(m_language).arg(QDir::toNativeSeparators(path), reason));
+        return;
+    }
+    if (!m_services.programs.open(path))
+        m_services.dialogs.tell(this, LabTexts::NotOpened.in(m_language));
+}

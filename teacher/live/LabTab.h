@@ -1,0 +1,85 @@
+#pragma once
+
+#include "LabFolderWatcher.h"
+#include "LabResults.h"
+#include "TeacherTabs.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class LabClassesView;
+class LabJournalView;
+class LabNowView;
+class LabQuestionsView;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+// The second tab of the teacher's window: the lab's results, live. The results folder is read as
+// its computers append to it (LabFolderWatcher, on a thread of its own) into a LabResults, and shown
+// as four views of the runs that pass the filters: Now, Journal, Questions and Classes. The page,
+// the workbook and the CSV it exports are talmir-report's, with the same filters.
+class LabTab final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LabTab(TeacherServices &services, QWidget *parent = nullptr);
+    ~LabTab() override;
+
+    // The tab as the main window holds it.
+    static TeacherTab tab(TeacherServices &services, QWidget *parent);
+
+    void setLanguage(ToolLanguage language);
+    // Reads `folder` from now on, and keeps it for the next start.
+    void watch(const QString &folder);
+    const LabResults &results() const { return m_results; }
+
+private:
+    void take(const std::shared_ptr<LabScan> &part);
+    void refreshSoon();
+    void refresh();
+    void retitle();
+    void updateFilterChoices();
+    void applyFilters();
+    // The test the Journal, Questions and Classes views show: the one chosen, or the latest taken.
+    std::optional<LabTestKey> shownTest(bool &latest) const;
+    void chooseFolder();
+    void exportFile(const ToolText &caption, const QString &suffix, const QByteArray &bytes);
+    void exportWorkbook();
+    QByteArray page() const;
+    void openInBrowser();
+
+    TeacherServices &m_services;
+    ToolLanguage m_language = ToolLanguage::Russian;
+    LabResults m_results;
+    LabFolderWatcher m_watcher;
+    QTimer *m_refresh;
+
+    QLabel *m_folderCaption;
+    QLabel *m_folder;
+    QPushButton *m_chooseFolder;
+    QLabel *m_testCaption;
+    QComboBox *m_test;
+    QLabel *m_classCaption;
+    QComboBox *m_class;
+    QCheckBox *m_sinceOn;
+    QDateEdit *m_since;
+    QPushButton *m_exportPage;
+    QPushButton *m_exportWorkbook;
+    QPushButton *m_exportCsv;
+    QPushButton *m_openInBrowser;
+    QTabWidget *m_views;
+    LabNowView *m_now;
+    LabJournalView *m_journal;
+    LabQuestionsView *m_questions;
+    LabClassesView *m_classes;
+    QLabel *m_status;
+    QProgressBar *m_progress;
+};

@@ -1,0 +1,49 @@
+// Takes pictures of talmir-teacher's lab tab on a results folder, for a person to look at:
+//   lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT]
+// Opens the teacher's window at the lab tab, waits SECONDS while the folder fills (a lab_writer
+// may be writing to it), then saves OUT_PREFIX-now.png, -journal.png, -questions.png and
+// -classes.png, one per view, grabbed by Qt.
+
+#include "FakeTeacherServices.h"
+#include "LabTab.h"
+#include "TeacherLanguage.h"
+#include "TeacherWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 4) {
+        std::fputs("usage: lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT]\n", stderr);
+        return 64;
+    }
+    FakeTeacherServices fake;
+    setTeacherResultsFolder(fake.settings, QString::fromLocal8Bit(argv[1]));
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    TeacherWindow window(fake.services, {});
+    if (argc > 4)
+        window.setLanguage(languageOfCode(QString::fromLatin1(argv[4])).value_or(ToolLanguage::Russian));
+    const QStringList size =
+        argc > 5 ? QString::fromLatin1(argv[5]).split(u'x') : QStringList{u"1024"_qs, u"768"_qs};
+    window.resize(size[0].toInt(), size[1].toInt());
+    window.tabs()->setCurrentIndex(1);
+    window.show();
+    auto *views = window.findChild<QTabWidget *>(QStringLiteral("labViews"));
+    QTimer::singleShot(std::atoi(argv[3]) * 1000, &window, [&] {
+        const QStringList names{u"now"_qs, u"journal"_qs, u"questions"_qs, u"classes"_qs};
+        for (int view = 0; view < names.size(); ++view) {
+            views->setCurrentIndex(view);
+            QApplication::processEvents();
+            window.grab().save(prefix + u'-' + names[view] + QStringLiteral(".png"));
+        }
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}

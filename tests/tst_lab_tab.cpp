@@ -1,0 +1,335 @@
+// The lab tab of talmir-teacher, driven headless while computers append to the results folder
+// through the engine's own writer: the Now rows, the journal, the questions and the classes follow;
+// a torn line counts once when its end comes; a log replaced by a shorter one is read again; a
+// folder that goes away is said and what was read stays; junk is counted, never shown; the filters
+// and the exports, which are talmir-report's files with the same filters.
+
+#include "FakeTeacherServices.h"
+#include "LabComputer.h"
+#include "LabScanWorker.h"
+#include "LabTab.h"
+#include "ReportCommand.h"
+#include "TeacherWindow.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Long enough for the two-second poll, and for a slow machine under the sanitizers.
+constexpr int Patience = 10000;
+
+const LabTest Geography{u"talmir23_География.txt"_s, {u"2"_s, u"1"_s, u"4"_s}};
+const LabTest History{u"talmir23_Тарих.txt"_s, {u"1"_s, u"1"_s, u"3"_s, u"5"_s}};
+
+LabPupil pupil(const QString &letter, const QString &name)
+{
+    return {u"9"_s, letter, name};
+}
+
+QDateTime today(int hour, int minute)
+{
+    return QDateTime(QDate::currentDate(), QTime(hour, minute));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The teacher's window on a results folder of the test's own, at the lab tab, in English.
+struct LabWindow
+{
+    FakeTeacherServices fake;
+    TeacherWindow window{fake.services, {}};
+    LabTab *tab = window.findChild<LabTab *>();
+
+    LabWindow()
+    {
+        window.setLanguage(ToolLanguage::English);
+        window.tabs()->setCurrentWidget(tab);
+    }
+    QString folder() const { return fake.resultsFolder(); }
+    LabComputer computer(const QString &host) const { return LabComputer(folder(), host); }
+
+    template <typename Widget> Widget *find(const char *name) const
+    {
+        return tab->findChild<Widget *>(QString::fromLatin1(name));
+    }
+    QTableWidget *now() const { return find<QTableWidget>("labNow"); }
+    QTableWidget *questions() const { return find<QTableWidget>("labQuestionsTable"); }
+    QTableWidget *classes() const { return find<QTableWidget>("labClassesTable"); }
+    QAbstractItemModel *journal() const { return find<QTableView>("labJournalTable")->model(); }
+    QString status() const { return find<QLabel>("labStatus")->text(); }
+    qint64 runs() const { return tab->results().runs(); }
+    // The views show `count` runs read in all (the views are redrawn a moment after a run comes).
+    bool shows(qint64 count) const
+    {
+        return runs() == count && status().contains(u"runs: "_s + QString::number(count));
+    }
+
+    // The cells of row `row` of `table`.
+    static QStringList row(const QTableWidget *table, int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->item(row, column) ? table->item(row, column)->text() : QString());
+        return cells;
+    }
+    QStringList nowRow(const QString &computer) const
+    {
+        for (int r = 0; r < now()->rowCount(); ++r) {
+            if (now()->item(r, 0)->text() == computer)
+                return row(now(), r);
+        }
+        return {};
+    }
+    QString journalCell(int row, int column) const { return journal()->index(row, column).data().toString(); }
+};
+
+} // namespace
+
+class TestLabTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nowShowsEachComputersLastRunOfToday();
+    void journalQuestionsAndClassesFollowNewRuns();
+    void tornLineCountsOnceWhenItsEndComes();
+    void logReplacedByAShorterOneIsReadAgain();
+    void folderThatGoesAwayIsSaidAndWhatWasReadStays();
+    void junkLineIsCountedNeverShown();
+    void filtersFoldLookAlikeLettersAndChooseTheTest();
+    void exportsAreTheReportsFilesWithTheSameFilters();
+    void otherFolderIsReadAndKept();
+
+private:
+    ScratchHome m_home; // the engine's protocol records go here
+};
+
+void TestLabTab::nowShowsEachComputersLastRunOfToday()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    const LabComputer pc02 = lab.computer(u"pc-02"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 5).addDays(-1));
+    pc02.finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(10, 42));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
+    QCOMPARE(lab.nowRow(u"pc-02"_s), (QStringList{u"pc-02"_s, u"Бауыржан"_s, u"9А"_s, Geography.name,
+                                                  u"finished at 10:42, grade 5"_s}));
+    // Yesterday's run is not shown: only when its log was last written.
+    QCOMPARE(lab.nowRow(u"pc-01"_s).mid(1, 3), (QStringList{QString(), QString(), QString()}));
+    QVERIFY(lab.nowRow(u"pc-01"_s).last().startsWith(u"last line "_s));
+
+    pc01.finish(History, pupil(u"Б"_s, u"Гүлназ"_s), {0, 0, 0, 0}, today(11, 7));
+    lab.computer(u"pc-03"_s).finish(Geography, pupil(u"Б"_s, u"Данияр"_s), {0, 0, 0}, today(11, 8));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 3, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        lab.nowRow(u"pc-01"_s),
+        (QStringList{u"pc-01"_s, u"Гүлназ"_s, u"9Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
+        Patience);
+    QCOMPARE(lab.nowRow(u"pc-03"_s).value(1), u"Данияр"_s);
+    QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
+}
+
+void TestLabTab::journalQuestionsAndClassesFollowNewRuns()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    const LabComputer pc02 = lab.computer(u"pc-02"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 1, Patience);
+    // Pupil, class, computer, finished, percent, grade, then the letters of questions 1 to 3.
+    QCOMPARE(lab.journalCell(0, 0), u"Айгүл"_s);
+    QCOMPARE(lab.journalCell(0, 2), u"pc-01"_s);
+    QCOMPARE(lab.journalCell(0, 6), u"B"_s);
+    QCOMPARE(lab.questions()->rowCount(), 3);
+    QCOMPARE(lab.questions()->item(0, 2)->text(), u"1.00"_s); // the facility of question 1
+
+    pc02.finish(Geography, pupil(u"Б"_s, u"Бауыржан"_s), {0, 0, -1}, today(9, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 2, Patience);
+    QCOMPARE(lab.journalCell(1, 0), u"Бауыржан"_s);
+    QCOMPARE(lab.journalCell(1, 6), u"A"_s);
+    const auto colour = [&](int row, int column) {
+        return lab.journal()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
+    };
+    QVERIFY2(colour(1, 6) != colour(0, 6), "a wrong answer is coloured as a right one");
+    QCOMPARE(colour(1, 7), colour(0, 6));    // right, both
+    QCOMPARE(lab.journalCell(1, 8), u"—"_s); // nothing chosen
+    QCOMPARE(lab.questions()->item(0, 2)->text(), u"0.50"_s);
+    QCOMPARE(lab.journal()->headerData(6, Qt::Horizontal).toString(), u"1\n0.50"_s);
+    QCOMPARE(lab.classes()->rowCount(), 2);
+    QCOMPARE(LabWindow::row(lab.classes(), 1).mid(0, 2), (QStringList{u"9Б"_s, u"1"_s}));
+}
+
+void TestLabTab::tornLineCountsOnceWhenItsEndComes()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1), Patience);
+    const QByteArray line = pc01.lineOf(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
+    appendToFile(pc01.logPath(), line.first(100));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(1), u"Айгүл"_s, Patience);
+    QTest::qWait(LabScanWorker::PollMs + 500); // a poll or two while the line waits
+    QCOMPARE(lab.runs(), 1);
+    QVERIFY(!lab.status().contains(u"skipped"_s));
+
+    appendToFile(pc01.logPath(), line.sliced(100));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(2), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 2, Patience);
+    QTest::qWait(LabScanWorker::PollMs + 500);
+    QCOMPARE(lab.runs(), 2);
+    QCOMPARE(lab.journal()->rowCount(), 2);
+}
+
+void TestLabTab::logReplacedByAShorterOneIsReadAgain()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    for (const QString &name : {u"Айгүл"_s, u"Бауыржан"_s, u"Гүлназ"_s})
+        pc01.finish(Geography, pupil(u"А"_s, name), {1, 0, 3}, today(9, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 3, Patience);
+
+    const QByteArray shorter = pc01.lineOf(Geography, pupil(u"А"_s, u"Данияр"_s), {0, 0, 0}, today(9, 5));
+    replaceFile(pc01.logPath(), shorter);
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 1, Patience);
+    QCOMPARE(lab.journalCell(0, 0), u"Данияр"_s);
+}
+
+void TestLabTab::folderThatGoesAwayIsSaidAndWhatWasReadStays()
+{
+    LabWindow lab;
+    lab.computer(u"pc-01"_s).finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    lab.computer(u"pc-02"_s).finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(2), Patience);
+
+    const QString away = lab.folder() + u".away"_s;
+    QVERIFY(QDir().rename(lab.folder(), away));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.status().contains(u"cannot be reached"_s), Patience);
+    QCOMPARE(lab.runs(), 2);
+    QCOMPARE(lab.now()->rowCount(), 2);
+    QCOMPARE(lab.journal()->rowCount(), 2);
+
+    QVERIFY(QDir().rename(away, lab.folder()));
+    lab.computer(u"pc-02"_s).finish(Geography, pupil(u"А"_s, u"Гүлназ"_s), {1, 0, 3}, today(9, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(3), Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!lab.status().contains(u"cannot be reached"_s), Patience);
+    QCOMPARE(lab.journal()->rowCount(), 3);
+}
+
+void TestLabTab::junkLineIsCountedNeverShown()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1), Patience);
+    appendToFile(pc01.logPath(), "{\"v\": 1, \"torn\n\x1b[31mjunk\n");
+    QTRY_VERIFY_WITH_TIMEOUT(lab.status().contains(u"lines skipped: 2"_s), Patience);
+    QCOMPARE(lab.runs(), 1);
+    QCOMPARE(lab.journal()->rowCount(), 1);
+}
+
+void TestLabTab::filtersFoldLookAlikeLettersAndChooseTheTest()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    pc01.finish(Geography, pupil(u"Б"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
+    pc01.finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
+    pc01.finish(Geography, pupil(u"А"_s, u"Данияр"_s), {1, 0, 3}, today(9, 0).addDays(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(4), Patience);
+    // Without a test chosen, the views show the test taken last.
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 1, Patience);
+    QCOMPARE(lab.journalCell(0, 0), u"Гүлназ"_s);
+
+    auto *test = lab.find<QComboBox>("labTestFilter");
+    test->setCurrentIndex(test->findText(Geography.name, Qt::MatchStartsWith));
+    QCOMPARE(lab.journal()->rowCount(), 2);
+    // "9A" typed with a Latin A finds the pupils who typed the Cyrillic А.
+    lab.find<QComboBox>("labClassFilter")->lineEdit()->setText(u"9A"_s);
+    QCOMPARE(lab.journal()->rowCount(), 1);
+    QCOMPARE(lab.journalCell(0, 0), u"Айгүл"_s);
+    lab.find<QCheckBox>("labSinceOn")->setChecked(false);
+    QCOMPARE(lab.journal()->rowCount(), 2);
+    QCOMPARE(lab.journalCell(1, 0), u"Данияр"_s);
+}
+
+void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    const LabComputer pc02 = lab.computer(u"pc-02"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    pc02.finish(Geography, pupil(u"Б"_s, u"Бауыржан"_s), {1, 1, 3}, today(9, 0));
+    pc02.finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
+    pc01.finish(Geography, pupil(u"А"_s, u"Данияр"_s), {1, 0, 0}, today(9, 0).addDays(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(4), Patience);
+    lab.find<QComboBox>("labClassFilter")->lineEdit()->setText(u"9"_s);
+
+    const QTemporaryDir out;
+    const auto exported = [&](const char *button, const QString &name) {
+        lab.fake.dialogs.saveFileNames.push_back(out.filePath(name));
+        lab.find<QPushButton>(button)->click();
+        return readAll(out.filePath(name));
+    };
+    const auto reported = [&](const QString &option, const QString &name) {
+        const QString path = out.filePath(u"report-"_s + name);
+        runTool([&](QIODevice &o, QIODevice &e) {
+            return runReportCommand({u"talmir-report"_s, lab.folder(), u"--class"_s, u"9"_s, u"--since"_s,
+                                     QDate::currentDate().toString(Qt::ISODate), u"--lang"_s, u"en"_s, option,
+                                     path},
+                                    o, e);
+        });
+        return readAll(path);
+    };
+    const QByteArray page = exported("labExportPage", u"lab.html"_s);
+    QVERIFY(page.contains("Айгүл"));
+    QVERIFY(!page.contains("Данияр")); // yesterday's
+    QCOMPARE(page, reported(u"--html"_s, u"lab.html"_s));
+    QCOMPARE(exported("labExportCsv", u"lab.csv"_s), reported(u"--csv"_s, u"lab.csv"_s));
+    const QByteArray workbook = exported("labExportWorkbook", u"lab.xlsx"_s);
+    QVERIFY(workbook.startsWith("PK"));
+    QCOMPARE(workbook.size(), reported(u"--xlsx"_s, u"lab.xlsx"_s).size());
+
+    lab.find<QPushButton>("labOpenInBrowser")->click();
+    QCOMPARE(lab.fake.programs.opened.size(), 1);
+    QCOMPARE(readAll(lab.fake.programs.opened.first()), page);
+
+    // A file that cannot be written is said, and nothing else happens.
+    lab.fake.dialogs.saveFileNames.push_back(out.filePath(u"no-such-folder/lab.html"_s));
+    lab.find<QPushButton>("labExportPage")->click();
+    QCOMPARE(lab.fake.dialogs.told.size(), 1);
+    QVERIFY(lab.fake.dialogs.told.first().contains(u"lab.html"_s));
+}
+
+void TestLabTab::otherFolderIsReadAndKept()
+{
+    LabWindow lab;
+    const QTemporaryDir other;
+    LabComputer(other.path(), u"pc-09"_s)
+        .finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
+    lab.fake.dialogs.folderNames.push_back(other.path());
+    lab.find<QPushButton>("labChooseFolder")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09"_s).value(1), u"Гүлназ"_s, Patience);
+    QCOMPARE(lab.find<QLabel>("labFolder")->text(), other.path());
+    QCOMPARE(teacherResultsFolder(lab.fake.settings), other.path());
+}
+
+QTEST_MAIN(TestLabTab)
+#include "tst_lab_tab.moc"
