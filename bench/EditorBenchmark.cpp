@@ -5,6 +5,7 @@
 
 #include "EditorTab.h"
 #include "QuestionEditor.h"
+#include "SilentServices.h"
 #include "TeacherWindow.h"
 #include "TestRemarks.h"
 
@@ -22,30 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Nothing is ever asked in these runs.
-class SilentDialogs final : public TeacherDialogs
-{
-public:
-    QString openFileName(QWidget *, const QString &, const QString &, const QStringList &) override
-    {
-        return {};
-    }
-    QString folderName(QWidget *, const QString &, const QString &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QStringList &, QString &) override
-    {
-        return {};
-    }
-    Answer ask(QWidget *, const QString &, bool) override { return Answer::Cancel; }
-    void tell(QWidget *, const QString &) override {}
-};
-
-class NoPrograms final : public ProgramStarter
-{
-public:
-    bool start(const QString &, const QStringList &, const QString &) override { return false; }
-    bool open(const QString &) override { return false; }
-};
 
 QByteArray kazakhTest()
 {

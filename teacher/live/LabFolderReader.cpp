@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <future>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -139,29 +140,40 @@ void LabFolderReader::scan(const Delivery &deliver)
 
     // The chunks of one round are read side by side, then delivered in their order.
     const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // Each chunk is read on a thread of its own as soon as it is taken (a small one, such as the line
+    // a computer has just written, on this thread), and delivered in the order taken.
     struct Pending
     {
         std::size_t news; // in part.logs
-        LabLogChunk chunk;
+        qint64 bytes;
+        std::future<ParsedChunk> parsed;
     };
+    constexpr qsizetype SmallChunk = 64 << 10;
     std::vector<Pending> round;
     std::set<LabTestKey> testsSeen;
+    const auto startReading = [&](std::size_t news, LabLogChunk &&chunk) {
+        const qint64 bytes = chunk.bytes.size();
+        const auto policy = bytes < SmallChunk ? std::launch::deferred : std::launch::async;
+        round.push_back(
+            {news, bytes, std::async(policy, [file = part.logs[news].file, chunk = std::move(chunk)] {
+                 return parse(file, chunk);
+             })});
+    };
     const auto readRound = [&] {
-        std::vector<std::future<ParsedChunk>> parsed;
-        for (std::size_t at = 1; at < round.size(); ++at) {
-            parsed.push_back(std::async(std::launch::async, parse, part.logs[round[at].news].file,
-                                        std::cref(round[at].chunk)));
-        }
-        for (std::size_t at = 0; at < round.size(); ++at) {
-            ParsedChunk chunk =
-                at == 0 ? parse(part.logs[round[0].news].file, round[0].chunk) : parsed[at - 1].get();
-            LabLogNews &news = part.logs[round[at].news];
-            for (LabRun &run : chunk.runs) {
-                testsSeen.insert({run.run.sha256, run.run.questions});
-                news.runs.push_back(std::move(run));
+        for (Pending &pending : round) {
+            ParsedChunk chunk = pending.parsed.get();
+            LabLogNews &news = part.logs[pending.news];
+            const LabTestKey *last = nullptr;
+            for (const LabRun &run : chunk.runs) {
+                if (!last || last->first != run.run.sha256 || last->second != run.run.questions)
+                    last = &*testsSeen.insert({run.run.sha256, run.run.questions}).first;
             }
+            if (news.runs.empty())
+                news.runs = std::move(chunk.runs);
+            else
+                std::move(chunk.runs.begin(), chunk.runs.end(), std::back_inserter(news.runs));
             news.skipped.append(chunk.skipped);
-            part.bytesRead += round[at].chunk.bytes.size();
+            part.bytesRead += pending.bytes;
         }
         round.clear();
     };
@@ -188,7 +200,7 @@ void LabFolderReader::scan(const Delivery &deliver)
         for (bool more = true; more;) {
             LabLogChunk chunk = log.tail->take(ChunkBytes, more);
             if (!chunk.bytes.isEmpty() || chunk.tooLongLine) {
-                round.push_back({news, std::move(chunk)});
+                startReading(news, std::move(chunk));
                 if (round.size() == threads) {
                     deliverPart();
                     news = newsOfLog();

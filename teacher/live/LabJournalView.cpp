@@ -2,6 +2,8 @@
 
 #include "LabTexts.h"
 
+#include <QHeaderView>
+
 LabJournalView::LabJournalView(QWidget *parent)
     : LabTestView(QStringLiteral("labJournal"), new QTableView, parent)
 {
@@ -15,7 +17,12 @@ void LabJournalView::fill(const TestStatistics &test, ToolLanguage language)
         m_model.clear();
         return;
     }
+    const int rows = m_model.rowCount();
     m_model.show(test, language);
+    if (m_model.rowCount() != rows) {
+        for (int column = 0; column < LabJournalModel::FirstQuestion; ++column)
+            table()->resizeColumnToContents(column);
+    }
 }
 
 void LabJournalView::clear()

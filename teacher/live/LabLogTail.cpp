@@ -3,6 +3,7 @@
 #include "LogLineReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +27,19 @@ qint64 readUpTo(OrdinaryFile &file, QByteArray &bytes, qint64 size)
     }
     bytes.truncate(used);
     return used;
+}
+
+// The LFs in `bytes`, found by memchr, which the C library makes fast.
+qint64 lineCount(const QByteArray &bytes)
+{
+    qint64 count = 0;
+    const char *at = bytes.constData();
+    const char *end = at + bytes.size();
+    while ((at = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))))) {
+        ++count;
+        ++at;
+    }
+    return count;
 }
 
 } // namespace
@@ -124,7 +138,7 @@ LabLogChunk LabLogTail::take(qint64 maxBytes, bool &more)
     if (lastEnd >= start) {
         chunk.firstLine = m_lines + 1;
         chunk.bytes = block.sliced(start, lastEnd + 1 - start);
-        m_lines += chunk.bytes.count('\n');
+        m_lines += lineCount(chunk.bytes);
         consumed = lastEnd + 1;
     }
     // What follows the last LF is the start of a line: it waits for its end, unless it is already

@@ -25,7 +25,6 @@ void LabResults::take(LabScan &&part)
         log.unreachable = news.unreachable;
         if (news.modifiedNs)
             log.modifiedNs = news.modifiedNs;
-        log.runs.reserve(log.runs.size() + news.runs.size());
         for (LabRun &run : news.runs) {
             log.runs.push_back(std::move(run));
             if (!restarted)
