@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <thread>
@@ -138,81 +139,79 @@ void LabFolderReader::scan(const Delivery &deliver)
     std::sort(part.logs.begin(), part.logs.end(),
               [](const LabLogNews &a, const LabLogNews &b) { return a.file < b.file; });
 
-    // The chunks of one round are read side by side, then delivered in their order.
-    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     // Each chunk is read on a thread of its own as soon as it is taken (a small one, such as the line
-    // a computer has just written, on this thread), and delivered in the order taken.
+    // a computer has just written, on this thread), a few at a time, and taken in in the order of
+    // the logs and their lines; every few chunks what was taken in is delivered.
+    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    constexpr qsizetype SmallChunk = 64 << 10;
     struct Pending
     {
-        std::size_t news; // in part.logs
+        const ToRead *log;
         qint64 bytes;
         std::future<ParsedChunk> parsed;
     };
-    constexpr qsizetype SmallChunk = 64 << 10;
-    std::vector<Pending> round;
+    std::deque<Pending> pending;
+    std::set<QString> withNews; // the logs that have news in this look
     std::set<LabTestKey> testsSeen;
-    const auto startReading = [&](std::size_t news, LabLogChunk &&chunk) {
-        const qint64 bytes = chunk.bytes.size();
-        const auto policy = bytes < SmallChunk ? std::launch::deferred : std::launch::async;
-        round.push_back(
-            {news, bytes, std::async(policy, [file = part.logs[news].file, chunk = std::move(chunk)] {
-                 return parse(file, chunk);
-             })});
-    };
-    const auto readRound = [&] {
-        for (Pending &pending : round) {
-            ParsedChunk chunk = pending.parsed.get();
-            LabLogNews &news = part.logs[pending.news];
-            const LabTestKey *last = nullptr;
-            for (const LabRun &run : chunk.runs) {
-                if (!last || last->first != run.run.sha256 || last->second != run.run.questions)
-                    last = &*testsSeen.insert({run.run.sha256, run.run.questions}).first;
-            }
-            if (news.runs.empty())
-                news.runs = std::move(chunk.runs);
-            else
-                std::move(chunk.runs.begin(), chunk.runs.end(), std::back_inserter(news.runs));
-            news.skipped.append(chunk.skipped);
-            part.bytesRead += pending.bytes;
+    std::size_t takenIn = 0; // chunks since the last delivery
+    // The news of `log` in this part; only its first news in a look says that it was restarted.
+    const auto newsOf = [&](const ToRead &log) -> LabLogNews & {
+        if (part.logs.empty() || part.logs.back().file != log.name) {
+            part.logs.push_back(stateOf(log.name, std::nullopt));
+            part.logs.back().restarted = withNews.insert(log.name).second && log.restarted;
         }
-        round.clear();
+        return part.logs.back();
     };
-    const auto deliverPart = [&] {
-        readRound();
-        LabScan next;
-        next.generation = m_generation;
-        next.bytesRead = part.bytesRead;
-        next.bytesToRead = part.bytesToRead;
-        deliver(std::exchange(part, std::move(next)));
+    const auto takeInOldest = [&] {
+        Pending oldest = std::move(pending.front());
+        pending.pop_front();
+        ParsedChunk chunk = oldest.parsed.get();
+        LabLogNews &news = newsOf(*oldest.log);
+        const LabTestKey *last = nullptr;
+        for (const LabRun &run : chunk.runs) {
+            if (!last || last->first != run.run.sha256 || last->second != run.run.questions)
+                last = &*testsSeen.insert({run.run.sha256, run.run.questions}).first;
+        }
+        if (news.runs.empty())
+            news.runs = std::move(chunk.runs);
+        else
+            std::move(chunk.runs.begin(), chunk.runs.end(), std::back_inserter(news.runs));
+        news.skipped.append(chunk.skipped);
+        part.bytesRead += oldest.bytes;
+        if (++takenIn == threads) {
+            takenIn = 0;
+            LabScan next;
+            next.generation = m_generation;
+            next.bytesRead = part.bytesRead;
+            next.bytesToRead = part.bytesToRead;
+            deliver(std::exchange(part, std::move(next)));
+        }
     };
 
     for (const ToRead &log : toRead) {
-        bool first = true;
-        const auto newsOfLog = [&] {
-            if (first || part.logs.empty() || part.logs.back().file != log.name) {
-                part.logs.push_back(stateOf(log.name, std::nullopt));
-                part.logs.back().restarted = first && log.restarted;
-            }
-            first = false;
-            return part.logs.size() - 1;
-        };
-        std::size_t news = newsOfLog();
         for (bool more = true; more;) {
             LabLogChunk chunk = log.tail->take(ChunkBytes, more);
-            if (!chunk.bytes.isEmpty() || chunk.tooLongLine) {
-                startReading(news, std::move(chunk));
-                if (round.size() == threads) {
-                    deliverPart();
-                    news = newsOfLog();
-                }
-            }
+            if (chunk.bytes.isEmpty() && !chunk.tooLongLine)
+                continue;
+            const qint64 bytes = chunk.bytes.size();
+            const auto policy = bytes < SmallChunk ? std::launch::deferred : std::launch::async;
+            pending.push_back({&log, bytes, std::async(policy, [file = log.name, chunk = std::move(chunk)] {
+                                   return parse(file, chunk);
+                               })});
+            if (pending.size() > threads)
+                takeInOldest();
         }
         log.tail->release();
-        LabLogNews &last = part.logs[news];
-        last.waitingLine = log.tail->waitingLine();
-        last.modifiedNs = log.tail->modifiedNs();
     }
-    readRound();
+    while (!pending.empty())
+        takeInOldest();
+    // How each log read stands now, in the last part (a log read again that had nothing left to
+    // read says here that it was).
+    for (const ToRead &log : toRead) {
+        LabLogNews &news = newsOf(log);
+        news.waitingLine = log.tail->waitingLine();
+        news.modifiedNs = log.tail->modifiedNs();
+    }
     lookForStoredCopies(part, testsSeen);
     part.bytesRead = part.bytesToRead;
     part.complete = true;
