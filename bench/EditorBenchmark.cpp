@@ -4,13 +4,13 @@
 // that typing never waits. Runs on the offscreen platform unless told otherwise.
 
 #include "EditorTab.h"
+#include "MedianTime.h"
 #include "QuestionEditor.h"
 #include "SilentServices.h"
 #include "TeacherWindow.h"
 #include "TestRemarks.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStringEncoder>
@@ -37,19 +37,6 @@ QByteArray kazakhTest()
         bytes += encoder.encode(QStringLiteral("н\r\n"));
     }
     return bytes + "50\r\n70\r\n85\r\n30\r\n";
-}
-
-double medianMicroseconds(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
 }
 
 } // namespace

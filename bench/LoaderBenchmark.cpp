@@ -2,8 +2,8 @@
 // and for a file at the 32767-line limit. Prints the figures and their ratio.
 
 #include "LoadingEngine.h"
+#include "MedianTime.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -26,20 +26,6 @@ QByteArray testFile(int lines)
     for (int n = 1; n <= lines - 4; ++n)
         bytes += (n % 7 == 1 ? QByteArray("3") : question) + "\r\n";
     return bytes + "50\r\n70\r\n85\r\n10\r\n";
-}
-
-// The median of `runs` timings of `work`, in microseconds.
-double medianMicroseconds(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
 }
 
 void plainReadAndDecode(const QString &path)
