@@ -238,7 +238,7 @@ void XlsxSheet::decimal(const std::optional<double> &number, int decimals)
 
 void XlsxSheet::dateTime(QDate date, QTime time)
 {
-    // A spreadsheet counts days from 1900; a date before that or after 9999 stays text.
+    // A spreadsheet counts days from 1900 to 9999; a date outside them leaves the cell empty.
     if (!date.isValid() || date.year() < 1900 || date.year() > 9999) {
         blank();
         return;
