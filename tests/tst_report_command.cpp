@@ -307,6 +307,15 @@ void TestReportCommand::aLongLogCountsAsOnePass()
         QCOMPARE(QFileInfo(skipped[i][u"file"_s].toString()).fileName(), expected[i].first);
         QCOMPARE(skipped[i][u"line"_s].toInt(), expected[i].second);
     }
+
+    // More short lines than a batch takes, all in one block of the log, and a run after them.
+    constexpr int Junk = 70000;
+    lab.write(u"short/lab.jsonl"_s, QByteArray("junk\n").repeated(Junk) + line);
+    const QJsonObject shortLines = json({lab.file(u"short"_s)});
+    QCOMPARE(shortLines[u"tests"_s][0][u"runs"_s].toInteger(), 1);
+    const QJsonArray listed = shortLines[u"skipped"_s].toArray();
+    QCOMPARE(listed.last()[u"line"_s].toInt(), listed.size());
+    QCOMPARE(listed.size() + shortLines[u"skipped_not_listed"_s].toInteger(), Junk);
 }
 
 void TestReportCommand::runsSplitOverTwoLogsCountAsInOne()

@@ -44,23 +44,27 @@ void LogLineSplitter::finish()
 namespace {
 
 // Feeds what `read(data, capacity)` gives (a count, 0 at the end, -1 on failure) to the splitter.
-template <typename Read> bool splitBlocks(Read read, LogLineSplitter &splitter)
+template <typename Read>
+bool splitBlocks(Read read, LogBlocks &blocks, const std::function<void(const QByteArray &block)> &onBlock,
+                 LogLineSplitter &splitter)
 {
-    constexpr qint64 BlockBytes = 1 << 20;
-    QByteArray block(BlockBytes, Qt::Uninitialized);
     for (;;) {
-        const qint64 count = read(block.data(), BlockBytes);
+        QByteArray &block = blocks.unheld();
+        const qint64 count = read(block.data(), LogBlocks::BlockBytes);
         if (count < 0)
             return false;
         if (count == 0)
             break;
+        onBlock(block);
         splitter.feed(QByteArrayView(block.constData(), count));
     }
     splitter.finish();
     return true;
 }
 
-LogFileFailure readStandardInput(LogLineSplitter &splitter)
+LogFileFailure readStandardInput(LogBlocks &blocks,
+                                 const std::function<void(const QByteArray &block)> &onBlock,
+                                 LogLineSplitter &splitter)
 {
     int error = 0;
     const auto read = [&](char *data, qint64 capacity) -> qint64 {
@@ -71,23 +75,35 @@ LogFileFailure readStandardInput(LogLineSplitter &splitter)
         error = errno;
         return count;
     };
-    if (splitBlocks(read, splitter))
+    if (splitBlocks(read, blocks, onBlock, splitter))
         return {};
     return {OrdinaryFile::Failure::ReadFailed, qt_error_string(error)};
 }
 
 } // namespace
 
-LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes,
+QByteArray &LogBlocks::unheld()
+{
+    // Blocks are handed on and let go of on the reading thread alone, so a count of one is sure.
+    const auto free =
+        std::find_if(m_blocks.begin(), m_blocks.end(), [](QByteArray &block) { return block.isDetached(); });
+    if (free != m_blocks.end())
+        return *free;
+    return m_blocks.emplace_back(BlockBytes, Qt::Uninitialized);
+}
+
+LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes, LogBlocks &blocks,
+                           const std::function<void(const QByteArray &block)> &onBlock,
                            const LogLineSplitter::LineHandler &onLine)
 {
     LogLineSplitter splitter(maxLineBytes, onLine);
     if (path == StandardInputPath)
-        return readStandardInput(splitter);
+        return readStandardInput(blocks, onBlock, splitter);
     OrdinaryFile file(path);
     if (!file.isOpen())
         return {file.failure(), file.reason()};
-    if (!splitBlocks([&](char *data, qint64 capacity) { return file.read(data, capacity); }, splitter))
+    if (!splitBlocks([&](char *data, qint64 capacity) { return file.read(data, capacity); }, blocks, onBlock,
+                     splitter))
         return {file.failure(), file.reason()};
     return {};
 }

@@ -11,16 +11,48 @@
 
 namespace {
 
-// Lines of a log copied out of its blocks, to be read on another thread.
-struct LineBatch
+// Lines of a log to be read on another thread: most lie in one block that the batch shares with the
+// log's reader, the few that lay across two blocks are copied.
+class LineBatch
 {
-    QByteArray bytes;
-    std::vector<std::pair<qint64, qsizetype>> lines; // each line's number and where it ends in `bytes`
-};
+public:
+    const QByteArray &block() const { return m_block; }
+    void setBlock(const QByteArray &block) { m_block = block; }
+    void add(qint64 number, QByteArrayView bytes)
+    {
+        const char *start = m_block.constData();
+        if (bytes.data() >= start && bytes.data() + bytes.size() <= start + m_block.size()) {
+            m_lines.push_back({number, false, bytes.data() - start, bytes.size()});
+            return;
+        }
+        m_lines.push_back({number, true, m_copied.size(), bytes.size()});
+        m_copied.append(bytes.data(), bytes.size());
+    }
+    bool isEmpty() const { return m_lines.empty(); }
+    bool isFull() const { return m_lines.size() >= BatchLines; }
 
-// A batch ends at whichever comes first, so that a log of empty lines makes small batches too.
-constexpr qsizetype BatchBytes = 4 << 20;
-constexpr std::size_t BatchLines = 1 << 16;
+    template <typename Take> void forEachLine(Take take) const
+    {
+        for (const Line &line : m_lines)
+            take(line.number, QByteArrayView(line.copied ? m_copied : m_block).sliced(line.start, line.size));
+    }
+
+private:
+    // Also a batch of many short lines stays small: a log of empty lines holds millions in one block.
+    static constexpr std::size_t BatchLines = 1 << 16;
+
+    struct Line
+    {
+        qint64 number;
+        bool copied;
+        qsizetype start;
+        qsizetype size;
+    };
+
+    QByteArray m_block;
+    QByteArray m_copied;
+    std::vector<Line> m_lines;
+};
 
 } // namespace
 
@@ -29,45 +61,49 @@ QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
     // At most a few batches wait to be joined, so that memory stays within some megabytes.
     // As many as the processors the report may run on (taskset, a container's limit), up to 8.
     const auto inFlight = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
-    std::deque<std::future<ResultsCollection>> pending;
+    // Each batch stays here until it is joined, so that its block is let go of on this thread
+    // (LogBlocks reads into a block again once nothing else holds it).
+    std::deque<std::pair<LineBatch, std::future<ResultsCollection>>> pending;
     const RunFilter filter = m_filter;
     const bool keepRuns = m_keepRuns;
+    const auto joinFirst = [&] {
+        join(pending.front().second.get());
+        pending.pop_front();
+    };
     const auto dispatch = [&](const QString &path, LineBatch &&batch) {
-        pending.push_back(std::async(std::launch::async, [batch = std::move(batch), path, filter, keepRuns] {
+        auto &[lines, result] = pending.emplace_back(std::move(batch), std::future<ResultsCollection>());
+        result = std::async(std::launch::async, [&lines = std::as_const(lines), path, filter, keepRuns] {
             ResultsCollection part(filter, keepRuns);
             part.m_keptSkippedLimit = std::numeric_limits<qsizetype>::max();
-            qsizetype start = 0;
-            for (const auto &[line, end] : batch.lines) {
-                part.addLine(path, line, QByteArrayView(batch.bytes).sliced(start, end - start));
-                start = end;
-            }
+            lines.forEachLine([&](qint64 line, QByteArrayView bytes) { part.addLine(path, line, bytes); });
             return part;
-        }));
-        if (pending.size() > inFlight) {
-            join(pending.front().get());
-            pending.pop_front();
-        }
+        });
+        if (pending.size() > inFlight)
+            joinFirst();
     };
+    LogBlocks blocks;
     QList<UnreadLog> unread;
     for (const QString &path : paths) {
         LineBatch batch;
-        const LogFileFailure failure =
-            readLogFile(path, LogLineReader::MaxLineBytes, [&](qint64 line, QByteArrayView bytes) {
-                batch.bytes.append(bytes.data(), bytes.size());
-                batch.lines.emplace_back(line, batch.bytes.size());
-                if (batch.bytes.size() >= BatchBytes || batch.lines.size() >= BatchLines)
-                    dispatch(path, std::exchange(batch, {}));
-            });
+        const auto onBlock = [&](const QByteArray &block) {
+            if (!batch.isEmpty())
+                dispatch(path, std::exchange(batch, {}));
+            batch.setBlock(block);
+        };
+        const LogFileFailure failure = readLogFile(path, LogLineReader::MaxLineBytes, blocks, onBlock,
+                                                   [&](qint64 line, QByteArrayView bytes) {
+                                                       batch.add(line, bytes);
+                                                       if (batch.isFull())
+                                                           onBlock(QByteArray(batch.block()));
+                                                   });
         // The lines read before a failure still count, as a single pass would have counted them.
-        if (!batch.lines.empty())
+        if (!batch.isEmpty())
             dispatch(path, std::move(batch));
         if (failure.failed())
             unread.append({path, failure});
     }
-    while (!pending.empty()) {
-        join(pending.front().get());
-        pending.pop_front();
-    }
+    while (!pending.empty())
+        joinFirst();
     return unread;
 }
 
