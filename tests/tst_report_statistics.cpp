@@ -395,12 +395,13 @@ void TestReportStatistics::classesAndPupilsInJournalOrder()
     add("9", "а", "Ержан");
     add("11", "А", "Ахмет");
     add("9", "А", "Ёлка");
+    add("9", "A", "Жанар"); // a Latin A, typed on the other keyboard layout: the same class
     // In Kazakh Ә follows А, before Б; Ё follows Е.
     QStringList names;
     for (const RunSummary *run : journalOrder(runs, ToolLanguage::Kazakh))
         names.append(run->pupilClass + run->pupilLetter + u' ' + run->pupilName);
-    QCOMPARE(names, (QStringList{u"9а Ержан"_s, u"9А Ёлка"_s, u"9А Оспан"_s, u"9Б Әлия"_s, u"10А Бек"_s,
-                                 u"11А Ахмет"_s}));
+    QCOMPARE(names, (QStringList{u"9а Ержан"_s, u"9А Ёлка"_s, u"9A Жанар"_s, u"9А Оспан"_s, u"9Б Әлия"_s,
+                                 u"10А Бек"_s, u"11А Ахмет"_s}));
 }
 
 void TestReportStatistics::scoreGroupsByTheRestOfTheTest()

@@ -1,18 +1,13 @@
 #include "JournalOrder.h"
 
+#include "ClassName.h"
+
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
-
-QString withoutBlanks(const QString &text)
-{
-    QString bare = text;
-    bare.removeIf([](QChar c) { return c.isSpace(); });
-    return bare;
-}
 
 QLocale localeOf(ToolLanguage language)
 {
@@ -31,7 +26,7 @@ QLocale localeOf(ToolLanguage language)
 
 QString classKey(const QString &pupilClass, const QString &pupilLetter)
 {
-    return (withoutBlanks(pupilClass) + withoutBlanks(pupilLetter)).toCaseFolded();
+    return comparableClass(pupilClass + pupilLetter);
 }
 
 bool classBefore(const QString &keyA, const QString &keyB)

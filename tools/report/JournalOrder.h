@@ -10,7 +10,7 @@
 // Which runs are of one class, the order in which classes and pupils are listed, and what a cell of
 // the journal says.
 
-// The class and letter with blanks and letter case set aside: "9 а" and "9А" are one class.
+// The class and letter as comparableClass compares them: "9 а", "9А" and "9A" are one class.
 QString classKey(const QString &pupilClass, const QString &pupilLetter);
 
 // Two classes by their keys: by the number they start with ("9" before "10"), then as text.
