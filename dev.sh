@@ -54,21 +54,60 @@ check_format() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
-# libFuzzer on one target for SECONDS, seeded with the files (not the subfolders) of the folder
-# SEEDS. Only the fuzz targets are built: the windows play no part in them.
-fuzz() { # fuzz TARGET SEEDS SECONDS
+# Runs a stage of ./dev.sh test, named first and timed at its end, so that a long run shows where
+# it is and where the time went.
+stage() { # stage NAME COMMAND...
+    local name=$1 started=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: $((SECONDS - started)) s"
+}
+
+# The fuzz targets, each with the folder whose files (not its subfolders) seed it and its seconds.
+FUZZ_RUNS=(
+    "fuzz_loader examples 60"
+    "fuzz_aiken_reader tests/data/convert/aiken 25"
+    "fuzz_gift_reader tests/data/convert/gift 25"
+    "fuzz_results_log tests/data/results_log 30"
+    "fuzz_protocol_reader tests/data 30"
+)
+
+# libFuzzer on one built target for SECONDS; its long log goes to build-fuzz/TARGET.log.
+fuzz_one() { # fuzz_one TARGET SEEDS SECONDS
     local target=$1 seeds=$2 seconds=$3 dir=build-fuzz
-    build fuzz --target "$target"
     local corpus="$dir/corpus/$target"
     mkdir -p "$corpus"
     find "$seeds" -maxdepth 1 -type f -exec cp -t "$corpus" {} +
-    # The run's own log is long; on a crash its tail holds the fault and the input that raised it.
-    if ! "$dir/tools/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$dir/$target-" "$corpus" >"$dir/$target.log" 2>&1; then
-        tail -n 60 "$dir/$target.log"
-        return 1
-    fi
-    tail -n 12 "$dir/$target.log"
+    "$dir/tools/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$dir/$target-" "$corpus" >"$dir/$target.log" 2>&1
+}
+
+# Builds every fuzz target in one call (only they: the windows play no part in them), then runs them
+# side by side, each for its own seconds. On a crash the tail of that target's log holds the fault
+# and the input that raised it.
+fuzz_all() {
+    local targets=() pids=() run failed=0
+    for run in "${FUZZ_RUNS[@]}"; do
+        targets+=("${run%% *}")
+    done
+    build fuzz --target "${targets[@]}"
+    for run in "${FUZZ_RUNS[@]}"; do
+        # shellcheck disable=SC2086 # a run is TARGET SEEDS SECONDS, split on purpose
+        fuzz_one $run &
+        pids+=($!)
+    done
+    for i in "${!pids[@]}"; do
+        if wait "${pids[$i]}"; then
+            echo "-- ${targets[$i]}"
+            tail -n 12 "build-fuzz/${targets[$i]}.log"
+        else
+            echo "-- ${targets[$i]} FAILED"
+            tail -n 60 "build-fuzz/${targets[$i]}.log"
+            failed=1
+        fi
+    done
+    return "$failed"
 }
 
 command=${1:-}
@@ -87,20 +126,19 @@ run)
     exec "../$program"
     ;;
 test)
-    install_missing
-    check_format
-    build ci
-    run_tests ci
-    # The Debian package, unpacked into a scratch root, starts both programs from their menu entries.
-    scripts/test-package.sh build
+    started=$SECONDS
+    stage "packages" install_missing
+    stage "format" check_format
+    stage "build (ci)" build ci
+    stage "tests (ci)" run_tests ci
+    # The Debian package, built in build-package with the release settings of scripts/package.sh,
+    # unpacked into a scratch root, starts both programs from their menu entries.
+    stage "package" scripts/test-package.sh
     # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build asan
-    run_tests asan
-    fuzz fuzz_loader examples 60
-    fuzz fuzz_aiken_reader tests/data/convert/aiken 25
-    fuzz fuzz_gift_reader tests/data/convert/gift 25
-    fuzz fuzz_results_log tests/data/results_log 30
-    fuzz fuzz_protocol_reader tests/data 30
+    stage "build (asan)" build asan
+    stage "tests (asan)" run_tests asan
+    stage "fuzz" fuzz_all
+    echo "== all stages passed: $((SECONDS - started)) s"
     ;;
 *)
     echo "usage: $0 run timed|untimed|teacher | test" >&2
