@@ -17,9 +17,9 @@ struct TestFileMends
     int brokenUtf8Line = 0; // see TestFileText
 };
 
-// The test engine: the procedures that the main window's handlers call. They keep the names fixed
-// by the design and, like them, take no parameters beyond what the handler hands over: they read and
-// write the state and set the controls.
+// The test engine: the procedures that the main window's handlers call. They keep the short names
+// the handlers call them by (Comm, Prm, Vosst, ...) and, like the handlers, take no parameters beyond
+// what the handler hands over: they read and write the state and set the controls.
 //
 //   mnuOpen  -> loadTestFile -> Comm -> Prm
 //   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol;

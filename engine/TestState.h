@@ -59,7 +59,8 @@ private:
     std::vector<Span> m_spans;
 };
 
-// The main window's record of the one loaded test. Field names are fixed by the design; each
+// The main window's record of the one loaded test. The fields keep the names the engine's procedures
+// know them by (Prm, Vosst, Otsenka, ...), so each reads the same everywhere it is used; each
 // starts as described beside it. Every load empties the line store and the shuffle tables before
 // it stores anything; no other field is cleared.
 struct TestState
@@ -86,8 +87,8 @@ struct TestState
     Settable<double> Percent;       // 100 * CorrectCount / QuestionCount, at the finish
     Settable<int> OptionIndex;      // option 0 to 4 being examined by the loops over the options
     qint16 RussianMode = 0;         // RussianChosen once the Russian interface has been chosen
-    qint16 ProtocolFileNo = 0;      // file number of the protocol file
-    Settable<int> TestFileNo;       // file number of the test file while it is read
+    qint16 ProtocolFileNo = 0;      // the number the protocol file is opened under (1), set by Protokol
+    Settable<int> TestFileNo;       // the number the test file is opened under (1) while it is read
 
     // The value RussianMode takes when Russian is chosen (TestEngine::chooseRussian); every other
     // value means Kazakh.

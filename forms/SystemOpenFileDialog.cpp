@@ -5,7 +5,7 @@
 
 QString SystemOpenFileDialog::chooseFile(QWidget *parent)
 {
-    // The filter fixed by the design: one entry, "Текстовые файлы(*.txt)", whose pattern "*.txt*" also lets
+    // The program's one filter: one entry, "Текстовые файлы(*.txt)", whose pattern "*.txt*" also lets
     // through copies such as "test.txt.bak". Only the description is shown, as on Windows.
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -13,7 +13,7 @@ QString SystemOpenFileDialog::chooseFile(QWidget *parent)
     dialog.setNameFilter(QStringLiteral("Текстовые файлы(*.txt) (*.txt*)"));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    // The first folder fixed by the design ("C:\WINDOWS\Рабочий стол\?\проект123") can never exist, so the
+    // The first folder the program names ("C:\WINDOWS\Рабочий стол\?\проект123") can never exist, so the
     // dialog opens in the current folder; left to itself Qt would open at the root instead.
     dialog.setDirectory(QDir::currentPath());
     if (dialog.exec() != QDialog::Accepted)

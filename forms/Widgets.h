@@ -13,8 +13,8 @@ class QWidget;
 // asked for by face, point size and weight.
 namespace Widgets {
 
-// The faces of the layout, names fixed by the design. "KZ Times New Roman" is the Kazakh display
-// font.
+// The faces the layout asks for by name (where the system lacks one, substituteMissingFaces stands
+// another in). "KZ Times New Roman" is the Kazakh display font.
 inline constexpr QStringView KazakhDisplayFace = u"KZ Times New Roman";
 inline constexpr QStringView SansSerifFace = u"MS Sans Serif";
 inline constexpr QStringView ArialFace = u"Arial";

@@ -243,13 +243,13 @@ void TestConvert::lackingCharacterRefused()
                           u"line 3: the character «Ғ» (U+0492) is not in the Windows-1251 code page"_s}));
     QVERIFY(refused.messages.last().contains(u"--encoding utf-8"));
 
-    // UTF-8 holds every letter as it is typed, and says that other copies may not read it.
+    // UTF-8 holds every letter as it is typed, and says that a reader of Windows-1251 alone garbles it.
     ConversionRequest utf8 = ::toTestFile(std::nullopt);
     utf8.encoding = TestFileEncoding::Utf8;
     const Conversion written = convertQuestions(input, utf8);
     QCOMPARE(written.status, ToolExit::Done);
     QCOMPARE(written.output, u"1\r\nӘӘріп?\r\nә\r\nҒ\r\nc\r\nн\r\nн\r\n50\r\n70\r\n85\r\n30\r\n"_s.toUtf8());
-    QVERIFY(written.messages.join(u'\n').contains(u"other copies"));
+    QVERIFY(written.messages.join(u'\n').contains(u"only Windows-1251"));
     QVERIFY(checkTestBytes(written.output, {}, Edition::Timed, ToolLanguage::English).loads);
 }
 

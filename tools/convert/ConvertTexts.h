@@ -21,9 +21,10 @@ inline constexpr ToolText MinutesTaken{u"время на тест %1 мин — 
 inline constexpr ToolText ByDefault{u"по умолчанию", u"the default"};
 inline constexpr ToolText FromInputFile{u"из исходного файла", u"taken from the input file"};
 inline constexpr ToolText WrittenAsUtf8{
-    u"файл записан в UTF-8: эта программа его читает, но другие её копии могут не прочесть (для них — "
-    u"--encoding cp1251)",
-    u"written in UTF-8: this program reads it, but other copies of it may not (--encoding cp1251 for them)"};
+    u"файл записан в UTF-8: эта программа его читает, а программа, которая читает только Windows-1251, "
+    u"покажет его буквы искажёнными (для неё — --encoding cp1251)",
+    u"written in UTF-8: this program reads it, but a program that reads only Windows-1251 shows its letters "
+    u"garbled (--encoding cp1251 for one)"};
 
 inline constexpr ToolText Written{u"записано в %2: %1", u"written to %2: %1"};
 inline constexpr CountedNoun Questions{u"вопрос", u"вопроса", u"вопросов", u"question", u"questions"};
@@ -43,10 +44,9 @@ inline constexpr ToolText LackingCharacter{u"знак %1(%2) не входит �
                                            u"the character %1(%2) is not in the Windows-1251 code page"};
 inline constexpr ToolText LackingRefused{
     u"ничего не записано: исправьте эти знаки или запишите файл в UTF-8 (--encoding utf-8) — его читает эта "
-    u"программа, но другие её копии могут не прочесть",
+    u"программа, но не программа, которая читает только Windows-1251",
     u"nothing written: mend these characters, or write UTF-8 (--encoding utf-8), which this program reads "
-    u"but "
-    u"other copies of it may not"};
+    u"but a program that reads only Windows-1251 does not"};
 inline constexpr ToolText NoQuestionLeft{u"ничего не записано: не осталось ни одного вопроса",
                                          u"nothing written: no question is left"};
 inline constexpr ToolText ResultRefused{

@@ -11,7 +11,8 @@
 
 enum class TestFileEncoding
 {
-    CodePage1251, // what every copy of the program reads; Kazakh letters at their placement
+    CodePage1251, // the test file's own encoding, which any reader of test files takes; Kazakh letters
+                  // at their placement
     Utf8          // what this program reads too; any character, Kazakh letters as they are
 };
 

@@ -94,8 +94,8 @@ int countItem(QStringView text, int lineOffset)
 }
 
 // Class number and class letter are adjacent items. In print zones blanks stand between them; in a
-// record written without separation (as other copies of the program may write it), the class number
-// is the leading digits.
+// record whose items were written joined, without the zones' blanks, the class number is the leading
+// digits.
 std::pair<QStringView, QStringView> splitClassAndLetter(QStringView text)
 {
     qsizetype end = 0;

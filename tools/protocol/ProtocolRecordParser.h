@@ -35,8 +35,8 @@ inline QStringView trimmedLine(QStringView text)
 }
 
 // Reads the eight lines of one record, the first of them its separator line, into an entry. Items stand
-// in 14-column print zones as this program writes them, or with nothing in between: protocol files from
-// other copies of the program may be written so. `firstLine` is the separator's line number, used for the
+// in 14-column print zones as this program writes them, or with nothing in between, as a record whose
+// items were written joined holds them. `firstLine` is the separator's line number, used for the
 // entry and for any damage.
 std::variant<ProtocolEntry, ProtocolDamage> parseProtocolRecord(std::span<const QStringView> lines,
                                                                 int firstLine);
