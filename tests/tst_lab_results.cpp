@@ -2,6 +2,7 @@
 // with the same filter: after the first reading, after more runs arrive on two computers and a new
 // one, after a log is replaced by a shorter one, and after the filter changes.
 
+#include "JournalOrder.h"
 #include "LabComputer.h"
 #include "LabFolderReader.h"
 #include "LabResults.h"
@@ -168,7 +169,11 @@ void TestLabResults::eachComputerShowsItsLastRunThatPassesTheFilter()
     QCOMPARE(lastPupil(u"pc-02.jsonl"_s), QString());
     QCOMPARE(results.logs().size(), 2u); // a computer with no run to show is still listed
     QCOMPARE(results.tests().size(), 2u);
-    QCOMPARE(results.classes(), (std::set<QString>{u"9А"_s, u"9Б"_s}));
+    // One class, however its pupils typed it.
+    pc02.finish(Geography, pupil(u"9 "_s, u"a"_s, u"Ерлан"_s), {1, 1, 3}, on(22, 11));
+    readInto(results, reader);
+    QCOMPARE(results.classes().size(), 2u);
+    QCOMPARE(results.classes().at(classKey(u"9"_s, u"А"_s)), u"9А"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLabResults)

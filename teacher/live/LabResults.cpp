@@ -1,5 +1,7 @@
 #include "LabResults.h"
 
+#include "JournalOrder.h"
+
 #include <algorithm>
 
 void LabResults::take(LabScan &&part)
@@ -61,7 +63,8 @@ void LabResults::show(const QString &file, Log &log, std::size_t index)
     const LoggedRun &run = log.runs[index].run;
     const LabTestKey key{run.sha256, run.questions};
     m_testNames.try_emplace(key, run.testName);
-    m_classes.insert(run.pupilClass.trimmed() + run.pupilLetter.trimmed());
+    m_classes.try_emplace(classKey(run.pupilClass, run.pupilLetter),
+                          run.pupilClass.trimmed() + run.pupilLetter.trimmed());
     if (!m_filter.matches(run))
         return;
     auto test = m_shown.find(key);

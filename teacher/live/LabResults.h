@@ -10,7 +10,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 // The lab's results as the window shows them: every run read from the folder, kept per log, and
@@ -41,9 +40,10 @@ public:
     const std::optional<QString> &folderProblem() const { return m_folderProblem; }
     qint64 runs() const;
     qint64 skippedLines() const;
-    // Every test and every class (number and letter as typed) of the runs read, whatever the filter.
+    // Every test and every class of the runs read, whatever the filter: a class by the key it is
+    // compared by (classKey), with its number and letter as its first run typed them.
     const std::map<LabTestKey, QString> &tests() const { return m_testNames; }
-    const std::set<QString> &classes() const { return m_classes; }
+    const std::map<QString, QString> &classes() const { return m_classes; }
 
     // Per test, the figures of the runs that pass the filter, ordered as talmir-report orders them;
     // `withRuns` lists the runs too, as the page and the journal need them (that takes a pass over
@@ -69,7 +69,7 @@ private:
     std::map<QString, Log> m_logs;
     std::optional<QString> m_folderProblem;
     std::map<LabTestKey, QString> m_testNames;
-    std::set<QString> m_classes;
+    std::map<QString, QString> m_classes;
     std::map<LabTestKey, QList<StoredQuestion>> m_copies;
     std::map<LabTestKey, StatisticsAccumulator> m_shown; // of the runs that pass the filter
     // Per test, the name its first run gave and its runs, to list them when asked.

@@ -1,5 +1,6 @@
 #include "LabTab.h"
 
+#include "JournalOrder.h"
 #include "LabClassesView.h"
 #include "LabJournalView.h"
 #include "LabNowView.h"
@@ -204,9 +205,14 @@ void LabTab::updateFilterChoices()
                 terminalText(name) + QStringLiteral(" (") + ReportWords::shortHash(key.first) + u')', hash);
     }
     const QSignalBlocker blockClass(m_class);
-    for (const QString &pupilClass : m_results.classes()) {
-        if (m_class->findText(pupilClass) < 0)
-            m_class->addItem(pupilClass);
+    // One entry per class as the filter tells them apart ("9A" and "9А" are one), in class order.
+    std::vector<std::pair<QString, QString>> classes(m_results.classes().begin(), m_results.classes().end());
+    std::sort(classes.begin(), classes.end(),
+              [](const auto &a, const auto &b) { return classBefore(a.first, b.first); });
+    for (std::size_t at = 0; at < classes.size(); ++at) {
+        const int index = static_cast<int>(at) + 1; // after the empty entry, every class
+        if (m_class->count() <= index || m_class->itemData(index).toString() != classes[at].first)
+            m_class->insertItem(index, terminalText(classes[at].second), classes[at].first);
     }
 }
 
