@@ -73,9 +73,10 @@ inline constexpr ToolText WrittenInCodePage{u"Файл пишется в код�
                                             u"The file is written in code page 1251.",
                                             u"Файл Windows-1251 кодтауында жазылады."};
 inline constexpr ToolText WrittenInUtf8{
-    u"Файл пишется в UTF-8: его читает эта программа, но не другие её копии.",
-    u"The file is written in UTF-8: this program reads it, other copies may not.",
-    u"Файл UTF-8 кодтауында жазылады: оны осы бағдарлама оқиды, басқа көшірмелері оқымауы мүмкін."};
+    u"Файл пишется в UTF-8: его читает эта программа, но не программа, которая читает только Windows-1251.",
+    u"The file is written in UTF-8: this program reads it, a program that reads only Windows-1251 does not.",
+    u"Файл UTF-8 кодтауында жазылады: оны осы бағдарлама оқиды, тек Windows-1251 оқитын бағдарлама "
+    u"оқымайды."};
 
 // The grading sentence.
 inline constexpr ToolText ForOneQuestion{u"для %1 вопроса: ", u"for %1 question: ", u"%1 сұрақ үшін: "};
@@ -146,11 +147,11 @@ inline constexpr ToolText SaveWithWarnings{
     u"Бағдарлама тестті жүктейді, бірақ ескертулер бар:\n%1\nСонда да сақтау керек пе?"};
 inline constexpr ToolText OfferUtf8{
     u"В кодировке Windows-1251 нет некоторых букв теста:\n%1\nСохранить тест в UTF-8? Эта программа его "
-    u"прочтёт, другие её копии — возможно, нет.",
+    u"прочтёт, программа, которая читает только Windows-1251, — нет.",
     u"Code page 1251 lacks some letters of the test:\n%1\nSave the test in UTF-8? This program reads it; "
-    u"other copies of it may not.",
+    u"a program that reads only Windows-1251 does not.",
     u"Windows-1251 кодтауында тесттің кейбір әріптері жоқ:\n%1\nТестті UTF-8 кодтауында сақтау керек пе? Бұл "
-    u"бағдарлама оны оқиды, басқа көшірмелері оқымауы мүмкін."};
+    u"бағдарлама оны оқиды, тек Windows-1251 оқитын бағдарлама оқымайды."};
 inline constexpr ToolText ChangedOnDisk{
     u"Файл «%1» изменился на диске после того, как был открыт. Заменить его?",
     u"\"%1\" has changed on disk since it was opened. Replace it?",
