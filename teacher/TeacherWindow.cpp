@@ -42,7 +42,9 @@ void TeacherWindow::addLanguageMenu()
         {ToolLanguage::Kazakh, &TeacherTexts::Kazakh},
         {ToolLanguage::English, &TeacherTexts::English},
     };
-    for (const auto &[language, name] : languages) {
+    for (const auto &[entryLanguage, name] : languages) {
+        // A lambda may not capture a structured binding before C++20 (clang 14 refuses it).
+        const ToolLanguage language = entryLanguage;
         QAction *action = m_languageMenu->addAction(name->in(language));
         action->setObjectName(QStringLiteral("language_") + languageCode(language));
         action->setCheckable(true);
