@@ -5,6 +5,7 @@
 #include "ResultsLogFormat.h"
 #include "TestFileFormat.h"
 #include "TestState.h"
+#include "WellFormedText.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -73,7 +74,7 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
 {
     const bool timed = edition == Edition::Timed;
     const QJsonObject test{
-        {TestKey::Name, state.FileName},
+        {TestKey::Name, replaceLoneSurrogates(state.FileName)},
         {TestKey::Sha256, testFileHash(state)},
         {TestKey::Questions, state.QuestionCount.value()},
         {TestKey::Thresholds,
@@ -81,16 +82,16 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
         {TestKey::Minutes, timed ? QJsonValue(state.TimeLimit.value()) : QJsonValue(QJsonValue::Null)},
     };
     const QJsonObject pupilTexts{
-        {PupilKey::Class, pupil.PupilClass},
-        {PupilKey::Letter, pupil.PupilLetter},
-        {PupilKey::Name, pupil.PupilName},
-        {PupilKey::School, pupil.PupilSchool},
+        {PupilKey::Class, replaceLoneSurrogates(pupil.PupilClass)},
+        {PupilKey::Letter, replaceLoneSurrogates(pupil.PupilLetter)},
+        {PupilKey::Name, replaceLoneSurrogates(pupil.PupilName)},
+        {PupilKey::School, replaceLoneSurrogates(pupil.PupilSchool)},
     };
     const QJsonObject line{
         {Key::Version, Version},
         {Key::Edition, timed ? Timed : Untimed},
         {Key::Language, state.russianChosen() ? Russian : Kazakh},
-        {Key::Host, host},
+        {Key::Host, replaceLoneSurrogates(host)},
         {Key::Test, test},
         {Key::Pupil, pupilTexts},
         {Key::Started, dateTime(pupil.Started)},

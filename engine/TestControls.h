@@ -33,6 +33,11 @@ public:
     // The protocol record could not be written for `reason`; `path` is the protocol file, or the
     // folder for it that could not be made. Shown modally in the interface language.
     virtual void showProtocolFailure(const QString &path, const QString &reason) = 0;
-    // The same for the results log, or the copy of the test stored beside it.
+    // The same for the results log.
     virtual void showResultsLogFailure(const QString &path, const QString &reason) = 0;
+    // The line is in the results log, but the copy of the test that belongs beside it could not be
+    // stored; `path` is the copy or its folder.
+    virtual void showTestCopyFailure(const QString &path, const QString &reason) = 0;
+    // The test ended by itself because its time ran out (timed edition); returns after OK.
+    virtual void showTimeOver() = 0;
 };

@@ -11,8 +11,12 @@ void TestEngine::appendResultsLog()
     const QByteArray line =
         composeResultsLogLine(m_edition, m_state, m_pupil, place.host, m_clock.currentDateTime());
     // The bytes the loader read, not the file as it may be by now.
-    const ResultsStoreResult result = storeResults(place.folder, place.host, line, m_state.FileBytes,
-                                                   testFileHash(m_state), place.privateFolder);
-    if (!result.written)
-        m_controls.showResultsLogFailure(result.path, result.reason);
+    const ResultsStoreResult result = storeResults({place.folder, place.logName(), place.privateFolder}, line,
+                                                   m_state.FileBytes, testFileHash(m_state));
+    // Without the line the copy is of no use; with it, a missing copy costs the report only the
+    // test's texts, and is said as such.
+    if (result.log)
+        m_controls.showResultsLogFailure(result.log->path, result.log->reason);
+    else if (result.copy)
+        m_controls.showTestCopyFailure(result.copy->path, result.copy->reason);
 }

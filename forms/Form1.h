@@ -111,6 +111,8 @@ public:
     void showTrailerWarning() override;
     void showProtocolFailure(const QString &path, const QString &reason) override;
     void showResultsLogFailure(const QString &path, const QString &reason) override;
+    void showTestCopyFailure(const QString &path, const QString &reason) override;
+    void showTimeOver() override;
 
     // The registration dialog's OK has stored the pupil's data.
     void registrationConfirmed();

@@ -137,6 +137,16 @@ void Form1::showResultsLogFailure(const QString &path, const QString &reason)
     showWriteFailure(texts().resultsLogNotWritten, path, reason);
 }
 
+void Form1::showTestCopyFailure(const QString &path, const QString &reason)
+{
+    showWriteFailure(texts().testCopyNotStored, path, reason);
+}
+
+void Form1::showTimeOver()
+{
+    m_services.messages.show(this, texts().timeOver.toString());
+}
+
 void Form1::showWriteFailure(QStringView notWritten, const QString &path, const QString &reason)
 {
     m_services.messages.show(this, notWritten.toString() + u'\n' + path + QStringLiteral(": ") + reason);

@@ -30,9 +30,14 @@ struct InterfaceTexts
     QStringView gradeLabel;
     QStringView wrongAnswersFrame;
 
+    // Messages. A message box is drawn in the system font, so their Kazakh texts are written in
+    // real Kazakh letters.
     // A write failed; the path and the system's reason follow on a new line.
     QStringView protocolNotWritten;
     QStringView resultsLogNotWritten;
+    QStringView testCopyNotStored; // the line is in the log, the copy of the test is not beside it
     // A run-time error escaped a menu, button or timer handler; the error's own words follow.
     QStringView handlerFailed;
+    // The time limit ran out and the test ended by itself; the results follow.
+    QStringView timeOver;
 };

@@ -2,9 +2,9 @@
 
 #include "InterfaceTexts.h"
 
-// The Kazakh interface, the one the windows are built with. Its texts are written in the
-// placement of the display font "KZ Times New Roman", which draws Kazakh letters at code page 1251
-// characters: ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
+// The Kazakh interface, the one the windows are built with. The texts of its windows are written in
+// the placement of the display font "KZ Times New Roman", which draws Kazakh letters at code page
+// 1251 characters: ә as є, ғ as ѓ, қ as ќ, Қ as Ќ, ң as њ, ө as µ, ұ as ±, ү as ‰.
 // Not formatted: clang-format aligns the comments by bytes, which the Cyrillic literals throw out.
 // clang-format off
 inline constexpr InterfaceTexts KazakhTexts{
@@ -29,8 +29,10 @@ inline constexpr InterfaceTexts KazakhTexts{
     .wrongAnswersFrame = u"Ќате жіберілген с±раќтар", // questions answered wrongly
 
     .protocolNotWritten = u"Хаттама жазылмады",
-    .resultsLogNotWritten = u"Нєтижелер журналы жазылмады",
-    .handlerFailed = u"Баѓдарлама ќатесі",
+    .resultsLogNotWritten = u"Нәтижелер журналы жазылмады",
+    .testCopyNotStored = u"Тесттің көшірмесі сақталмады",
+    .handlerFailed = u"Бағдарлама қатесі",
+    .timeOver = u"Уақыт бітті",
 };
 
 // The font check finds no Kazakh display font; said in Kazakh whatever the interface language.

@@ -28,5 +28,7 @@ inline constexpr InterfaceTexts RussianTexts{
 
     .protocolNotWritten = u"Протокол не записан",
     .resultsLogNotWritten = u"Журнал результатов не записан",
+    .testCopyNotStored = u"Копия теста не сохранена",
     .handlerFailed = u"Ошибка программы",
+    .timeOver = u"Время вышло",
 };

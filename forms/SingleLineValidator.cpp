@@ -1,10 +1,18 @@
 #include "SingleLineValidator.h"
 
 #include "SingleLineText.h"
+#include "WellFormedText.h"
 
-QValidator::State SingleLineValidator::validate(QString &input, int &) const
+#include <algorithm>
+
+QValidator::State SingleLineValidator::validate(QString &input, int &position) const
 {
-    // One blank for each character, so the cursor stays where the insertion put it.
-    input = singleLine(input);
+    // Each side of the cursor on its own, so that it stays where the insertion put it: a breaking
+    // character becomes one blank, a lone surrogate goes.
+    const auto clean = [](QStringView part) { return replaceLoneSurrogates(singleLine(part), {}); };
+    const qsizetype cursor = std::clamp<qsizetype>(position, 0, input.size());
+    const QString before = clean(QStringView(input).first(cursor));
+    input = before + clean(QStringView(input).sliced(cursor));
+    position = int(before.size());
     return Acceptable;
 }

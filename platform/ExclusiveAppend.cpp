@@ -1,5 +1,8 @@
 #include "ExclusiveAppend.h"
 
+#include "Descriptor.h"
+#include "OrdinaryFile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -14,40 +17,6 @@ namespace {
 AppendResult failure(int error)
 {
     return {false, qt_error_string(error)};
-}
-
-// Owns an open descriptor; closing it also releases the lock.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    // Closes now, so that an error of the close itself can be reported.
-    int close()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
-
-template <typename Call> auto retryOnSignal(Call call)
-{
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result == -1 && errno == EINTR);
-    return result;
 }
 
 // Whether a file of `size` bytes is empty or ends with `lineEnd`; errno set when it cannot be
@@ -67,25 +36,6 @@ bool endsCleanly(int fd, off_t size, const QByteArray &lineEnd, bool &clean)
     return true;
 }
 
-// Writes all of `bytes`, going on after a short write: only the call that cannot write at all
-// tells why (a full disk, the file-size limit). errno is set when it returns false.
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written =
-            retryOnSignal([&] { return ::write(fd, bytes.constData() + done, bytes.size() - done); });
-        if (written < 0)
-            return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 // Cuts the file back to `size` when a failed append left part of a record behind, so that the next
 // record does not follow a fragment. Called under the lock. Only a file that grew is cut: a device
 // such as /dev/full cannot be truncated and has nothing to undo. errno is set when it returns false.
@@ -97,23 +47,51 @@ bool undoAppend(int fd, off_t size)
     return retryOnSignal([&] { return ::ftruncate(fd, size); }) == 0;
 }
 
+// Opens `name` for the append without waiting on it, creating it when it is missing; `created`
+// tells which. errno is set when it returns -1.
+int openForAppend(const QByteArray &name, const AppendOptions &options, bool &created)
+{
+    // Read access is needed to look at the tail; O_APPEND puts every write at the end of the file
+    // as it is at that moment, whoever else writes to it.
+    const int flags =
+        O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (options.followLinks ? 0 : O_NOFOLLOW);
+    // Another program may make or remove the file between the two opens; a few rounds settle it.
+    int fd = -1;
+    for (int round = 0; round < 3 && fd < 0; ++round) {
+        fd = retryOnSignal(
+            [&] { return ::open(name.constData(), flags | O_CREAT | O_EXCL, options.createMode); });
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST)
+            fd = retryOnSignal([&] { return ::open(name.constData(), flags); });
+        if (fd < 0 && errno != ENOENT)
+            break;
+    }
+    return fd;
+}
+
 } // namespace
 
 AppendResult appendExclusively(const QString &path, const QByteArray &record, const AppendOptions &options)
 {
-    // Read access is needed to look at the tail; O_APPEND puts every write at the end of the file
-    // as it is at that moment, whoever else writes to it. An existing file keeps its modes.
-    Descriptor file(retryOnSignal([&] {
-        return ::open(QFile::encodeName(path).constData(),
-                      O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | (options.followLinks ? 0 : O_NOFOLLOW),
-                      options.createMode);
-    }));
+    bool created = false;
+    Descriptor file(openForAppend(QFile::encodeName(path), options, created));
     if (file.get() < 0)
         return failure(errno);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return failure(errno);
+    if (!S_ISREG(status.st_mode))
+        return {false, notOrdinaryReason(status.st_mode)};
+    if (!clearNonBlocking(file.get()))
+        return failure(errno);
+    // An existing file keeps its modes. A share that keeps none (SMB without its Unix extensions)
+    // refuses the change, and the record is written all the same.
+    if (created)
+        ::fchmod(file.get(), options.createMode);
     if (retryOnSignal([&] { return ::flock(file.get(), LOCK_EX); }) != 0)
         return failure(errno);
 
-    struct stat status;
+    // The size again, now that no other writer is midway.
     if (::fstat(file.get(), &status) != 0)
         return failure(errno);
     bool clean = false;
@@ -121,7 +99,7 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
         return failure(errno);
     const QByteArray bytes = clean ? record : options.lineEnd + record;
 
-    if (!writeAll(file.get(), bytes) || ::fdatasync(file.get()) != 0) {
+    if (!writeAll(file.get(), bytes) || options.disk.flush(file.get()) != 0) {
         AppendResult result = failure(errno);
         if (!undoAppend(file.get(), status.st_size))
             result.reason +=

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DiskCalls.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,14 +20,17 @@ struct AppendResult
 struct AppendOptions
 {
     QByteArray lineEnd = QByteArrayLiteral("\r\n"); // what every record ends with
-    mode_t createMode = 0600;                       // of a file that is created, less the umask
+    mode_t createMode = 0600;                       // exactly, whatever the umask, of a file created
     // False where others may put a link in place of the file (a folder shared by a lab): the
     // append then fails instead of writing wherever the link points.
     bool followLinks = true;
+    DiskCalls disk = DiskCalls::system(); // the flush of the record
 };
 
 // Creates the file when missing (not its folder), by default readable and writable by its owner
-// only: the records name pupils. When the file's last bytes are not the line end, a record torn by a crash or
-// a power cut ends there, so a line end goes before `record`.
+// only: the records name pupils. Only an ordinary file is written: the open never waits (a FIFO
+// would hold it, or take a record that nobody keeps), and anything else is refused before a byte
+// goes out. When the file's last bytes are not the line end, a record torn by a crash or a power
+// cut ends there, so a line end goes before `record`.
 AppendResult appendExclusively(const QString &path, const QByteArray &record,
                                const AppendOptions &options = {});

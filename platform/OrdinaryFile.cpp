@@ -32,18 +32,25 @@ OrdinaryFile::OrdinaryFile(const QString &path)
         return;
     }
     if (!S_ISREG(status.st_mode)) {
-        fail(Failure::NotOrdinary,
-             S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file"));
+        fail(Failure::NotOrdinary, notOrdinaryReason(status.st_mode));
         return;
     }
-    // Reads of an ordinary file never block anyway; clearing the flag keeps it that way on any
-    // file system that would treat it otherwise.
-    const int flags = ::fcntl(m_fd, F_GETFL);
-    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (!clearNonBlocking(m_fd)) {
         fail(Failure::CannotOpen, qt_error_string(errno));
         return;
     }
     m_stamp = fileStampOf(status);
+}
+
+QString notOrdinaryReason(mode_t mode)
+{
+    return S_ISDIR(mode) ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file");
+}
+
+bool clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 OrdinaryFile::~OrdinaryFile()

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 // Reading a file that a user names (a test file, a protocol file): only an ordinary file is read.
 //
 // The file is opened without blocking, so a FIFO cannot hold the open until a writer comes, and it
@@ -64,3 +66,12 @@ struct OrdinaryFileContents
 // The whole of the ordinary file `path`, refused as TooLarge when it holds more than `maxBytes`:
 // judged by its size before the first byte is read, and again while reading, since it may grow.
 OrdinaryFileContents readOrdinaryFile(const QString &path, qint64 maxBytes);
+
+// Why a file of `mode` (the type bits of st_mode) that is not an ordinary file is refused: the
+// system's words for a folder, "Not an ordinary file" for a FIFO, a device or a socket.
+QString notOrdinaryReason(mode_t mode);
+
+// Takes O_NONBLOCK off `fd` once it is known to be an ordinary file: it was opened with it so that a
+// FIFO could not hold the open, and I/O on an ordinary file should then wait as usual on any file
+// system that would treat the flag otherwise. errno is set when it returns false.
+bool clearNonBlocking(int fd);

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <optional>
-#include <sys/types.h>
 
 // The folder that could not be made and the system's reason.
 struct FolderFailure
@@ -17,6 +16,7 @@ struct FolderFailure
 // whole path stands as folders afterwards.
 std::optional<FolderFailure> makePrivateFolders(const QString &path);
 
-// The same with `mode` (less the umask) for the folders it makes: a folder shared by the computers
-// of a lab must be readable by the teacher's account.
-std::optional<FolderFailure> makeFolders(const QString &path, mode_t mode);
+// The same for a folder that a teacher set, shared by the accounts and computers of a lab: each
+// folder made takes exactly the permission bits of the folder it is made in, the umask aside, so
+// that a sticky, group- or world-writable share stays so all the way down.
+std::optional<FolderFailure> makeSharedFolders(const QString &path);

@@ -5,5 +5,16 @@
 ResultsPlace SystemResultsDestination::place() const
 {
     const QString folder = ResultsFolder::folder();
-    return {folder, ResultsFolder::hostName(), folder == ResultsFolder::defaultFolder()};
+    return {folder, ResultsFolder::hostName(), ResultsFolder::accountName(),
+            folder == ResultsFolder::defaultFolder()};
+}
+
+QString ResultsPlace::logName() const
+{
+    return ResultsFolder::logFileName(host, account);
+}
+
+QString ResultsPlace::logPath() const
+{
+    return folder + u'/' + logName();
 }

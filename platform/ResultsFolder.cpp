@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QSysInfo>
 
+#include <array>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace ResultsFolder {
 
 namespace {
@@ -31,6 +35,20 @@ QString configuredFolder()
     if (folder.isEmpty())
         return {};
     return QDir::cleanPath(file.dir().absoluteFilePath(folder));
+}
+
+// `part` of a log's name with every character but a letter, a digit, '-' and '_' as '_'. Composed
+// first, so that a letter typed as a base and a mark counts as the letter.
+QString fileNamePart(const QString &part)
+{
+    QString name;
+    for (const char32_t c : part.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (QChar::isLetter(c) || QChar::isDigit(c) || c == U'-' || c == U'_')
+            name += QChar::fromUcs4(c);
+        else
+            name += u'_';
+    }
+    return name.isEmpty() ? QStringLiteral("_") : name;
 }
 
 } // namespace
@@ -61,19 +79,20 @@ QString hostName()
     return QSysInfo::machineHostName();
 }
 
-QString logFileName(const QString &host)
+QString accountName()
 {
-    QString name = host;
-    for (QChar &c : name) {
-        const char16_t u = c.unicode();
-        const bool kept = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-                          u == u'-' || u == u'_';
-        if (!kept)
-            c = u'_';
-    }
-    if (name.isEmpty())
-        name = QStringLiteral("_");
-    return name + ResultsLogFormat::LogSuffix;
+    const uid_t uid = ::getuid();
+    std::array<char, 4096> buffer;
+    passwd entry;
+    passwd *found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString logFileName(const QString &host, const QString &account)
+{
+    return ResultsLogFormat::logName(fileNamePart(host), fileNamePart(account));
 }
 
 } // namespace ResultsFolder

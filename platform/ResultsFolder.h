@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where both programs keep the results log and the copies of the tests it refers to. Every
-// computer of a lab may point at one shared folder: each writes only the log named after itself.
+// computer of a lab may point at one shared folder: each account of each computer writes only the log
+// named after it.
 namespace ResultsFolder {
 
 // The teacher's settings: $XDG_CONFIG_HOME/talmir/talmir.conf, an INI file.
@@ -21,9 +22,13 @@ QString defaultFolder();
 // This computer's name as the system reports it.
 QString hostName();
 
-// The log file of the computer `host`: "<host>.jsonl", every character other than an ASCII
-// letter, digit, '-' or '_' replaced by '_' (an empty name is "_"), so that no host name can reach
-// outside the folder or hide the file.
-QString logFileName(const QString &host);
+// The name of the account the program runs under; its number when the system knows no name.
+QString accountName();
+
+// The log of the account `account` on the computer `host`: "<host>-<account>.jsonl", so that
+// the accounts of one computer never share a file. In both parts every character other than a
+// letter or a digit of any script, '-' or '_' is written as '_' (an empty part is "_"), so that no
+// name can reach outside the folder or hide the file, and "пк-07" stays apart from "ик-07".
+QString logFileName(const QString &host, const QString &account);
 
 } // namespace ResultsFolder

@@ -1,84 +1,139 @@
 #include "ResultsStore.h"
 
+#include "Descriptor.h"
 #include "ExclusiveAppend.h"
+#include "OrdinaryFile.h"
 #include "PrivateFolders.h"
-#include "ResultsFolder.h"
 #include "ResultsLogFormat.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QUuid>
 
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions Everyone = OwnerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                              QFileDevice::ReadOther | QFileDevice::WriteOther;
-
-ResultsStoreResult failure(const QString &path, const QString &reason)
+StoreFailure systemFailure(const QString &path)
 {
-    return {false, path, reason};
+    return {path, qt_error_string(errno)};
 }
 
-// Writes the copy under a name of its own and renames it into place, so that a reader sees either
-// no copy or the whole of it, and two computers storing the same test at once only replace equal
-// bytes with equal bytes.
-ResultsStoreResult storeCopy(const QString &path, const QByteArray &bytes,
-                             QFileDevice::Permissions permissions)
+// Whether the copy `name` in the folder `folder` holds exactly `bytes`: false when it is missing
+// or differs, a failure when the name is taken by anything but an ordinary file.
+std::optional<StoreFailure> holdsBytes(int folder, const QString &path, const QByteArray &name,
+                                       const QByteArray &bytes, bool &same)
 {
-    const QFileInfo existing(path);
-    if (existing.isFile() && existing.size() == bytes.size())
-        return {true, {}, {}};
+    same = false;
+    const Descriptor file(retryOnSignal([&] {
+        return ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    }));
+    if (file.get() < 0)
+        return errno == ENOENT ? std::nullopt : std::optional(systemFailure(path));
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return systemFailure(path);
+    if (!S_ISREG(status.st_mode))
+        return StoreFailure{path, notOrdinaryReason(status.st_mode)};
+    if (status.st_size != bytes.size())
+        return std::nullopt;
+    QByteArray stored(bytes.size(), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < stored.size()) {
+        const ssize_t count =
+            retryOnSignal([&] { return ::pread(file.get(), stored.data() + got, stored.size() - got, got); });
+        if (count < 0)
+            return systemFailure(path);
+        if (count == 0)
+            return std::nullopt; // cut short since the size was taken
+        got += count;
+    }
+    same = stored == bytes;
+    return std::nullopt;
+}
 
-    const QString temporary = existing.path() + QStringLiteral("/.") + existing.fileName() + u'.' +
-                              QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp");
-    QFile file(temporary);
+// Stores the copy `name` in the folder `folder` (`path` names it in messages) unless it holds
+// `bytes` already. Written under a name of its own, flushed and then renamed into place, so that a
+// reader sees either the old copy or the whole of the new one, and two computers storing the same
+// test at once only replace equal bytes with equal bytes.
+std::optional<StoreFailure> storeCopy(int folder, const QString &path, const QByteArray &name,
+                                      const QByteArray &bytes, mode_t mode, const DiskCalls &disk)
+{
+    bool same = false;
+    if (std::optional<StoreFailure> failure = holdsBytes(folder, path, name, bytes, same); failure || same)
+        return failure;
+
+    const QByteArray temporary =
+        '.' + name + '.' + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + ".tmp";
     // A new file, never one that is there: nothing planted under the name is written through.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
-        return failure(path, file.errorString());
-    QString reason;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        reason = file.errorString();
-    else if (::fdatasync(file.handle()) != 0)
-        reason = qt_error_string(errno);
-    file.close();
-    if (reason.isEmpty() &&
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        reason = qt_error_string(errno);
-    if (reason.isEmpty())
-        return {true, {}, {}};
-    QFile::remove(temporary);
-    return failure(path, reason);
+    Descriptor file(retryOnSignal([&] {
+        return ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        mode);
+    }));
+    if (file.get() < 0)
+        return systemFailure(path);
+    // Exactly `mode`, whatever the umask; a share that keeps no modes refuses it, harmlessly.
+    ::fchmod(file.get(), mode);
+    const bool written = writeAll(file.get(), bytes) && disk.flush(file.get()) == 0 && file.close() == 0 &&
+                         disk.renameInFolder(folder, temporary.constData(), name.constData()) == 0;
+    if (written)
+        return std::nullopt;
+    const StoreFailure failure = systemFailure(path);
+    ::unlinkat(folder, temporary.constData(), 0);
+    return failure;
+}
+
+// The folder `path` itself, never one that a link in its place points at: the copy would go wherever
+// it points. errno is set when it returns -1.
+int openFolderHere(const QString &path)
+{
+    // Without O_DIRECTORY, which would say "not a folder" of a link.
+    Descriptor folder(retryOnSignal([&] {
+        return ::open(QFile::encodeName(path).constData(),
+                      O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    }));
+    struct stat status;
+    if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0)
+        return -1;
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return -1;
+    }
+    return folder.release();
 }
 
 } // namespace
 
-ResultsStoreResult storeResults(const QString &folder, const QString &host, const QByteArray &line,
-                                const QByteArray &testBytes, const QString &testHash, bool privateFiles)
+ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray &line,
+                                const QByteArray &testBytes, const QString &testHash, const DiskCalls &disk)
 {
-    const QString logPath = folder + u'/' + ResultsFolder::logFileName(host);
-    const mode_t folderMode = privateFiles ? 0700 : 0777;
-    const QFileDevice::Permissions fileMode = privateFiles ? OwnerOnly : Everyone;
+    const auto makeFolders = place.privateFiles ? makePrivateFolders : makeSharedFolders;
+    if (const std::optional<FolderFailure> failure = makeFolders(place.folder)) {
+        const StoreFailure folderFailure{failure->folder, failure->reason};
+        return {folderFailure, folderFailure};
+    }
 
-    if (const std::optional<FolderFailure> folderFailure = makeFolders(folder, folderMode))
-        return failure(folderFailure->folder, folderFailure->reason);
-    const QString testsFolder = folder + u'/' + ResultsLogFormat::TestsFolder;
-    const std::optional<FolderFailure> testsFailure = makeFolders(testsFolder, folderMode);
-    const ResultsStoreResult copy =
-        testsFailure
-            ? failure(testsFailure->folder, testsFailure->reason)
-            : storeCopy(testsFolder + u'/' + ResultsLogFormat::testCopyName(testHash), testBytes, fileMode);
+    ResultsStoreResult result;
+    const QString testsPath = place.folder + u'/' + ResultsLogFormat::TestsFolder;
+    if (const std::optional<FolderFailure> failure = makeFolders(testsPath)) {
+        result.copy = StoreFailure{failure->folder, failure->reason};
+    } else {
+        const Descriptor tests(openFolderHere(testsPath));
+        const QString name = ResultsLogFormat::testCopyName(testHash);
+        if (tests.get() < 0)
+            result.copy = systemFailure(testsPath);
+        else
+            result.copy = storeCopy(tests.get(), testsPath + u'/' + name, QFile::encodeName(name), testBytes,
+                                    place.privateFiles ? 0600 : 0644, disk);
+    }
 
     AppendOptions options;
     options.lineEnd = QByteArrayLiteral("\n");
-    options.createMode = privateFiles ? 0600 : 0666;
+    options.createMode = place.privateFiles ? 0600 : 0644;
     options.followLinks = false;
-    const AppendResult appended = appendExclusively(logPath, line, options);
-    if (!appended.written)
-        return failure(logPath, appended.reason);
-    return copy;
+    options.disk = disk;
+    const QString logPath = place.folder + u'/' + place.logName;
+    if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
+        result.log = StoreFailure{logPath, appended.reason};
+    return result;
 }

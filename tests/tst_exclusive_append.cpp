@@ -1,19 +1,28 @@
 // Appending a whole record under a lock: the torn-tail repair, failures reported with the system's
-// reason, a record cut off by the file-size limit taken out again, the modes of a new file, and
-// several processes appending at once without interleaving or losing a record.
+// reason, anything but an ordinary file refused without waiting, a record cut off by the file-size
+// limit or not flushed taken out again, the modes of a new file, and several processes appending
+// at once without interleaving or losing a record.
 
 #include "ExclusiveAppend.h"
+#include "NamedPipe.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 class TestExclusiveAppend : public QObject
 {
@@ -22,9 +31,12 @@ class TestExclusiveAppend : public QObject
 private slots:
     void tailBeforeTheRecord_data();
     void tailBeforeTheRecord();
+    void failureNamesTheReason_data();
     void failureNamesTheReason();
+    void fifoIsRefusedWithoutWaiting();
     void recordCutOffByTheSizeLimitIsTakenOut();
-    void newFileIsPrivateExistingKeepsItsModes();
+    void recordThatCannotBeFlushedIsTakenOut();
+    void newFileGetsExactlyItsModeExistingKeepsItsOwn();
     void concurrentWritersNeverInterleave();
 };
 
@@ -76,17 +88,48 @@ void TestExclusiveAppend::tailBeforeTheRecord()
     QCOMPARE(readAll(path), after);
 }
 
+void TestExclusiveAppend::failureNamesTheReason_data()
+{
+    QTest::addColumn<QString>("path"); // "@" is a scratch folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << u"@/no/Protokol.txt"_s << qt_error_string(ENOENT);
+    QTest::newRow("a folder") << u"@"_s << qt_error_string(EISDIR);
+    // Nothing written to a device can be taken back, and a terminal would show it.
+    QTest::newRow("a device") << u"/dev/full"_s << u"Not an ordinary file"_s;
+    QTest::newRow("a terminal's device") << u"/dev/tty"_s << u"Not an ordinary file"_s;
+}
+
 void TestExclusiveAppend::failureNamesTheReason()
 {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
     const QTemporaryDir dir;
-    const AppendResult missingFolder =
-        appendExclusively(dir.filePath(QStringLiteral("no/Protokol.txt")), "rec\r\n");
-    QVERIFY(!missingFolder.written);
-    QCOMPARE(missingFolder.reason, qt_error_string(ENOENT));
+    const AppendResult result = appendExclusively(path.replace(u'@', dir.path()), "rec\r\n");
+    QVERIFY(!result.written);
+    // /dev/tty cannot be opened at all where the tests run without a terminal.
+    if (path != u"/dev/tty" || result.reason != qt_error_string(ENXIO))
+        QCOMPARE(result.reason, reason);
+}
 
-    const AppendResult full = appendExclusively(QStringLiteral("/dev/full"), "rec\r\n");
-    QVERIFY(!full.written);
-    QCOMPARE(full.reason, qt_error_string(ENOSPC));
+// A record longer than a pipe holds would wait for a reader forever, and a short one would go into
+// the pipe and be lost.
+void TestExclusiveAppend::fifoIsRefusedWithoutWaiting()
+{
+    const NamedPipe pipe(u"Protokol.txt"_s);
+    QVERIFY(pipe.made());
+    for (const qsizetype size : {qsizetype(10), qsizetype(200000)}) {
+        AppendResult result;
+        QVERIFY(
+            pipe.returnsWithin(10s, [&] { result = appendExclusively(pipe.path(), QByteArray(size, 'x')); }));
+        QVERIFY(!result.written);
+        QCOMPARE(result.reason, u"Not an ordinary file"_s);
+    }
+    // Nothing went into the pipe.
+    const int fd = ::open(QFile::encodeName(pipe.path()).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    char byte;
+    QCOMPARE(::read(fd, &byte, 1), ssize_t(0));
+    ::close(fd);
 }
 
 // The helper appends record 0 (about 120 bytes) and then record 1 (about 6000 bytes) to a file
@@ -117,16 +160,44 @@ void TestExclusiveAppend::recordCutOffByTheSizeLimitIsTakenOut()
     QCOMPARE(QString::fromLocal8Bit(appender.readAllStandardError()).trimmed(), qt_error_string(EFBIG));
 }
 
-void TestExclusiveAppend::newFileIsPrivateExistingKeepsItsModes()
+// A flush that fails (an NFS server gone, a disk that reports an error) leaves the record unsure:
+// it is taken out, and the append says so.
+void TestExclusiveAppend::recordThatCannotBeFlushedIsTakenOut()
 {
     const QTemporaryDir dir;
-    const QString created = dir.filePath(QStringLiteral("new.txt"));
-    const QString existing = dir.filePath(QStringLiteral("old.txt"));
+    const QString path = dir.filePath(u"Protokol.txt"_s);
+    const QByteArray before = "earlier\r\ntorn";
+    writeFile(path, before);
+    AppendOptions options;
+    int flushes = 0;
+    options.disk.flush = [&](int) {
+        ++flushes;
+        errno = EIO;
+        return -1;
+    };
+    const AppendResult result = appendExclusively(path, "rec\r\n", options);
+    QVERIFY(!result.written);
+    QCOMPARE(result.reason, qt_error_string(EIO));
+    QCOMPARE(flushes, 1);
+    QCOMPARE(readAll(path), before);
+}
+
+// A new file gets its mode whatever the umask: a lab's log must stay readable by the teacher's
+// account under a umask of 077, and a protocol file writable by its owner under one of 0277.
+void TestExclusiveAppend::newFileGetsExactlyItsModeExistingKeepsItsOwn()
+{
+    const QTemporaryDir dir;
+    const QString privateFile = dir.filePath(u"Protokol.txt"_s);
+    const QString sharedFile = dir.filePath(u"pc-ivan.jsonl"_s);
+    const QString existing = dir.filePath(u"old.txt"_s);
     writeFile(existing, "old\r\n");
     QVERIFY(::chmod(QFile::encodeName(existing).constData(), 0664) == 0);
-    const mode_t umaskBefore = ::umask(0); // so that only the program decides the modes
-    const bool written =
-        appendExclusively(created, "rec\r\n").written && appendExclusively(existing, "rec\r\n").written;
+    AppendOptions shared;
+    shared.createMode = 0644;
+    const mode_t umaskBefore = ::umask(0277);
+    const bool written = appendExclusively(privateFile, "rec\r\n").written &&
+                         appendExclusively(sharedFile, "rec\r\n", shared).written &&
+                         appendExclusively(existing, "rec\r\n").written;
     ::umask(umaskBefore);
     QVERIFY(written);
 
@@ -137,8 +208,9 @@ void TestExclusiveAppend::newFileIsPrivateExistingKeepsItsModes()
         ::stat(QFile::encodeName(path).constData(), &status);
         return QString::number(status.st_mode & 07777, 8);
     };
-    QCOMPARE(modeOf(created), QStringLiteral("600"));
-    QCOMPARE(modeOf(existing), QStringLiteral("664"));
+    QCOMPARE(modeOf(privateFile), u"600"_s);
+    QCOMPARE(modeOf(sharedFile), u"644"_s);
+    QCOMPARE(modeOf(existing), u"664"_s);
 }
 
 // Counts the records that parse whole, in order, from `bytes`; fails on anything else.

@@ -19,6 +19,7 @@ private slots:
     void language_data();
     void openDialogThatFails_data() { language_data(); }
     void openDialogThatFails();
+    void openDialogThatThrowsNoStdException();
     void nextThatReadsPastTheFile_data() { language_data(); }
     void nextThatReadsPastTheFile();
 };
@@ -43,7 +44,7 @@ void TestHandlerFailures::language_data()
 {
     QTest::addColumn<bool>("russian");
     QTest::addColumn<QString>("headline");
-    QTest::newRow("Kazakh") << false << QStringLiteral("Баѓдарлама ќатесі");
+    QTest::newRow("Kazakh") << false << QStringLiteral("Бағдарлама қатесі");
     QTest::newRow("Russian") << true << QStringLiteral("Ошибка программы");
 }
 
@@ -64,6 +65,20 @@ void TestHandlerFailures::openDialogThatFails()
     form.mnuOpen->trigger();
     QVERIFY(form.engine().state().TestLoaded);
     QVERIFY(!form.mnuOpen->isEnabled());
+}
+
+// Something that is no std::exception has no words of its own: the headline alone is told.
+void TestHandlerFailures::openDialogThatThrowsNoStdException()
+{
+    WindowFixture fixture(Edition::Timed);
+    Form1 &form = *fixture.form;
+    chooseLanguage(form, true);
+    fixture.fakes.openDialog.failsWithoutStdException = true;
+    form.mnuOpen->trigger();
+    QCOMPARE(fixture.fakes.messages.shown, QStringList{QStringLiteral("Ошибка программы")});
+    fixture.fakes.openDialog.queue << goodTest(fixture.home);
+    form.mnuOpen->trigger();
+    QVERIFY(form.engine().state().TestLoaded);
 }
 
 // A press of Next whose order slot points past the end of the file: every such press is told, and

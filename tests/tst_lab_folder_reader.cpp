@@ -113,14 +113,14 @@ void TestLabFolderReader::eachLineIsTakenOnce()
     ScanSeen first = scan(reader);
     QVERIFY(!first.folderProblem);
     QCOMPARE(first.logs.size(), 2u);
-    QCOMPARE(first.logs[u"pc-01.jsonl"_s].pupils, (QStringList{u"Айгүл"_s, u"Бауыржан"_s}));
-    QCOMPARE(first.logs[u"pc-01.jsonl"_s].runLines, (QList<qint64>{1, 2}));
-    QCOMPARE(first.logs[u"pc-02.jsonl"_s].pupils, QStringList{u"Гүлназ"_s});
+    QCOMPARE(first.logs[u"pc-01-pupil.jsonl"_s].pupils, (QStringList{u"Айгүл"_s, u"Бауыржан"_s}));
+    QCOMPARE(first.logs[u"pc-01-pupil.jsonl"_s].runLines, (QList<qint64>{1, 2}));
+    QCOMPARE(first.logs[u"pc-02-pupil.jsonl"_s].pupils, QStringList{u"Гүлназ"_s});
 
     pc01.finish(Geography, pupil(u"Данияр"_s), {1, 0, 3});
     ScanSeen second = scan(reader);
     QCOMPARE(second.logs.size(), 1u);
-    const LogSeen &grown = second.logs[u"pc-01.jsonl"_s];
+    const LogSeen &grown = second.logs[u"pc-01-pupil.jsonl"_s];
     QVERIFY(!grown.restarted);
     QCOMPARE(grown.pupils, QStringList{u"Данияр"_s});
     QCOMPARE(grown.runLines, QList<qint64>{3});
@@ -138,15 +138,15 @@ void TestLabFolderReader::tornLineWaitsForItsEnd()
 
     appendToFile(pc01.logPath(), line.first(line.size() / 2));
     ScanSeen torn = scan(reader);
-    QVERIFY(torn.logs[u"pc-01.jsonl"_s].runLines.isEmpty());
-    QVERIFY(torn.logs[u"pc-01.jsonl"_s].skippedLines.isEmpty());
-    QVERIFY(torn.logs[u"pc-01.jsonl"_s].waitingLine);
+    QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].runLines.isEmpty());
+    QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].skippedLines.isEmpty());
+    QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
 
     appendToFile(pc01.logPath(), line.sliced(line.size() / 2));
     ScanSeen whole = scan(reader);
-    QCOMPARE(whole.logs[u"pc-01.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
-    QVERIFY(!whole.logs[u"pc-01.jsonl"_s].waitingLine);
-    QVERIFY(!whole.logs[u"pc-01.jsonl"_s].restarted);
+    QCOMPARE(whole.logs[u"pc-01-pupil.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
+    QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
+    QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].restarted);
     QVERIFY(scan(reader).logs.empty());
 }
 
@@ -170,7 +170,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
     QCOMPARE(other.size(), second.size());
     appendToFile(pc01.logPath(), first + second);
     LabFolderReader reader(lab.path());
-    QCOMPARE(scan(reader).logs[u"pc-01.jsonl"_s].runLines.size(), 2);
+    QCOMPARE(scan(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 2);
 
     QStringList expected;
     if (change == u"shrink") {
@@ -192,7 +192,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
         expected = {u"Asel"_s, u"Dana"_s};
     }
     const ScanSeen again = scan(reader);
-    const LogSeen &log = again.logs.at(u"pc-01.jsonl"_s);
+    const LogSeen &log = again.logs.at(u"pc-01-pupil.jsonl"_s);
     QVERIFY(log.restarted);
     QCOMPARE(log.pupils, expected);
     QCOMPARE(log.runLines.first(), 1);
@@ -208,7 +208,7 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
     LabFolderReader reader(lab.path());
 
     const ScanSeen first = scan(reader);
-    const LogSeen &log = first.logs.at(u"pc-01.jsonl"_s);
+    const LogSeen &log = first.logs.at(u"pc-01-pupil.jsonl"_s);
     QCOMPARE(log.runLines, (QList<qint64>{1, 4}));
     QCOMPARE(log.skippedLines, (QList<qint64>{2, 3}));
     QCOMPARE(log.faults, (QList<LogLineFault::Kind>{LogLineFault::NotJson, LogLineFault::TooLong}));
@@ -217,9 +217,9 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
 
     appendToFile(pc01.logPath(), "tail of it\n" + line);
     const ScanSeen second = scan(reader);
-    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).skippedLines, QList<qint64>{5});
-    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).faults, QList<LogLineFault::Kind>{LogLineFault::TooLong});
-    QCOMPARE(second.logs.at(u"pc-01.jsonl"_s).runLines, QList<qint64>{6});
+    QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).skippedLines, QList<qint64>{5});
+    QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).faults, QList<LogLineFault::Kind>{LogLineFault::TooLong});
+    QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).runLines, QList<qint64>{6});
 }
 
 void TestLabFolderReader::folderThatGoesAndComesBack_data()
@@ -238,7 +238,7 @@ void TestLabFolderReader::folderThatGoesAndComesBack()
     const LabComputer pc01(folder, u"pc-01"_s);
     pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
     LabFolderReader reader(folder);
-    QCOMPARE(scan(reader).logs[u"pc-01.jsonl"_s].runLines.size(), 1);
+    QCOMPARE(scan(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 1);
 
     QVERIFY(QDir().rename(folder, away));
     const ScanSeen gone = scan(reader);
@@ -248,14 +248,14 @@ void TestLabFolderReader::folderThatGoesAndComesBack()
 
     if (copiedBack) {
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(away + u"/pc-01.jsonl"_s, pc01.logPath()));
+        QVERIFY(QFile::copy(away + u"/pc-01-pupil.jsonl"_s, pc01.logPath()));
     } else {
         QVERIFY(QDir().rename(away, folder));
     }
     pc01.finish(Geography, pupil(u"Бауыржан"_s), {0, 0, 0});
     const ScanSeen back = scan(reader);
     QVERIFY(!back.folderProblem);
-    const LogSeen &log = back.logs.at(u"pc-01.jsonl"_s);
+    const LogSeen &log = back.logs.at(u"pc-01-pupil.jsonl"_s);
     // A copy is another file: read again whole, so that the caller can drop what it had of it.
     QCOMPARE(log.restarted, copiedBack);
     QCOMPARE(log.pupils, copiedBack ? (QStringList{u"Айгүл"_s, u"Бауыржан"_s}) : QStringList{u"Бауыржан"_s});
@@ -271,15 +271,15 @@ void TestLabFolderReader::logGoneFromTheFolderKeepsItsRuns()
 
     QVERIFY(QFile::rename(pc01.logPath(), lab.filePath(u"moved.txt"_s)));
     const ScanSeen gone = scan(reader);
-    const LogSeen &log = gone.logs.at(u"pc-01.jsonl"_s);
+    const LogSeen &log = gone.logs.at(u"pc-01-pupil.jsonl"_s);
     QVERIFY(log.unreachable);
     QVERIFY(!log.restarted);
     QVERIFY(scan(reader).logs.empty()); // said once
 
     QVERIFY(QFile::rename(lab.filePath(u"moved.txt"_s), pc01.logPath()));
     const ScanSeen back = scan(reader);
-    QVERIFY(!back.logs.at(u"pc-01.jsonl"_s).unreachable);
-    QVERIFY(back.logs.at(u"pc-01.jsonl"_s).runLines.isEmpty());
+    QVERIFY(!back.logs.at(u"pc-01-pupil.jsonl"_s).unreachable);
+    QVERIFY(back.logs.at(u"pc-01-pupil.jsonl"_s).runLines.isEmpty());
 }
 
 void TestLabFolderReader::notAnOrdinaryFileIsNotRead()
@@ -309,7 +309,7 @@ void TestLabFolderReader::largeLogComesInPartsInTheOrderOfItsLines()
     QVERIFY(seen.parts > 1);
     QVERIFY(seen.progressRose);
     QVERIFY(seen.endedComplete);
-    const QList<qint64> &numbers = seen.logs.at(u"pc-01.jsonl"_s).runLines;
+    const QList<qint64> &numbers = seen.logs.at(u"pc-01-pupil.jsonl"_s).runLines;
     QCOMPARE(numbers.size(), lines);
     for (qsizetype at = 0; at < numbers.size(); ++at)
         QCOMPARE(numbers[at], at + 1);

@@ -159,7 +159,7 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     QVERIFY(test.controls.finishVisible);
 
     const ResultsPlace &place = test.results.given;
-    QFile log(place.folder + u'/' + ResultsFolder::logFileName(place.host));
+    QFile log(place.logPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray line = log.readAll();
     QVERIFY(line.endsWith('\n') && line.count('\n') == 1);

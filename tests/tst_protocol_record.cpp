@@ -259,8 +259,9 @@ void TestProtocolRecord::protokolReportsAFailureAndGoesOn_data()
         << QStringLiteral("drive is a dangling link") << QString() << qt_error_string(EEXIST);
     QTest::newRow("protocol path is a folder")
         << QStringLiteral("file is a folder") << QStringLiteral("/Protokol.txt") << qt_error_string(EISDIR);
-    QTest::newRow("disk full") << QStringLiteral("disk full") << QStringLiteral("/Protokol.txt")
-                               << qt_error_string(ENOSPC);
+    QTest::newRow("a device in place of the file")
+        << QStringLiteral("device") << QStringLiteral("/Protokol.txt")
+        << QStringLiteral("Not an ordinary file");
 }
 
 void TestProtocolRecord::protokolReportsAFailureAndGoesOn()

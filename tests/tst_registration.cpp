@@ -171,6 +171,12 @@ void TestRegistration::pastedTextStaysOnOneLine_data()
     QTest::newRow("line and paragraph separators") << "paste" << u"a\u2028b\u2029c"_qs << u"a b c"_qs;
     QTest::newRow("NEL and DEL") << "paste" << u"a\u0085b\u007f"_qs << u"a b "_qs;
     QTest::newRow("blanks and letters stand, untrimmed") << "paste" << u"  Әлиев  "_qs << u"  Әлиев  "_qs;
+    // The box holds 32767 units: a cut there would keep half of the first 😀.
+    const QString nearlyFull(32766, u'я');
+    QTest::newRow("cut by the length limit on a whole character")
+        << "paste" << nearlyFull + u"\U0001F600\U0001F600"_qs << nearlyFull;
+    QTest::newRow("a lone half of a character goes")
+        << "paste" << u"а\xD83Dб\xDE00в\U0001F600"_qs << u"абв\U0001F600"_qs;
 }
 
 // Each box gets the text the same way; OK then stores what the boxes show.

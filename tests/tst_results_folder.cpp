@@ -155,20 +155,30 @@ void TestResultsFolder::pipeAsSettingsFileIsNotRead()
 void TestResultsFolder::logFileName_data()
 {
     QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters, digits, - and _ kept") << u"Lab-PC_07"_s << u"Lab-PC_07.jsonl"_s;
-    QTest::newRow("domain dots") << u"pc3.school.local"_s << u"pc3_school_local.jsonl"_s;
-    QTest::newRow("no way out of the folder") << u"../../etc/x"_s << u"______etc_x.jsonl"_s;
-    QTest::newRow("blanks and controls") << u"a b\tc\nd"_s << u"a_b_c_d.jsonl"_s;
-    QTest::newRow("non-ASCII letters") << u"Сынып9"_s << u"_____9.jsonl"_s;
-    QTest::newRow("empty host name does not hide the file") << u""_s << u"_.jsonl"_s;
+    QTest::newRow("letters, digits, - and _ kept")
+        << u"Lab-PC_07"_s << u"pupil_1"_s << u"Lab-PC_07-pupil_1.jsonl"_s;
+    QTest::newRow("domain dots") << u"pc3.school.local"_s << u"ivan"_s << u"pc3_school_local-ivan.jsonl"_s;
+    QTest::newRow("no way out of the folder") << u"../../etc/x"_s << u"../y"_s << u"______etc_x-___y.jsonl"_s;
+    QTest::newRow("blanks and controls") << u"a b\tc\nd"_s << u"e\u2028f"_s << u"a_b_c_d-e_f.jsonl"_s;
+    QTest::newRow("letters of any script stay apart") << u"пк-07"_s << u"оқушы"_s << u"пк-07-оқушы.jsonl"_s;
+    QTest::newRow("letters of any script stay apart, the other one")
+        << u"ик-07"_s << u"оқушы"_s << u"ик-07-оқушы.jsonl"_s;
+    QTest::newRow("a letter typed with its mark counts as the letter")
+        << u"\u0438\u0306"_s << u"x"_s << u"й-x.jsonl"_s;
+    QTest::newRow("a character beyond U+FFFF is one character")
+        << u"pc\U0001F600"_s << u"\U00010400"_s << u"pc_-\U00010400.jsonl"_s;
+    QTest::newRow("half of a character") << u"pc\xD83D"_s << u"x"_s << u"pc_-x.jsonl"_s;
+    QTest::newRow("empty names do not hide the file") << u""_s << u""_s << u"_-_.jsonl"_s;
 }
 
 void TestResultsFolder::logFileName()
 {
     QFETCH(QString, host);
+    QFETCH(QString, account);
     QFETCH(QString, expected);
-    QCOMPARE(ResultsFolder::logFileName(host), expected);
+    QCOMPARE(ResultsFolder::logFileName(host, account), expected);
 }
 
 QTEST_GUILESS_MAIN(TestResultsFolder)

@@ -44,6 +44,7 @@ private slots:
     void answersInTheOrderShown();
     void keyReadAsTheJudgingReadsIt_data();
     void keyReadAsTheJudgingReadsIt();
+    void loneSurrogatesAreReplaced();
     void timeWithItsOffset_data();
     void timeWithItsOffset();
 
@@ -70,7 +71,7 @@ ResultsPlace windowsPlace()
 
 QString logPath(const ResultsPlace &place)
 {
-    return place.folder + u'/' + ResultsFolder::logFileName(place.host);
+    return place.logPath();
 }
 
 QByteArray readFile(const QString &path)
@@ -242,19 +243,24 @@ void TestResultsLog::answersInTheOrderShown()
              edition == Edition::Timed ? QJsonValue(10) : QJsonValue(QJsonValue::Null));
 }
 
+// `chosen`: the option chosen, -1 for none.
 void TestResultsLog::keyReadAsTheJudgingReadsIt_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("right");
-    QTest::newRow("1 is A") << u"1"_s << QJsonValue(u"A"_s);
-    QTest::newRow("blanks around 5 is E") << u" 5 "_s << QJsonValue(u"E"_s);
-    QTest::newRow("a number followed by text") << u"3 (C)"_s << QJsonValue(u"C"_s);
-    QTest::newRow("hexadecimal 2 is B") << u"&H2"_s << QJsonValue(u"B"_s);
-    QTest::newRow("fraction: no option") << u"2.5"_s << QJsonValue();
-    QTest::newRow("0: no option") << u"0"_s << QJsonValue();
-    QTest::newRow("6: no option") << u"6"_s << QJsonValue();
-    QTest::newRow("negative: no option") << u"-1"_s << QJsonValue();
-    QTest::newRow("no number: no option") << u"B"_s << QJsonValue();
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("1 is A") << u"1"_s << QJsonValue(u"A"_s) << 0;
+    QTest::newRow("blanks around 5 is E") << u" 5 "_s << QJsonValue(u"E"_s) << 4;
+    QTest::newRow("a number followed by text") << u"3 (C)"_s << QJsonValue(u"C"_s) << 2;
+    QTest::newRow("hexadecimal 2 is B") << u"&H2"_s << QJsonValue(u"B"_s) << 1;
+    QTest::newRow("fraction: no option") << u"2.5"_s << QJsonValue() << 1;
+    QTest::newRow("0: no option") << u"0"_s << QJsonValue() << 0;
+    QTest::newRow("6: no option") << u"6"_s << QJsonValue() << 4;
+    QTest::newRow("negative: no option") << u"-1"_s << QJsonValue() << 0;
+    QTest::newRow("no number: no option") << u"B"_s << QJsonValue() << 1;
+    // No option named and none chosen are two nulls, and still not a right answer.
+    QTest::newRow("no option, nothing chosen") << u"0"_s << QJsonValue() << -1;
+    QTest::newRow("a real key, nothing chosen") << u"2"_s << QJsonValue(u"B"_s) << -1;
 }
 
 // Whatever the key, "correct" in the log agrees with the count the grade was made from.
@@ -262,18 +268,37 @@ void TestResultsLog::keyReadAsTheJudgingReadsIt()
 {
     QFETCH(QString, key);
     QFETCH(QJsonValue, right);
+    QFETCH(int, chosen);
     const ScratchHome home;
     EngineFixture test;
     test.load(questionsWithKeys({key}), {1});
     test.answer(-1);
-    const int chosen = right.isNull() ? 0 : right.toString().front().unicode() - u'A';
     test.answer(chosen);
 
     const QJsonObject answer = logLines(test.results.given).value(0)[u"answers"][0].toObject();
     QCOMPARE(answer[u"right"], right);
-    QCOMPARE(answer[u"chosen"], QString(QChar(u'A' + chosen)));
+    QCOMPARE(answer[u"chosen"], chosen < 0 ? QJsonValue() : QJsonValue(QString(QChar(u'A' + chosen))));
     QCOMPARE(answer[u"correct"].toBool(), test.engine.state().CorrectCount == 1);
-    QCOMPARE(answer[u"correct"].toBool(), !right.isNull());
+    QCOMPARE(answer[u"correct"], QJsonValue(!right.isNull() && answer[u"chosen"] == right));
+}
+
+// Half of a character beyond U+FFFF (a paste cut short, a file name from a damaged disk) has no
+// UTF-8 form: written as it is, the line would not read back.
+void TestResultsLog::loneSurrogatesAreReplaced()
+{
+    EngineFixture test;
+    test.load(questionsWithKeys({u"1"_s}), {1});
+    test.engine.state().FileName = u"тест\xDE00.txt"_s;
+    test.pupil.PupilName = u"Айгүл \U0001F600\xD83D"_s;
+    test.answer(-1);
+    test.answer(0);
+
+    const QByteArray bytes = readFile(logPath(test.results.given));
+    QVERIFY(bytes.contains("\xEF\xBF\xBD.txt")); // U+FFFD in UTF-8
+    QVERIFY(!bytes.contains("\\ud"));
+    const QJsonObject line = logLines(test.results.given).value(0);
+    QCOMPARE(line[u"pupil"][u"name"], u"Айгүл \U0001F600\uFFFD"_s);
+    QCOMPARE(line[u"test"][u"name"], u"тест\uFFFD.txt"_s);
 }
 
 void TestResultsLog::timeWithItsOffset_data()
@@ -415,18 +440,28 @@ void TestResultsLog::finishByTimeThroughTheWindows()
     QCOMPARE(all, (QList<int>{1, 2, 3, 4, 5}));
 }
 
+// `blocked`: the folder that a file stands in place of, below the scratch home.
 void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn_data()
 {
     QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("blocked");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Kazakh") << false << u"Нєтижелер журналы жазылмады"_s;
-    QTest::newRow("Russian") << true << u"Журнал результатов не записан"_s;
+    QTest::addColumn<int>("linesWritten");
+    QTest::newRow("Kazakh, the log") << false << u"lab/results"_s << u"Нәтижелер журналы жазылмады"_s << 0;
+    QTest::newRow("Russian, the log") << true << u"lab/results"_s << u"Журнал результатов не записан"_s << 0;
+    // The line is in: the message says what is missing, not that the log was not written.
+    QTest::newRow("Kazakh, the copy only")
+        << false << u"lab/results/tests"_s << u"Тесттің көшірмесі сақталмады"_s << 1;
+    QTest::newRow("Russian, the copy only")
+        << true << u"lab/results/tests"_s << u"Копия теста не сохранена"_s << 1;
 }
 
 void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
 {
     QFETCH(bool, russian);
+    QFETCH(QString, blocked);
     QFETCH(QString, message);
+    QFETCH(int, linesWritten);
     // The same test by the same pupil where the log can be written: its protocol is the reference.
     QByteArray protocolWithLog;
     {
@@ -437,13 +472,18 @@ void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
     }
 
     WindowRun run(Edition::Untimed, 1, russian);
-    const QString folder = run.window.home.write(u"lab/results"_s, "a file where the folder should be");
+    const QString folder = run.window.home.path() + u"/lab/results"_s;
+    const QString blocker = run.window.home.write(blocked, "a file where the folder should be");
     qputenv("TALMIR_RESULTS_DIR", QFile::encodeName(folder)); // ScratchHome puts it back
     run.answer(0);
 
-    // (The Kazakh interface may first have said that its font is missing.)
-    QCOMPARE(run.window.fakes.messages.shown.filter(message),
-             QStringList{message + u'\n' + folder + u": "_s + qt_error_string(ENOTDIR)});
+    // One message, and only that one. (The Kazakh interface may first have said that its font is
+    // missing.)
+    const QStringList messages = run.window.fakes.messages.shown.filter(u"\n"_s);
+    QCOMPARE(messages, QStringList{message + u'\n' + blocker + u": "_s + qt_error_string(ENOTDIR)});
+    QFile log(folder + u'/' +
+              ResultsFolder::logFileName(ResultsFolder::hostName(), ResultsFolder::accountName()));
+    QCOMPARE(log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0, linesWritten);
     QCOMPARE(run.protocol(), protocolWithLog);
     QVERIFY(run.window.form->Command2->isVisible());
     QTest::mouseClick(run.window.form->Command2, Qt::LeftButton);

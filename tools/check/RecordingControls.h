@@ -29,4 +29,6 @@ public:
     void showTrailerWarning() override { trailerWarningShown = true; }
     void showProtocolFailure(const QString &, const QString &) override {}
     void showResultsLogFailure(const QString &, const QString &) override {}
+    void showTestCopyFailure(const QString &, const QString &) override {}
+    void showTimeOver() override {}
 };

@@ -31,6 +31,8 @@ public:
     int trailerWarnings = 0;
     QStringList protocolFailures;   // "path|reason"
     QStringList resultsLogFailures; // "path|reason"
+    QStringList testCopyFailures;   // "path|reason"
+    int timeOverMessages = 0;
     int questionTextWrites = 0;
 
     // Chooses option `index`, as a click would.
@@ -71,4 +73,9 @@ public:
     {
         resultsLogFailures.append(path + u'|' + reason);
     }
+    void showTestCopyFailure(const QString &path, const QString &reason) override
+    {
+        testCopyFailures.append(path + u'|' + reason);
+    }
+    void showTimeOver() override { ++timeOverMessages; }
 };

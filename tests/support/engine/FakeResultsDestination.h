@@ -10,7 +10,7 @@ class FakeResultsDestination final : public ResultsDestination
 {
 public:
     QTemporaryDir scratch;
-    ResultsPlace given{scratch.path(), QStringLiteral("lab-07"), true};
+    ResultsPlace given{scratch.path(), QStringLiteral("lab-07"), QStringLiteral("pupil"), true};
 
     ResultsPlace place() const override { return given; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EngineFixture.h"
-#include "ResultsFolder.h"
+#include "ResultsDestination.h"
 #include "TestFiles.h"
 
 #include <QByteArray>
@@ -74,7 +74,7 @@ public:
                 QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
     {
         EngineFixture run(Edition::Untimed);
-        run.results.given = {m_folder, m_host, false};
+        run.results.given = place();
         QList<QuestionLines> questions;
         QList<int> order;
         for (int q = 1; q <= test.keys.size(); ++q) {
@@ -107,7 +107,8 @@ public:
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
-    QString logPath() const { return m_folder + u'/' + ResultsFolder::logFileName(m_host); }
+    ResultsPlace place() const { return {m_folder, m_host, QStringLiteral("pupil"), false}; }
+    QString logPath() const { return place().logPath(); }
 
 private:
     QString m_folder;

@@ -14,6 +14,8 @@ void NonBlockingModalShower::showModal(QDialog &window)
 QString ScriptedOpenFileDialog::chooseFile(QWidget *)
 {
     ++openings;
+    if (std::exchange(failsWithoutStdException, false))
+        throw 42;
     if (!failure.isEmpty())
         throw std::runtime_error(std::exchange(failure, QString()).toStdString());
     return queue.isEmpty() ? QString() : queue.takeFirst();

@@ -35,6 +35,7 @@ public:
     QStringList queue;
     int openings = 0;
     QString failure; // when set, the next opening throws a std::runtime_error with this text
+    bool failsWithoutStdException = false; // the next opening throws an int, as foreign code might
     QString chooseFile(QWidget *) override;
 };
 
