@@ -4,16 +4,19 @@
 #include <QPalette>
 
 // The named system colours the windows are drawn in, taken from the application palette so that
-// they follow the desktop's colour scheme.
+// they follow the desktop's colour scheme; Highlight aside.
 namespace SystemColors {
 
 inline QColor buttonFace()
 {
     return QPalette().color(QPalette::Button);
 } // colour 15
+// The answer texts D and E are drawn in it on cyan: the palette's light blue of today's desktops
+// would make them look disabled beside the dark blue of А to С, so it is the Windows standard
+// scheme's Highlight, dark blue, whatever the desktop.
 inline QColor highlight()
 {
-    return QPalette().color(QPalette::Highlight);
+    return QColor(0x00, 0x00, 0x80);
 } // colour 13
 inline QColor windowText()
 {

@@ -233,6 +233,13 @@ void TestForm1Start::fontsAndColours_data()
     QTest::newRow("Label1(1) answer B")
         << "Label1(1)"
         << "KZ Times New Roman" << 9.75 << false << QColor(0x000080) << QColor(0x00FFFF) << window;
+    // Drawn in the Highlight stand-in, the dark blue of the others, not the desktop's light blue.
+    QTest::newRow("Label1(3) answer D")
+        << "Label1(3)"
+        << "KZ Times New Roman" << 9.75 << false << QColor(0x000080) << QColor(0x00FFFF) << window;
+    QTest::newRow("Label1(4) answer E")
+        << "Label1(4)"
+        << "KZ Times New Roman" << 9.75 << false << QColor(0x000080) << QColor(0x00FFFF) << window;
     QTest::newRow("Command1 next") << "Command1"
                                    << "KZ Times New Roman" << 12.0 << true << QColor() << QColor(0x00C0C0)
                                    << button;
