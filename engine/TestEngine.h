@@ -24,7 +24,7 @@ struct TestFileMends
 //   mnuOpen  -> loadTestFile -> Comm -> Prm
 //   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol;
 //                              appendResultsLog
-//   Timer2   -> tick
+//   Timer2   -> tick -> pressNext, once the time is up
 //
 // One class over files named after its features:
 //   TestEngine.cpp            construction, chooseRussian
@@ -59,7 +59,7 @@ public:
     // What the last load mended, known once its file was decoded, also when the load then failed.
     const TestFileMends &fileMends() const { return m_fileMends; }
 
-    // The Next button.
+    // The Next button. A press that ends the test because its time is up says so.
     void pressNext();
 
     // The Russian language command: the interface, the protocol record and the results log are
@@ -68,7 +68,8 @@ public:
 
     // The timed edition's window has loaded: the one-second timer starts and counts from 0.
     void startCountdown();
-    // One tick of the one-second timer (timed edition).
+    // One tick of the one-second timer (timed edition). When the minutes run out on a test under
+    // way, the tick ends it as a press of Next would.
     void tick();
 
     void Comm();     // draws the order of the questions

@@ -7,7 +7,7 @@ void TestEngine::pressNext()
 {
     // The window keeps Next disabled until a load succeeds; a press that arrives all the same
     // must not judge or show an empty or half-loaded test.
-    if (!m_state.TestLoaded)
+    if (!m_state.TestLoaded || m_state.TestFinished)
         return;
 
     Vosst();
@@ -29,12 +29,17 @@ void TestEngine::pressNext()
         m_controls.setHeadingText({});
     }
     const bool timed = m_edition == Edition::Timed;
-    if (pastLast || (timed && m_state.MinutesLeft == 0)) {
+    const bool timeIsUp = timed && m_state.MinutesLeft == 0;
+    if (pastLast || timeIsUp) {
+        m_state.TestFinished = true;
         Otsenka();
         Protokol();
         appendResultsLog();
         if (timed)
             m_controls.setTimerEnabled(false);
+        // A pupil who passed the last question in the minute that shows 0 ran out of nothing.
+        if (timeIsUp && !pastLast)
+            m_controls.showTimeOver();
     } else {
         Vopros();
     }

@@ -98,6 +98,9 @@ struct TestState
     // True once a load has succeeded. Next stays unusable until then, so no press can reach an
     // empty or half-loaded state.
     bool TestLoaded = false;
+    // True from the moment the finishing step begins: a test ends once, by a press or by its time
+    // running out, whatever windows that step shows while the timer still ticks.
+    bool TestFinished = false;
 
     // What the results log needs beyond the above, kept by the loader and by Vosst.
     QByteArray FileBytes;       // the test file as the loader read it

@@ -1,11 +1,19 @@
 // The countdown of the timed edition, tick by tick through the engine: the minute steps from the
-// window's load, a load in the middle of a minute, the hold at 0 once a test has loaded, and the
-// finish by time that the hold guarantees.
+// window's load, a load in the middle of a minute, the hold at 0 once a test has loaded, the test
+// under way that ends by itself when its time runs out, once, and the first press that ends a test
+// whose time ran out before it began.
 
 #include "EngineFixture.h"
+#include "ResultsLogFormat.h"
 #include "TestFiles.h"
+#include "WindowsPaths.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <algorithm>
 
 using Checkpoints = QList<QPair<int, QString>>; // tick number -> minutes text after it
 
@@ -19,8 +27,9 @@ private slots:
 
     void minutesAfterTicks_data();
     void minutesAfterTicks();
-    void pressAfterTheTimeRanOutFinishes_data();
-    void pressAfterTheTimeRanOutFinishes();
+    void timeRunsOutOnATestUnderWay_data();
+    void timeRunsOutOnATestUnderWay();
+    void timeRanOutBeforeTheFirstQuestion();
     void pressWithMinutesLeftGoesOn();
     void untimedNeverFinishesByTime();
 
@@ -59,6 +68,28 @@ struct Countdown : EngineFixture
         engine.loadTestFile(
             home.write(QStringLiteral("test.txt"), testFileBytes(testFileLines(questions, trailer))));
         QVERIFY(engine.state().TestLoaded);
+    }
+
+    // The protocol records written so far: one line of dashes opens each.
+    qsizetype protocolRecords() const
+    {
+        QFile file(WindowsPaths::driveC() + QStringLiteral("/Protokol.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const QByteArray &line) { return line.startsWith("- - -"); });
+    }
+
+    QList<QJsonObject> logLines() const
+    {
+        QList<QJsonObject> lines;
+        QFile file(results.given.logPath());
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    lines.append(QJsonDocument::fromJson(line).object());
+        return lines;
     }
 };
 
@@ -113,40 +144,85 @@ void TestCountdown::minutesAfterTicks()
                  qPrintable(
                      QStringLiteral("after tick %1: \"%2\"").arg(tick).arg(countdown.controls.minutesText)));
     }
+    // No question was shown: nothing was under way to end, whatever the count.
+    QVERIFY(!countdown.controls.finishVisible);
+    QCOMPARE(countdown.controls.timeOverMessages, 0);
     // The tick counter never leaves 0 to 59 (0 right after a minute step).
     const int seconds = countdown.engine.state().SecondCount;
     QVERIFY(seconds >= 0 && seconds < 60);
 }
 
-void TestCountdown::pressAfterTheTimeRanOutFinishes_data()
+void TestCountdown::timeRunsOutOnATestUnderWay_data()
 {
-    QTest::addColumn<int>("ticksAfterLoad");
-    QTest::newRow("pressed in the minute that shows 0") << 60 + 30;
-    QTest::newRow("pressed ten minutes after the time ran out") << 60 * 11;
+    QTest::addColumn<int>("chosen"); // on question 2 when the time runs out; -1: none
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("chosenLetter");
+    QTest::newRow("the right option chosen: it counts") << 0 << 2 << QStringLiteral("A");
+    QTest::newRow("a wrong option chosen: it counts wrong") << 1 << 1 << QStringLiteral("B");
+    QTest::newRow("nothing chosen") << -1 << 1 << QString();
 }
 
-// One minute for three questions: question 1 answered right, question 2 on screen and answered
-// right when the time is up. That answer still counts; question 3 is never shown and counts wrong.
-void TestCountdown::pressAfterTheTimeRanOutFinishes()
+// One minute for three questions: question 1 answered right, question 2 on screen when the minute
+// step brings the count to 0. The test ends at that tick as a press of Next would end it then;
+// question 3 is never shown and counts wrong. After that, nothing ends it again.
+void TestCountdown::timeRunsOutOnATestUnderWay()
 {
-    QFETCH(int, ticksAfterLoad);
+    QFETCH(int, chosen);
+    QFETCH(int, correct);
+    QFETCH(QString, chosenLetter);
     Countdown countdown;
     countdown.open(*m_home, 3, QStringLiteral("1"));
     countdown.answer(-1); // question 1 appears
     countdown.answer(0);  // right; question 2 appears
-    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 2"));
-    countdown.tickUntil(ticksAfterLoad);
-    QCOMPARE(countdown.controls.minutesText, QStringLiteral("0"));
+    if (chosen >= 0)
+        countdown.controls.choose(chosen);
+    countdown.tickUntil(59);
+    QVERIFY(!countdown.controls.finishVisible);
+    QCOMPARE(countdown.controls.timeOverMessages, 0);
 
-    countdown.answer(0);
+    countdown.tickUntil(60);
     const TestState &state = countdown.engine.state();
-    QCOMPARE(state.CorrectCount.value(), 2);
-    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 3")); // the next position, kept
+    QCOMPARE(countdown.controls.minutesText, QStringLiteral("0"));
     QVERIFY(countdown.controls.finishVisible);
     QVERIFY(!countdown.controls.timerEnabled);
+    QCOMPARE(countdown.controls.timeOverMessages, 1);
+    QCOMPARE(state.CorrectCount.value(), correct);
+    QCOMPARE(countdown.controls.positionText, QStringLiteral(" 3")); // the next position, kept
     QCOMPARE(countdown.controls.questionText, QString());
-    QCOMPARE(countdown.pupil.Grade, QStringLiteral("3 ")); // 2 of 3: 66.7 percent
-    QCOMPARE(countdown.controls.minutesText, QStringLiteral("0"));
+    QCOMPARE(countdown.pupil.Grade, correct == 2 ? QStringLiteral("3 ") : QStringLiteral("2 "));
+    QCOMPARE(countdown.protocolRecords(), 1);
+    QList<QJsonObject> lines = countdown.logLines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0][ResultsLogFormat::Key::ByTime], true);
+    QCOMPARE(lines[0][ResultsLogFormat::Key::Correct].toInt(), correct);
+    const QJsonValue second =
+        lines[0][ResultsLogFormat::Key::Answers][1][ResultsLogFormat::AnswerKey::Chosen];
+    QCOMPARE(second, chosenLetter.isEmpty() ? QJsonValue() : QJsonValue(chosenLetter));
+
+    // A timer that the toolkit still delivers, and a press of Next that reaches the engine all
+    // the same: neither finishes a second time.
+    countdown.tickUntil(60 * 5);
+    countdown.controls.choose(0);
+    countdown.engine.pressNext();
+    QCOMPARE(countdown.protocolRecords(), 1);
+    QCOMPARE(countdown.logLines().size(), 1);
+    QCOMPARE(countdown.controls.timeOverMessages, 1);
+    QCOMPARE(state.CorrectCount.value(), correct);
+}
+
+// A minutes line of 0, or a pupil who registers after the time ran out: the count holds at 0
+// until the first press, which ends the test at once and says why.
+void TestCountdown::timeRanOutBeforeTheFirstQuestion()
+{
+    Countdown countdown;
+    countdown.open(*m_home, 3, QStringLiteral("0"));
+    countdown.tickUntil(600);
+    QVERIFY(!countdown.controls.finishVisible);
+    countdown.answer(-1);
+    QVERIFY(countdown.controls.finishVisible);
+    QCOMPARE(countdown.controls.timeOverMessages, 1);
+    QCOMPARE(countdown.engine.state().CorrectCount.value(), 0);
+    QCOMPARE(countdown.protocolRecords(), 1);
 }
 
 void TestCountdown::pressWithMinutesLeftGoesOn()

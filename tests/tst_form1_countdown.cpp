@@ -1,6 +1,6 @@
 // The minutes box of the timed window, driven through its timer: what the pupil sees tick by
-// tick, a test finished by time, the box frozen afterwards, and ticks that go on behind a modal
-// window.
+// tick, a test that ends by itself when its time runs out, with its message, the box frozen
+// afterwards, and ticks that go on behind a modal window.
 
 #include "WindowFixture.h"
 #include "frmAbout.h"
@@ -21,7 +21,7 @@ private slots:
     void cleanup();
 
     void minutesBoxBeforeAnyTest();
-    void finishByTimeFreezesTheMinutes();
+    void timeRunningOutEndsTheTest();
     void twoDigitMinutesFitTheBox();
     void ticksGoOnBehindAModalWindow();
 
@@ -60,9 +60,9 @@ void TestForm1Countdown::minutesBoxBeforeAnyTest()
     QCOMPARE(form->Label4->text(), QStringLiteral("-2"));
 }
 
-// Two minutes for three questions; the pupil is on question 2 when the minutes run out, waits a
-// while, answers it and presses Next.
-void TestForm1Countdown::finishByTimeFreezesTheMinutes()
+// Two minutes for three questions; the pupil is on question 2, with option А chosen, when the
+// minutes run out: the test ends by itself at that second, says so, and the minutes freeze.
+void TestForm1Countdown::timeRunningOutEndsTheTest()
 {
     Form1 *form = &m_w->show(Edition::Timed);
     tick(*form, 25);
@@ -81,13 +81,18 @@ void TestForm1Countdown::finishByTimeFreezesTheMinutes()
     QCOMPARE(form->Label4->text(), QStringLiteral("2"));
     tick(*form, 34);
     QCOMPARE(form->Label4->text(), QStringLiteral("1")); // 60 ticks after the window's load
-    tick(*form, 60 * 5);
-    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
-
     QTest::mouseClick(form->Option1[0], Qt::LeftButton);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const qsizetype messagesBefore = m_w->fakes.messages.shown.size();
+    tick(*form, 59);
+    QVERIFY(!form->Command2->isVisible());
+
+    tick(*form, 1);
+    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    // In real Kazakh letters: a message box is drawn in the system font.
+    QCOMPARE(m_w->fakes.messages.shown.mid(messagesBefore), QStringList{QStringLiteral("Уақыт бітті")});
     QVERIFY(form->Command2->isVisible());
     QVERIFY(!form->Command1->isEnabled());
+    QVERIFY(!form->Option1[0]->isVisible());
     QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
     QCOMPARE(form->engine().state().CorrectCount.value(), 2);
     QCOMPARE(m_w->pupil.Grade, QStringLiteral("3 "));
@@ -98,6 +103,7 @@ void TestForm1Countdown::finishByTimeFreezesTheMinutes()
     QTest::qWait(30);
     QCOMPARE(form->Label4->text(), QStringLiteral("0"));
     QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
+    QCOMPARE(m_w->fakes.messages.shown.size(), messagesBefore + 1);
 }
 
 // The box is laid out for two characters; its frame must not push the second one out of sight.

@@ -411,14 +411,16 @@ void TestResultsLog::wholeTestThroughTheWindows()
 
 void TestResultsLog::finishByTimeThroughTheWindows()
 {
-    WindowRun run(Edition::Timed, 5);
+    WindowRun run(Edition::Timed, 5, true);
     run.answer(0);
-    // The one minute runs out; the next press finishes with three questions never reached.
+    // The one minute runs out with B chosen on the second question: the test ends by itself, with
+    // three questions never reached.
+    const int second = run.questionOnScreen();
+    QTest::mouseClick(run.window.form->Option1[1], Qt::LeftButton);
     for (int tick = 0; tick < 60; ++tick)
         QMetaObject::invokeMethod(run.window.form->Timer2, "timeout");
-    const int second = run.questionOnScreen();
-    run.answer(1);
     QVERIFY(run.window.form->Command2->isVisible());
+    QCOMPARE(run.window.fakes.messages.shown, QStringList{u"Время вышло"_s});
 
     const QJsonObject line = logLines().value(0);
     QCOMPARE(line[u"by_time"], true);
