@@ -160,13 +160,13 @@ void TestLabResults::eachComputerShowsItsLastRunThatPassesTheFilter()
         const LabResults::Log &log = results.logs().at(file);
         return log.lastShown ? log.runs[*log.lastShown].run.pupilName : QString();
     };
-    QCOMPARE(lastPupil(u"pc-01.jsonl"_s), u"Бауыржан"_s);
-    QCOMPARE(lastPupil(u"pc-02.jsonl"_s), u"Гүлназ"_s);
+    QCOMPARE(lastPupil(u"pc-01-pupil.jsonl"_s), u"Бауыржан"_s);
+    QCOMPARE(lastPupil(u"pc-02-pupil.jsonl"_s), u"Гүлназ"_s);
     QCOMPARE(results.tests().at(*results.latestTest()), History.name);
 
     results.setFilter(filterOf({u"--class"_s, u"9А"_s, u"--since"_s, u"2026-12-22"_s}));
-    QCOMPARE(lastPupil(u"pc-01.jsonl"_s), u"Айгүл"_s);
-    QCOMPARE(lastPupil(u"pc-02.jsonl"_s), QString());
+    QCOMPARE(lastPupil(u"pc-01-pupil.jsonl"_s), u"Айгүл"_s);
+    QCOMPARE(lastPupil(u"pc-02-pupil.jsonl"_s), QString());
     QCOMPARE(results.logs().size(), 2u); // a computer with no run to show is still listed
     QCOMPARE(results.tests().size(), 2u);
     // One class, however its pupils typed it.

@@ -129,20 +129,20 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 5).addDays(-1));
     pc02.finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(10, 42));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
-    QCOMPARE(lab.nowRow(u"pc-02"_s), (QStringList{u"pc-02"_s, u"Бауыржан"_s, u"9А"_s, Geography.name,
-                                                  u"finished at 10:42, grade 5"_s}));
+    QCOMPARE(lab.nowRow(u"pc-02-pupil"_s), (QStringList{u"pc-02-pupil"_s, u"Бауыржан"_s, u"9А"_s,
+                                                        Geography.name, u"finished at 10:42, grade 5"_s}));
     // Yesterday's run is not shown: only when its log was last written.
-    QCOMPARE(lab.nowRow(u"pc-01"_s).mid(1, 3), (QStringList{QString(), QString(), QString()}));
-    QVERIFY(lab.nowRow(u"pc-01"_s).last().startsWith(u"last line "_s));
+    QCOMPARE(lab.nowRow(u"pc-01-pupil"_s).mid(1, 3), (QStringList{QString(), QString(), QString()}));
+    QVERIFY(lab.nowRow(u"pc-01-pupil"_s).last().startsWith(u"last line "_s));
 
     pc01.finish(History, pupil(u"Б"_s, u"Гүлназ"_s), {0, 0, 0, 0}, today(11, 7));
     lab.computer(u"pc-03"_s).finish(Geography, pupil(u"Б"_s, u"Данияр"_s), {0, 0, 0}, today(11, 8));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 3, Patience);
     QTRY_COMPARE_WITH_TIMEOUT(
-        lab.nowRow(u"pc-01"_s),
-        (QStringList{u"pc-01"_s, u"Гүлназ"_s, u"9Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
+        lab.nowRow(u"pc-01-pupil"_s),
+        (QStringList{u"pc-01-pupil"_s, u"Гүлназ"_s, u"9Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
         Patience);
-    QCOMPARE(lab.nowRow(u"pc-03"_s).value(1), u"Данияр"_s);
+    QCOMPARE(lab.nowRow(u"pc-03-pupil"_s).value(1), u"Данияр"_s);
     QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
 }
 
@@ -184,7 +184,7 @@ void TestLabTab::tornLineCountsOnceWhenItsEndComes()
     QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1), Patience);
     const QByteArray line = pc01.lineOf(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
     appendToFile(pc01.logPath(), line.first(100));
-    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(1), u"Айгүл"_s, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01-pupil"_s).value(1), u"Айгүл"_s, Patience);
     QTest::qWait(LabScanWorker::PollMs + 500); // a poll or two while the line waits
     QCOMPARE(lab.runs(), 1);
     QVERIFY(!lab.status().contains(u"skipped"_s));
@@ -326,7 +326,7 @@ void TestLabTab::otherFolderIsReadAndKept()
         .finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
     lab.fake.dialogs.folderNames.push_back(other.path());
     lab.find<QPushButton>("labChooseFolder")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09"_s).value(1), u"Гүлназ"_s, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09-pupil"_s).value(1), u"Гүлназ"_s, Patience);
     QCOMPARE(lab.find<QLabel>("labFolder")->text(), other.path());
     QCOMPARE(teacherResultsFolder(lab.fake.settings), other.path());
 }
