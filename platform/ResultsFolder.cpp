@@ -39,11 +39,13 @@ QString configuredFolder()
 
 // `part` of a log's name with every character but a letter, a digit, '-' and '_' as '_'. Composed
 // first, so that a letter typed as a base and a mark counts as the letter.
-QString fileNamePart(const QString &part)
+// `part` with its letters and digits of any script (and _, and - where `keepHyphens`) as they are
+// and every other character made "_".
+QString fileNamePart(const QString &part, bool keepHyphens)
 {
     QString name;
     for (const char32_t c : part.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (QChar::isLetter(c) || QChar::isDigit(c) || c == U'-' || c == U'_')
+        if (QChar::isLetter(c) || QChar::isDigit(c) || c == U'_' || (keepHyphens && c == U'-'))
             name += QChar::fromUcs4(c);
         else
             name += u'_';
@@ -92,7 +94,9 @@ QString accountName()
 
 QString logFileName(const QString &host, const QString &account)
 {
-    return ResultsLogFormat::logName(fileNamePart(host), fileNamePart(account));
+    // The account keeps no hyphen, so the name's last hyphen always parts the two: "pc" with the
+    // account "07-x" and "pc-07" with "x" write two logs, not one.
+    return ResultsLogFormat::logName(fileNamePart(host, true), fileNamePart(account, false));
 }
 
 } // namespace ResultsFolder

@@ -157,7 +157,7 @@ void TestResultsFolder::logFileName_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters, digits, - and _ kept")
+    QTest::newRow("letters, digits, _ and the host's - kept")
         << u"Lab-PC_07"_s << u"pupil_1"_s << u"Lab-PC_07-pupil_1.jsonl"_s;
     QTest::newRow("domain dots") << u"pc3.school.local"_s << u"ivan"_s << u"pc3_school_local-ivan.jsonl"_s;
     QTest::newRow("no way out of the folder") << u"../../etc/x"_s << u"../y"_s << u"______etc_x-___y.jsonl"_s;
@@ -170,6 +170,10 @@ void TestResultsFolder::logFileName_data()
     QTest::newRow("a character beyond U+FFFF is one character")
         << u"pc\U0001F600"_s << u"\U00010400"_s << u"pc_-\U00010400.jsonl"_s;
     QTest::newRow("half of a character") << u"pc\xD83D"_s << u"x"_s << u"pc_-x.jsonl"_s;
+    QTest::newRow("a hyphen in the account does not move the parting")
+        << u"pc"_s << u"07-x"_s << u"pc-07_x.jsonl"_s;
+    QTest::newRow("a hyphen in the account does not move the parting, the other one")
+        << u"pc-07"_s << u"x"_s << u"pc-07-x.jsonl"_s;
     QTest::newRow("empty names do not hide the file") << u""_s << u""_s << u"_-_.jsonl"_s;
 }
 
