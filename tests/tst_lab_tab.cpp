@@ -13,6 +13,8 @@
 #include "TestFiles.h"
 #include "ToolRun.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -283,9 +285,26 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     lab.find<QComboBox>("labClassFilter")->lineEdit()->setText(u"9"_s);
 
     const QTemporaryDir out;
+    // An export is written off the GUI thread: its buttons wait meanwhile and the status line says so.
+    const auto exportButtons = {"labExportPage", "labExportWorkbook", "labExportCsv"};
+    const auto exportsEnabled = [&] {
+        return std::all_of(exportButtons.begin(), exportButtons.end(),
+                           [&](const char *name) { return lab.find<QPushButton>(name)->isEnabled(); });
+    };
+    const auto exportsDisabled = [&] {
+        return std::none_of(exportButtons.begin(), exportButtons.end(),
+                            [&](const char *name) { return lab.find<QPushButton>(name)->isEnabled(); });
+    };
+    bool busyShown = true;
+    bool doneShown = true;
     const auto exported = [&](const char *button, const QString &name) {
         lab.fake.dialogs.saveFileNames.push_back(out.filePath(name));
         lab.find<QPushButton>(button)->click();
+        // The thread's end reaches the tab only through the event loop, so the export still runs here.
+        const QString status = lab.find<QLabel>("labStatus")->text();
+        busyShown = busyShown && exportsDisabled() && status.contains(u"Writing "_s + out.filePath(name));
+        doneShown = doneShown && QTest::qWaitFor(exportsEnabled, Patience) &&
+                    lab.find<QLabel>("labStatus")->text().contains(out.filePath(name) + u" written."_s);
         return readAll(out.filePath(name));
     };
     const auto reported = [&](const QString &option, const QString &name) {
@@ -306,6 +325,8 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     const QByteArray workbook = exported("labExportWorkbook", u"lab.xlsx"_s);
     QVERIFY(workbook.startsWith("PK"));
     QCOMPARE(workbook.size(), reported(u"--xlsx"_s, u"lab.xlsx"_s).size());
+    QVERIFY(busyShown);
+    QVERIFY(doneShown);
 
     lab.find<QPushButton>("labOpenInBrowser")->click();
     QCOMPARE(lab.fake.programs.opened.size(), 1);
@@ -314,8 +335,10 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     // A file that cannot be written is said, and nothing else happens.
     lab.fake.dialogs.saveFileNames.push_back(out.filePath(u"no-such-folder/lab.html"_s));
     lab.find<QPushButton>("labExportPage")->click();
-    QCOMPARE(lab.fake.dialogs.told.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.fake.dialogs.told.size(), 1, Patience);
     QVERIFY(lab.fake.dialogs.told.first().contains(u"lab.html"_s));
+    QVERIFY(lab.find<QLabel>("labStatus")->text().contains(u"was not written"_s));
+    QVERIFY(exportsEnabled());
 }
 
 void TestLabTab::otherFolderIsReadAndKept()

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -107,12 +108,22 @@ LabTab::LabTab(TeacherServices &services, QWidget *parent)
     connect(m_since, &QDateEdit::dateChanged, this, &LabTab::applyFilters);
     connect(m_views, &QTabWidget::currentChanged, this, &LabTab::refresh);
     connect(m_chooseFolder, &QPushButton::clicked, this, &LabTab::chooseFolder);
-    connect(m_exportPage, &QPushButton::clicked, this,
-            [this] { exportFile(LabTexts::SavePageCaption, QStringLiteral("html"), page()); });
-    connect(m_exportWorkbook, &QPushButton::clicked, this, &LabTab::exportWorkbook);
+    connect(m_exportPage, &QPushButton::clicked, this, [this] {
+        exportFile(LabTexts::SavePageCaption, QStringLiteral("html"),
+                   [statistics = m_results.statistics(true), language = m_language,
+                    filtered = filtered()](QString &) { return htmlReport(statistics, language, filtered); });
+    });
+    connect(m_exportWorkbook, &QPushButton::clicked, this, [this] {
+        exportFile(LabTexts::SaveWorkbookCaption, QStringLiteral("xlsx"),
+                   [statistics = m_results.statistics(true), language = m_language](QString &reason) {
+                       return xlsxReport(statistics, language, reason);
+                   });
+    });
     connect(m_exportCsv, &QPushButton::clicked, this, [this] {
         exportFile(LabTexts::SaveCsvCaption, QStringLiteral("csv"),
-                   csvReport(m_results.statistics(false), m_language));
+                   [statistics = m_results.statistics(false), language = m_language](QString &) {
+                       return csvReport(statistics, language);
+                   });
     });
     connect(m_openInBrowser, &QPushButton::clicked, this, &LabTab::openInBrowser);
 
@@ -121,7 +132,12 @@ LabTab::LabTab(TeacherServices &services, QWidget *parent)
     watch(teacherResultsFolder(services.settings));
 }
 
-LabTab::~LabTab() = default;
+LabTab::~LabTab()
+{
+    // The export's thread holds no pointer into the tab, but its file is finished before the tab goes.
+    if (m_export)
+        m_export->wait();
+}
 
 TeacherTab LabTab::tab(TeacherServices &services, QWidget *parent)
 {
@@ -240,6 +256,8 @@ void LabTab::refresh()
         status += LabTexts::SkippedLines.in(language).arg(skipped);
     if (const std::optional<QString> &problem = m_results.folderProblem())
         status = LabTexts::FolderUnreachable.in(language).arg(*problem) + QStringLiteral("\n") + status;
+    if (!m_exportNote.isEmpty())
+        status += QStringLiteral("\n") + m_exportNote;
     m_status->setText(status);
 
     m_now->refresh(m_results, language);
@@ -263,14 +281,18 @@ void LabTab::chooseFolder()
     watch(folder);
 }
 
-QByteArray LabTab::page() const
+bool LabTab::filtered() const
 {
     const RunFilter &filter = m_results.filter();
-    const bool filtered = !filter.test.isEmpty() || !filter.pupilClass.isEmpty() || filter.since.isValid();
-    return htmlReport(m_results.statistics(true), m_language, filtered);
+    return !filter.test.isEmpty() || !filter.pupilClass.isEmpty() || filter.since.isValid();
 }
 
-void LabTab::exportFile(const ToolText &caption, const QString &suffix, const QByteArray &bytes)
+QByteArray LabTab::page() const
+{
+    return htmlReport(m_results.statistics(true), m_language, filtered());
+}
+
+void LabTab::exportFile(const ToolText &caption, const QString &suffix, ExportBytes bytes)
 {
     QString filter;
     const QString path = m_services.dialogs.saveFileName(
@@ -278,19 +300,37 @@ void LabTab::exportFile(const ToolText &caption, const QString &suffix, const QB
         {QStringLiteral("*.") + suffix}, filter);
     if (path.isEmpty())
         return;
-    QString reason;
-    if (!writeWholeFile(path, bytes, m_language, reason))
-        m_services.dialogs.tell(
-            this, LabTexts::NotSaved.in(m_language).arg(QDir::toNativeSeparators(path), reason));
+    // Whether the file was written, and why not; the thread's, until it has finished.
+    auto outcome = std::make_shared<std::pair<bool, QString>>(false, QString());
+    m_export = QThread::create([path, bytes = std::move(bytes), language = m_language, outcome] {
+        if (const std::optional<QByteArray> made = bytes(outcome->second))
+            outcome->first = writeWholeFile(path, *made, language, outcome->second);
+    });
+    connect(m_export, &QThread::finished, this,
+            [this, path, outcome] { exported(path, outcome->first ? QString() : outcome->second); });
+    setExportsEnabled(false);
+    m_exportNote = LabTexts::Exporting.in(m_language).arg(QDir::toNativeSeparators(path));
+    refresh();
+    m_export->start();
 }
 
-void LabTab::exportWorkbook()
+void LabTab::setExportsEnabled(bool enabled)
 {
-    QString reason;
-    if (const std::optional<QByteArray> workbook = xlsxReport(m_results.statistics(true), m_language, reason))
-        exportFile(LabTexts::SaveWorkbookCaption, QStringLiteral("xlsx"), *workbook);
-    else
-        m_services.dialogs.tell(this, reason);
+    for (QPushButton *exportButton : {m_exportPage, m_exportWorkbook, m_exportCsv})
+        exportButton->setEnabled(enabled);
+}
+
+void LabTab::exported(const QString &path, const QString &reason)
+{
+    m_export->deleteLater();
+    m_export = nullptr;
+    setExportsEnabled(true);
+    const QString shown = QDir::toNativeSeparators(path);
+    m_exportNote = reason.isEmpty() ? LabTexts::Exported.in(m_language).arg(shown)
+                                    : LabTexts::NotSaved.in(m_language).arg(shown, reason);
+    refresh();
+    if (!reason.isEmpty())
+        m_services.dialogs.tell(this, m_exportNote);
 }
 
 void LabTab::openInBrowser()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class LabClassesView;
@@ -19,6 +20,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QThread;
 class QTimer;
 
 // The second tab of the teacher's window: the lab's results, live. The results folder is read as
@@ -51,8 +53,14 @@ private:
     // The test the Journal, Questions and Classes views show: the one chosen, or the latest taken.
     std::optional<LabTestKey> shownTest(bool &latest) const;
     void chooseFolder();
-    void exportFile(const ToolText &caption, const QString &suffix, const QByteArray &bytes);
-    void exportWorkbook();
+    // The bytes of an export, made on the export's thread from a copy of the figures.
+    using ExportBytes = std::function<std::optional<QByteArray>(QString &reason)>;
+    // Asks where to, then makes and writes the file off the GUI thread, so a large folder's export
+    // leaves the window working; the export buttons wait until it is written.
+    void exportFile(const ToolText &caption, const QString &suffix, ExportBytes bytes);
+    void setExportsEnabled(bool enabled);
+    void exported(const QString &path, const QString &reason);
+    bool filtered() const;
     QByteArray page() const;
     void openInBrowser();
 
@@ -82,4 +90,7 @@ private:
     LabClassesView *m_classes;
     QLabel *m_status;
     QProgressBar *m_progress;
+    QThread *m_export = nullptr;
+    // What the last export did, under the status line until the next one.
+    QString m_exportNote;
 };

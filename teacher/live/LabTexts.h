@@ -32,6 +32,8 @@ inline constexpr ToolText SaveWorkbookCaption{u"Сохранить книгу Ex
                                               u"Excel кітабын сақтау"};
 inline constexpr ToolText SaveCsvCaption{u"Сохранить CSV", u"Save the CSV", u"CSV сақтау"};
 inline constexpr ToolText NotSaved{u"%1 не записан: %2", u"%1 was not written: %2", u"%1 жазылмады: %2"};
+inline constexpr ToolText Exporting{u"Записывается %1…", u"Writing %1…", u"%1 жазылып жатыр…"};
+inline constexpr ToolText Exported{u"%1 записан.", u"%1 written.", u"%1 жазылды."};
 inline constexpr ToolText NotOpened{u"Браузер не открылся.", u"The browser did not open.",
                                     u"Браузер ашылмады."};
 
