@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTabWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 const QString LanguageKey = QStringLiteral("interface/language");
 }
@@ -28,6 +30,13 @@ TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &argum
             menuBar()->addMenu(menu);
     }
     addLanguageMenu();
+    for (const TeacherTab &tab : m_tabList)
+        tab.showDocument([this](const QString &path, const QString &name, bool modified) {
+            m_documentName = name;
+            setWindowFilePath(path);
+            setWindowModified(modified);
+            retitle();
+        });
     setLanguage(m_language);
     resize(1000, 700);
 }
@@ -60,7 +69,7 @@ void TeacherWindow::addLanguageMenu()
 void TeacherWindow::setLanguage(ToolLanguage language)
 {
     m_language = language;
-    setWindowTitle(TeacherTexts::WindowTitle.in(language));
+    retitle();
     m_languageMenu->setTitle(TeacherTexts::LanguageMenu.in(language));
     for (QAction *action : m_languageActions->actions())
         action->setChecked(action->data().toString() == languageCode(language));
@@ -68,6 +77,20 @@ void TeacherWindow::setLanguage(ToolLanguage language)
         m_tabs->setTabText(int(i), m_tabList[i].title.in(language));
         m_tabList[i].setLanguage(language);
     }
+}
+
+TeacherWindow::~TeacherWindow()
+{
+    // The tabs outlive this window's members while QWidget deletes its children: they must not call back.
+    for (const TeacherTab &tab : m_tabList)
+        tab.showDocument({});
+}
+
+void TeacherWindow::retitle()
+{
+    // "[*]" is where Qt shows the unsaved mark while the window is modified.
+    const QString program = TeacherTexts::WindowTitle.in(m_language);
+    setWindowTitle(m_documentName.isEmpty() ? program : m_documentName + u"[*] — "_s + program);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)

@@ -23,6 +23,7 @@ class TeacherWindow final : public QMainWindow
 public:
     // `arguments`: the command line after the program's name (a test file to open).
     TeacherWindow(TeacherServices &services, const QStringList &arguments, QWidget *parent = nullptr);
+    ~TeacherWindow() override;
 
     ToolLanguage language() const { return m_language; }
     void setLanguage(ToolLanguage language);
@@ -33,6 +34,7 @@ protected:
 
 private:
     void addLanguageMenu();
+    void retitle();
 
     TeacherServices &m_services;
     ToolLanguage m_language;
@@ -40,4 +42,5 @@ private:
     QList<TeacherTab> m_tabList;
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languageActions = nullptr;
+    QString m_documentName; // as the tab shows it; empty while no tab has a file
 };

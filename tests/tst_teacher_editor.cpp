@@ -464,6 +464,31 @@ private slots:
         QCOMPARE(m_editor->filePath(), first);
     }
 
+    void windowTitleNamesTheFileAndMarksUnsavedChanges()
+    {
+        QCOMPARE(m_window->windowTitle(), u"Без названия[*] — Тальмир: учитель"_s);
+        QVERIFY(!m_window->isWindowModified());
+        typeText(question()->questionText(), u"вопрос"_s);
+        QVERIFY(m_window->isWindowModified());
+        m_window->findChild<QAction *>(u"language_kk"_s)->trigger();
+        QCOMPARE(m_window->windowTitle(), u"Атаусыз[*] — Тальмир: мұғалім"_s);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!m_window->isWindowModified());
+
+        const QString path = scratch(u"talmir2005_title.txt"_s);
+        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(path));
+        QCOMPARE(m_window->windowTitle(), u"talmir2005_title.txt[*] — Тальмир: мұғалім"_s);
+        QCOMPARE(m_window->windowFilePath(), path);
+        typeText(question()->questionText(), u"!"_s);
+        QVERIFY(m_window->isWindowModified());
+        trigger("save");
+        QVERIFY(!m_window->isWindowModified());
+        trigger("newTest");
+        QCOMPARE(m_window->windowTitle(), u"Атаусыз[*] — Тальмир: мұғалім"_s);
+        QCOMPARE(m_window->windowFilePath(), QString());
+    }
+
     void unsavedChangesAskBeforeTheWindowCloses()
     {
         typeText(question()->questionText(), u"вопрос"_s);

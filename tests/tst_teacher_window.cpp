@@ -19,11 +19,9 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("tab");
-        QTest::newRow("russian") << "ru" << u"Тальмир: учитель"_s << u"Тест"_s;
-        QTest::newRow("kazakh") << "kk" << u"Тальмир: мұғалім"_s << u"Тест"_s;
-        QTest::newRow("english") << "en"
-                                 << "Talmir: teacher"
-                                 << "Test";
+        QTest::newRow("russian") << "ru" << u"Без названия[*] — Тальмир: учитель"_s << u"Тест"_s;
+        QTest::newRow("kazakh") << "kk" << u"Атаусыз[*] — Тальмир: мұғалім"_s << u"Тест"_s;
+        QTest::newRow("english") << "en" << u"Untitled[*] — Talmir: teacher"_s << u"Test"_s;
     }
     void languageFromMenuRetitlesEverythingAndIsKept()
     {

@@ -141,6 +141,10 @@ TeacherTab EditorTab::tab(TeacherServices &services, const QStringList &argument
     tab.setLanguage = [editor](ToolLanguage language) { editor->setLanguage(language); };
     tab.mayClose = [editor] { return editor->mayDiscardChanges(); };
     tab.menus = [editor] { return editor->menus(); };
+    tab.showDocument = [editor](TeacherTab::DocumentShown shown) {
+        editor->m_documentShown = std::move(shown);
+        editor->retitle();
+    };
     if (!arguments.isEmpty())
         editor->openFile(arguments.first());
     return tab;
@@ -336,6 +340,8 @@ void EditorTab::retitle()
     const QString name =
         m_path.isEmpty() ? EditorTexts::Untitled.in(m_language) : QFileInfo(m_path).fileName();
     m_fileLabel->setText(m_document.isModified() ? name + QStringLiteral(" *") : name);
+    if (m_documentShown)
+        m_documentShown(m_path, name, m_document.isModified());
     const QUndoStack &stack = m_document.undoStack();
     m_undo->setEnabled(stack.canUndo());
     m_redo->setEnabled(stack.canRedo());

@@ -96,6 +96,7 @@ private:
     PupilResults m_results;
     QList<std::optional<QuestionFigures>> m_figures; // per question
     bool m_refreshing = false;
+    TeacherTab::DocumentShown m_documentShown;
 
     QLabel *m_fileLabel;
     QuestionListWidget *m_list;

@@ -167,7 +167,7 @@ inline constexpr ToolText UnsavedChanges{u"В тесте есть несохра
 inline constexpr ToolText AtMostQuestions{u"В тесте уже 99 вопросов: больше программа не примет.",
                                           u"The test already has 99 questions, the most the program takes.",
                                           u"Тестте 99 сұрақ бар: бағдарлама бұдан көп қабылдамайды."};
-inline constexpr ToolText Untitled{u"новый тест", u"new test", u"жаңа тест"};
+inline constexpr ToolText Untitled{u"Без названия", u"Untitled", u"Атаусыз"};
 inline constexpr ToolText CannotStart{u"Программа «%1» не запустилась.", u"The program \"%1\" did not start.",
                                       u"«%1» бағдарламасы іске қосылмады."};
 
