@@ -9,6 +9,7 @@
 #include "LabScanWorker.h"
 #include "LabTab.h"
 #include "ReportCommand.h"
+#include "ReportOutputs.h"
 #include "TeacherWindow.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -18,6 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +122,7 @@ private slots:
     void filtersFoldLookAlikeLettersAndChooseTheTest();
     void exportsAreTheReportsFilesWithTheSameFilters();
     void otherFolderIsReadAndKept();
+    void twoComputersOfTwoAccountsAreFourLogs();
 
 private:
     ScratchHome m_home; // the engine's protocol records go here
@@ -352,6 +357,40 @@ void TestLabTab::otherFolderIsReadAndKept()
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09-pupil"_s).value(1), u"Гүлназ"_s, Patience);
     QCOMPARE(lab.find<QLabel>("labFolder")->text(), other.path());
     QCOMPARE(teacherResultsFolder(lab.fake.settings), other.path());
+}
+
+void TestLabTab::twoComputersOfTwoAccountsAreFourLogs()
+{
+    LabWindow lab;
+    const QString folder = lab.folder();
+    LabComputer(folder, u"pc-01"_s, u"anna"_s)
+        .finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    LabComputer(folder, u"pc-01"_s, u"boris"_s)
+        .finish(Geography, pupil(u"Б"_s, u"Бауыржан"_s), {1, 1, 3}, today(9, 1));
+    LabComputer(folder, u"pc-02"_s, u"anna"_s)
+        .finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
+    LabComputer(folder, u"pc-02"_s, u"boris"_s)
+        .finish(Geography, pupil(u"А"_s, u"Данияр"_s), {1, 0, 0}, today(9, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(4), Patience);
+
+    QCOMPARE(lab.now()->rowCount(), 4);
+    QCOMPARE(lab.nowRow(u"pc-01-anna"_s).value(1), u"Айгүл"_s);
+    QCOMPARE(lab.nowRow(u"pc-01-boris"_s).value(1), u"Бауыржан"_s);
+    QCOMPARE(lab.nowRow(u"pc-02-anna"_s).value(1), u"Гүлназ"_s);
+    QCOMPARE(lab.nowRow(u"pc-02-boris"_s).value(1), u"Данияр"_s);
+    QVERIFY(lab.status().contains(u"Computers: 4"_s));
+
+    const auto run = runTool([&](QIODevice &o, QIODevice &e) {
+        return runReportCommand({u"talmir-report"_s, folder, u"--json"_s, u"--since"_s,
+                                 QDate::currentDate().toString(Qt::ISODate)},
+                                o, e);
+    });
+    const auto tests = [](const QByteArray &json) {
+        return QJsonDocument::fromJson(json).object()[u"tests"_s].toArray();
+    };
+    QCOMPARE(tests(jsonReport(lab.tab->results().statistics(false), {}, 0, ToolLanguage::English, false)),
+             tests(run.bytes));
+    QCOMPARE(tests(run.bytes).size(), 2);
 }
 
 QTEST_MAIN(TestLabTab)

@@ -68,7 +68,10 @@ struct LabPupil
 class LabComputer
 {
 public:
-    LabComputer(QString folder, QString host) : m_folder(std::move(folder)), m_host(std::move(host)) {}
+    LabComputer(QString folder, QString host, QString account = QStringLiteral("pupil"))
+        : m_folder(std::move(folder)), m_host(std::move(host)), m_account(std::move(account))
+    {
+    }
 
     void finish(const LabTest &test, const LabPupil &pupil, const QList<int> &chosen,
                 QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
@@ -101,16 +104,17 @@ public:
                       QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
     {
         QTemporaryDir scratch;
-        const LabComputer elsewhere(scratch.path(), m_host);
+        const LabComputer elsewhere(scratch.path(), m_host, m_account);
         elsewhere.finish(test, pupil, chosen, finished);
         QFile log(elsewhere.logPath());
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
-    ResultsPlace place() const { return {m_folder, m_host, QStringLiteral("pupil"), false}; }
+    ResultsPlace place() const { return {m_folder, m_host, m_account, false}; }
     QString logPath() const { return place().logPath(); }
 
 private:
     QString m_folder;
     QString m_host;
+    QString m_account;
 };
