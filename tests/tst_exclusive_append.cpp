@@ -5,6 +5,7 @@
 
 #include "ExclusiveAppend.h"
 #include "NamedPipe.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,12 +42,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -85,7 +80,7 @@ void TestExclusiveAppend::tailBeforeTheRecord()
         writeFile(path, before);
     const AppendResult result = appendExclusively(path, "rec\r\n");
     QVERIFY2(result.written, qPrintable(result.reason));
-    QCOMPARE(readAll(path), after);
+    QCOMPARE(fileBytes(path), after);
 }
 
 void TestExclusiveAppend::failureNamesTheReason_data()
@@ -156,7 +151,7 @@ void TestExclusiveAppend::recordCutOffByTheSizeLimitIsTakenOut()
 
     QByteArray expected = before + "\r\n";
     expected += "begin 0 0\r\n" + QByteArray(100, 'a') + "\r\nend 0 0\r\n";
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(fileBytes(path), expected);
     QCOMPARE(QString::fromLocal8Bit(appender.readAllStandardError()).trimmed(), qt_error_string(EFBIG));
 }
 
@@ -179,7 +174,7 @@ void TestExclusiveAppend::recordThatCannotBeFlushedIsTakenOut()
     QVERIFY(!result.written);
     QCOMPARE(result.reason, qt_error_string(EIO));
     QCOMPARE(flushes, 1);
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(fileBytes(path), before);
 }
 
 // A new file gets its mode whatever the umask: a lab's log must stay readable by the teacher's
@@ -257,7 +252,7 @@ void TestExclusiveAppend::concurrentWritersNeverInterleave()
         QCOMPARE(process->exitCode(), 0);
     }
 
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = fileBytes(path);
     const QByteArray torn = "torn tail of a crashed run\r\n";
     QVERIFY(bytes.startsWith(torn));
     checkRecords(bytes.mid(torn.size()), writers, perWriter);

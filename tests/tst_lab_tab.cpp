@@ -50,12 +50,6 @@ QDateTime today(int hour, int minute)
     return QDateTime(QDate::currentDate(), QTime(hour, minute));
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The teacher's window on a results folder of the test's own, at the lab tab, in English.
 struct LabWindow
 {
@@ -310,7 +304,7 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
         busyShown = busyShown && exportsDisabled() && status.contains(u"Writing "_s + out.filePath(name));
         doneShown = doneShown && QTest::qWaitFor(exportsEnabled, Patience) &&
                     lab.find<QLabel>("labStatus")->text().contains(out.filePath(name) + u" written."_s);
-        return readAll(out.filePath(name));
+        return fileBytes(out.filePath(name));
     };
     const auto reported = [&](const QString &option, const QString &name) {
         const QString path = out.filePath(u"report-"_s + name);
@@ -320,7 +314,7 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
                                      path},
                                     o, e);
         });
-        return readAll(path);
+        return fileBytes(path);
     };
     const QByteArray page = exported("labExportPage", u"lab.html"_s);
     QVERIFY(page.contains("Айгүл"));
@@ -335,7 +329,7 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
 
     lab.find<QPushButton>("labOpenInBrowser")->click();
     QCOMPARE(lab.fake.programs.opened.size(), 1);
-    QCOMPARE(readAll(lab.fake.programs.opened.first()), page);
+    QCOMPARE(fileBytes(lab.fake.programs.opened.first()), page);
 
     // A file that cannot be written is said, and nothing else happens.
     lab.fake.dialogs.saveFileNames.push_back(out.filePath(u"no-such-folder/lab.html"_s));

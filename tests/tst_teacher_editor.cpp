@@ -8,6 +8,7 @@
 #include "TeacherWindow.h"
 #include "TestFileQuestions.h"
 #include "TestFileReading.h"
+#include "TestFiles.h"
 #include "TrailerEditor.h"
 #include "Typing.h"
 
@@ -36,12 +37,6 @@ using Answer = TeacherDialogs::Answer;
 using Thresholds = std::array<int, 3>;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -147,8 +142,8 @@ private slots:
         m_fake->dialogs.saveFileNames.push_back(path);
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_fake->dialogs.told, QStringList());
-        const QByteArray saved = readAll(path);
-        QCOMPARE(saved, readAll(dataFile("talmir2005_kazakh.txt")));
+        const QByteArray saved = fileBytes(path);
+        QCOMPARE(saved, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(!m_editor->document().isModified());
 
         // The program's loader takes it, with the questions as typed.
@@ -230,7 +225,7 @@ private slots:
     void remarkStandsAtItsQuestionAndSaveAsksOrRefuses()
     {
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
-        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->openFile(path));
         QCOMPARE(remarkTexts().size(), 1); // "no remarks"
         m_editor->setCurrentQuestion(1);
@@ -255,7 +250,7 @@ private slots:
         m_fake->dialogs.answers.push_back(Answer::No);
         QVERIFY(!m_editor->save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
-        QCOMPARE(readAll(path), readAll(dataFile("talmir2005_kazakh.txt")));
+        QCOMPARE(fileBytes(path), fileBytes(dataFile("talmir2005_kazakh.txt")));
 
         // Without a question it would not load: Save refuses and says why.
         trigger("deleteQuestion");
@@ -263,7 +258,7 @@ private slots:
         QVERIFY(!m_editor->save());
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY(m_fake->dialogs.told[0].contains(u"нет ни одного вопроса"_s));
-        QCOMPARE(readAll(path), readAll(dataFile("talmir2005_kazakh.txt")));
+        QCOMPARE(fileBytes(path), fileBytes(dataFile("talmir2005_kazakh.txt")));
     }
 
     void lettersTheCodePageLacksAreMarkedAndSavedInUtf8WhenAccepted()
@@ -281,7 +276,7 @@ private slots:
         m_fake->dialogs.saveFileNames.push_back(path);
         m_fake->dialogs.answers.push_back(Answer::Yes);
         QVERIFY(m_editor->saveAs());
-        const QByteArray saved = readAll(path);
+        const QByteArray saved = fileBytes(path);
         QVERIFY(saved.contains(u"Сөз Әлем?"_s.toUtf8()));
         QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).loads, true);
         QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
@@ -299,7 +294,7 @@ private slots:
         QCOMPARE(m_editor->document().test().edition, Edition::Untimed);
         QVERIFY(!m_editor->trailerEditor()->placementSwitch()->isChecked());
         QCOMPARE(question()->questionText()->toPlainText(), u"±5?"_s);
-        QCOMPARE(m_editor->check().file.bytes, readAll(path));
+        QCOMPARE(m_editor->check().file.bytes, fileBytes(path));
 
         // With the switch on, the ± would read back as ұ, and the editor says so at the field.
         QTest::mouseClick(m_editor->trailerEditor()->placementSwitch(), Qt::LeftButton);
@@ -385,16 +380,16 @@ private slots:
     void fileChangedOnDiskIsSaidBeforeItIsOverwritten()
     {
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
-        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->openFile(path));
         writeAll(path, "changed by another editor");
         m_editor->trailerEditor()->minutesBox()->setValue(25);
         m_fake->dialogs.answers.push_back(Answer::No);
         QVERIFY(!m_editor->save());
-        QCOMPARE(readAll(path), QByteArray("changed by another editor"));
+        QCOMPARE(fileBytes(path), QByteArray("changed by another editor"));
         m_fake->dialogs.answers.push_back(Answer::Yes);
         QVERIFY(m_editor->save());
-        QVERIFY(readAll(path).endsWith("\r\n25\r\n"));
+        QVERIFY(fileBytes(path).endsWith("\r\n25\r\n"));
         QCOMPARE(m_fake->dialogs.asked.size(), 2);
     }
 
@@ -451,8 +446,8 @@ private slots:
     {
         const QString first = scratch(u"talmir2005_first.txt"_s);
         const QString second = scratch(u"talmir2005_second.txt"_s);
-        writeAll(first, readAll(dataFile("talmir2005_kazakh.txt")));
-        writeAll(second, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(first, fileBytes(dataFile("talmir2005_kazakh.txt")));
+        writeAll(second, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->openFile(first));
         QVERIFY(m_editor->openFile(second));
         m_window = std::make_unique<TeacherWindow>(m_fake->services, QStringList());
@@ -476,7 +471,7 @@ private slots:
         QVERIFY(!m_window->isWindowModified());
 
         const QString path = scratch(u"talmir2005_title.txt"_s);
-        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->openFile(path));
         QCOMPARE(m_window->windowTitle(), u"talmir2005_title.txt[*] — Тальмир: мұғалім"_s);
         QCOMPARE(m_window->windowFilePath(), path);
@@ -511,7 +506,7 @@ private slots:
         QFETCH(int, edition);
         QFETCH(QString, program);
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
-        writeAll(path, readAll(dataFile("talmir2005_kazakh.txt")));
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->openFile(path));
         QComboBox *box = m_editor->trailerEditor()->editionBox();
         box->setCurrentIndex(edition);
@@ -528,7 +523,7 @@ private slots:
     void pupilsFiguresStandBesideTheirQuestionsAndMarkWhatChanged()
     {
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
-        const QByteArray bytes = readAll(dataFile("talmir2005_kazakh.txt"));
+        const QByteArray bytes = fileBytes(dataFile("talmir2005_kazakh.txt"));
         writeAll(path, bytes);
         const LoggedTest test{bytes, u"talmir2005_kazakh.txt"_s, u"BC"_s};
         QDir(m_fake->folder.path()).mkpath(u"results/tests"_s);

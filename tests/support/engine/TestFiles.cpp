@@ -52,6 +52,12 @@ QByteArray testFileBytes(const QStringList &lines, const char *lineEnd)
     return bytes;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray referenceFile(const QString &name)
 {
     QFile file(QStringLiteral(TALMIR_TEST_DATA_DIR "/") + name);

@@ -36,6 +36,9 @@ private:
 // records as the program reads and writes them.
 QByteArray testFileBytes(const QStringList &lines, const char *lineEnd = "\r\n");
 
+// The bytes of the file at `path`, empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
 // The bytes of the reference file `name` in tests/data.
 QByteArray referenceFile(const QString &name);
 
