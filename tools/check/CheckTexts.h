@@ -8,16 +8,19 @@
 namespace CheckTexts {
 
 // Why a file does not load.
-inline constexpr ToolText CannotOpen{u"файл не открывается: %1", u"the file cannot be opened: %1"};
+inline constexpr ToolText CannotOpen{u"файл не открывается: %1", u"the file cannot be opened: %1",
+                                     u"файл ашылмайды: %1"};
 inline constexpr ToolText TooLarge{
     u"файл больше %1 МБ: столько не займёт ни один тест, и программа не станет его читать",
-    u"the file is larger than %1 MB, more than any test takes, and the program will not read it"};
+    u"the file is larger than %1 MB, more than any test takes, and the program will not read it",
+    u"файл %1 МБ-тан үлкен: ешбір тест мұнша орын алмайды, сондықтан бағдарлама оны оқымайды"};
 inline constexpr ToolText CannotDecode{u"текст файла не раскодировался из кодировки Windows-1251",
                                        u"the text of the file could not be decoded from Windows-1251",
                                        u"файл мәтіні Windows-1251 кодтауынан декодталмады"};
 inline constexpr ToolText TooManyLines{
     u"в файле больше 32767 строк: чтение остановилось на строке %1; в один тест входит не больше 99 вопросов",
-    u"the file has more than 32767 lines: reading stopped at line %1; at most 99 questions fit one test"};
+    u"the file has more than 32767 lines: reading stopped at line %1; at most 99 questions fit one test",
+    u"файлда 32767-ден көп жол бар: оқу %1-жолда тоқтады; бір тестке 99-дан көп сұрақ сыймайды"};
 inline constexpr ToolText NoQuestion{u"в файле нет ни одного вопроса (вопрос занимает 7 строк)",
                                      u"the file holds no question (a question takes 7 lines)",
                                      u"файлда бірде-бір сұрақ жоқ (сұрақ 7 жол алады)"};
@@ -53,11 +56,14 @@ inline constexpr ToolText ThresholdOutOfRange{
     u"порог %1 вне пределов 0..99", u"the threshold %1 is outside 0..99", u"%1 шегі 0..99 аралығынан тыс"};
 inline constexpr ToolText TrailerLineTooLong{
     u"строка «%1» длиннее двух знаков: программа читает только «%2», то есть %3",
-    u"the line \"%1\" is longer than two characters: the program reads only \"%2\", that is %3"};
+    u"the line \"%1\" is longer than two characters: the program reads only \"%2\", that is %3",
+    u"«%1» жолы екі таңбадан ұзын: бағдарлама тек «%2» бөлігін, яғни %3 санын оқиды"};
 inline constexpr ToolText TrailerWarning{
     u"третий порог читается как 0: при загрузке программа покажет «Удалите пробелы в конце текста данных»",
     u"the third threshold reads as 0: the program will show \"Удалите пробелы в конце текста данных\" on "
-    u"loading"};
+    u"loading",
+    u"үшінші шек 0 болып оқылады: жүктегенде бағдарлама «Удалите пробелы в конце текста данных» деп "
+    u"көрсетеді"};
 inline constexpr ToolText NoMinutes{
     u"время читается как 0 минут: тест закончится при первом же нажатии кнопки",
     u"the time limit reads as 0 minutes: the test ends at the first press of Next",
@@ -68,13 +74,18 @@ inline constexpr ToolText MinutesBelowOneStep{
     u"время читается как %1 мин.: отсчёт остановится на 0 уже на первом шаге (меньше чем через минуту "
     u"после открытия окна), и тест закончится при следующем нажатии кнопки",
     u"the time limit reads as %1 minutes: the count stops at 0 at its first step (less than a minute after "
-    u"the window opens), and the test ends at the next press of Next"};
-inline constexpr ToolText LineAfterTrailer{u"пустая строка в конце файла сдвигает окончание с порогами",
-                                           u"an empty line at the end of the file shifts the trailer"};
+    u"the window opens), and the test ends at the next press of Next",
+    u"уақыт %1 минут болып оқылады: есеп алғашқы қадамында-ақ 0-де тоқтайды (терезе ашылғаннан кейін бір "
+    u"минутқа жетпей), ал тест батырманың келесі басылуында аяқталады"};
+inline constexpr ToolText LineAfterTrailer{
+    u"пустая строка в конце файла сдвигает окончание с порогами",
+    u"an empty line at the end of the file shifts the trailer",
+    u"файл соңындағы бос жол шектер жазылған соңғы бөлікті ығыстырады"};
 inline constexpr ToolText TrailerMisplaced{
     u"после последнего полного вопроса: %1, а окончание с порогами занимает %2: оно сдвинуто",
-    u"the last whole question is followed by %1, but the trailer takes %2: it is shifted"};
-inline constexpr CountedNoun Lines{u"строка", u"строки", u"строк", u"line", u"lines"};
+    u"the last whole question is followed by %1, but the trailer takes %2: it is shifted",
+    u"соңғы толық сұрақтан кейін %1 бар, ал шектер бөлігі %2 алады: ол ығысқан"};
+inline constexpr CountedNoun Lines{u"строка", u"строки", u"строк", u"line", u"lines", u"жол"};
 
 inline constexpr ToolText BrokenUtf8{
     u"файл почти весь в UTF-8, но здесь байты не по правилам UTF-8, поэтому программа прочтёт весь файл "
@@ -87,12 +98,15 @@ inline constexpr ToolText BrokenUtf8{
 // Loads as intended.
 inline constexpr ToolText EditionByName{
     u"проверено как тест %1: так говорит начало имени файла «%2» (другое задаёт --edition)",
-    u"checked for the %1 edition, as the file name's start \"%2\" says (--edition sets another)"};
+    u"checked for the %1 edition, as the file name's start \"%2\" says (--edition sets another)",
+    u"%1 тест ретінде тексерілді: файл атының басы «%2» солай дейді (басқасын --edition береді)"};
 inline constexpr ToolText LineFeedsOnly{
     u"строки разделены только переводом строки (LF); программа это понимает",
-    u"the lines end in line feeds (LF) only; the program understands that"};
+    u"the lines end in line feeds (LF) only; the program understands that",
+    u"жолдар тек жол ауыстыру таңбасымен (LF) бөлінген; бағдарлама мұны түсінеді"};
 inline constexpr ToolText Utf8{u"файл в кодировке UTF-8, а не Windows-1251; программа это понимает",
-                               u"the file is in UTF-8, not Windows-1251; the program understands that"};
+                               u"the file is in UTF-8, not Windows-1251; the program understands that",
+                               u"файл Windows-1251 емес, UTF-8 кодтауында; бағдарлама мұны түсінеді"};
 
 // The command line.
 inline constexpr ToolText NoFile{u"не задан файл теста", u"no test file given"};
@@ -102,8 +116,8 @@ inline constexpr ToolText OutOfMemory{u"%1: не хватает памяти д�
                                       u"%1: out of memory while checking\n"};
 inline constexpr ToolText Loads{u"загружается", u"loads"};
 inline constexpr ToolText DoesNotLoad{u"не загружается", u"does not load"};
-inline constexpr ToolText TimedEdition{u"с таймером", u"timed"};
-inline constexpr ToolText UntimedEdition{u"без таймера", u"untimed"};
+inline constexpr ToolText TimedEdition{u"с таймером", u"timed", u"уақыты шектелген"};
+inline constexpr ToolText UntimedEdition{u"без таймера", u"untimed", u"уақыты шектелмеген"};
 inline constexpr ToolText Counts{u"строк %1, вопросов %2; пороги на 3, 4, 5: %3, %4, %5",
                                  u"%1 lines, %2 questions; thresholds for 3, 4, 5: %3, %4, %5"};
 inline constexpr ToolText Minutes{u"; минут: %1", u"; minutes: %1"};
