@@ -2,7 +2,8 @@
 # Builds the Debian package, unpacks it into a scratch root (dpkg -x, nothing is installed on this
 # machine), and starts each edition once the way its menu entry does, under Xvfb: from the entry's
 # Path, which must hold the font folder "Шрифт". Passes when each reaches its main window: "Тест"
-# for the editions, "Talmir: teacher" for talmir-teacher (in a scratch home, so in English).
+# for the editions, "Untitled — Talmir: teacher" for talmir-teacher on a new test (in a scratch
+# home, so in English).
 #   scripts/test-package.sh [BUILD_DIR]
 set -euo pipefail
 
@@ -50,7 +51,7 @@ echo "Manual pages, copyright and changelog are in the package"
 for program in talmir2005 talmir23 talmir-teacher; do
     entry=$root/usr/share/applications/$program.desktop
     exec=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %f$//')
-    title=$([ "$program" = talmir-teacher ] && echo "Talmir: teacher" || echo "Тест")
+    title=$([ "$program" = talmir-teacher ] && echo "Untitled — Talmir: teacher" || echo "Тест")
     folder=$(sed -n 's/^Path=//p' "$entry")
     [ -d "$root$folder/Шрифт" ] || { echo "$entry: no Шрифт in its Path $folder" >&2; exit 1; }
     [ -f "$root/usr/share/icons/hicolor/scalable/apps/$program.svg" ] || { echo "no icon for $program" >&2; exit 1; }
