@@ -1,7 +1,6 @@
 #include "TestEngine.h"
 
 #include "LoadErrors.h"
-#include "NumericValue.h"
 #include "OrdinaryFile.h"
 #include "TestFileFormat.h"
 #include "TestFileText.h"
@@ -29,7 +28,7 @@ QByteArray readTestFileBytes(const QString &fileName)
 double trailerValue(const LineTable &lines, int lineNo)
 {
     // The copy lives to the end of the call.
-    return numericValue(QStringView(lines[lineNo]).left(TestFileFormat::TrailerValueWidth));
+    return TestFileFormat::trailerValue(lines[lineNo]);
 }
 
 } // namespace
@@ -104,7 +103,7 @@ void TestEngine::loadBytesOrThrow(const QByteArray &bytes, const QString &fileNa
     s.LineCount = static_cast<qint16>(s.LineCounter.value());
     s.QuestionCount = std::floor(s.LineCount / double(TestFileFormat::LinesPerQuestion));
 
-    const int first = s.LineCount - TestFileFormat::trailerLength(m_edition) + 1;
+    const int first = TestFileFormat::firstTrailerLine(s.LineCount, m_edition);
     s.Threshold3 = trailerValue(s.Lines, first);
     s.Threshold4 = trailerValue(s.Lines, first + 1);
     s.Threshold5 = trailerValue(s.Lines, first + 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edition.h"
+#include "NumericValue.h"
 #include "SlotTable.h"
 
 #include <QStringView>
@@ -66,6 +67,17 @@ inline constexpr int TrailerValueWidth = 2; // characters of a trailer line that
 inline constexpr int trailerLength(Edition edition)
 {
     return edition == Edition::Timed ? ThresholdCount + 1 : ThresholdCount;
+}
+// The trailer is found by counting from the end: its first line (from 1; 0 or less in a file
+// shorter than its trailer).
+inline constexpr int firstTrailerLine(int lineCount, Edition edition)
+{
+    return lineCount - trailerLength(edition) + 1;
+}
+// A trailer value: the numeric value of the line's first characters.
+inline double trailerValue(QStringView line)
+{
+    return numericValue(line.left(TrailerValueWidth));
 }
 
 // A line count is a 16-bit number, so a longer file does not load.

@@ -524,7 +524,7 @@ bool EditorTab::confirmTestFile()
                                    false) != TeacherDialogs::Answer::Yes)
             return false;
         EditorTest test = m_document.test();
-        test.encoding = TestEncoding::Utf8;
+        test.encoding = TestFileEncoding::Utf8;
         m_document.change(test, EditorTexts::EncodingStep.in(m_language));
     }
     if (!m_check.loads()) {

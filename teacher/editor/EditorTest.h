@@ -2,6 +2,7 @@
 
 #include "Edition.h"
 #include "TestFileFormat.h"
+#include "TestFileWriter.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +22,6 @@ struct EditorQuestion
     bool operator==(const EditorQuestion &) const = default;
 };
 
-enum class TestEncoding
-{
-    CodePage1251, // what every copy of the program reads; Kazakh letters at their placement
-    Utf8          // for a test whose letters the code page lacks
-};
-
 // The whole test: its questions and its trailer, and how it is written.
 struct EditorTest
 {
@@ -37,26 +32,11 @@ struct EditorTest
     // On: the display font's placement characters (є ѓ ќ Ќ њ µ ± ‰) stand for Kazakh letters, on
     // reading and on writing. Off: they are themselves (a Russian or mathematical text with ± or µ).
     bool kazakhPlacement = true;
-    TestEncoding encoding = TestEncoding::CodePage1251;
+    TestFileEncoding encoding = TestFileEncoding::CodePage1251;
 
     bool operator==(const EditorTest &) const = default;
 };
 
-// Where a text of the test stands, so that a remark can point there.
-struct TestField
-{
-    enum class Kind
-    {
-        Test,      // the test as a whole
-        Key,       // the right answer of a question
-        Question,  // a question's text
-        Answer,    // one answer; `index` 0 to 4
-        Threshold, // `index` 0 to 2 for the grades 3, 4 and 5
-        Minutes
-    };
-    Kind kind = Kind::Test;
-    int question = -1; // from 0; -1 outside the questions
-    int index = 0;
-
-    bool operator==(const TestField &) const = default;
-};
+// Where a text of the test stands, so that a remark can point there: the line of the file that
+// holds it.
+using TestField = TestFileField;

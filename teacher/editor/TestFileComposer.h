@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTest.h"
+#include "TestFileWriter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,8 +15,7 @@ struct UnsavableCharacter
     char32_t character = 0;
 };
 
-// The bytes that Save writes for a test in the program's format: seven lines a question, "н" for
-// an answer switched off, the trailer of the edition, CR LF after every line.
+// The bytes that Save writes for a test in the program's format, by the one writer of test files.
 struct ComposedTestFile
 {
     QStringList lines; // as meant, Unicode, line n of the file is lines[n - 1]

@@ -2,6 +2,7 @@
 
 #include "AikenReader.h"
 #include "Cp1251Decoder.h"
+#include "EditionByName.h"
 #include "EditorTexts.h"
 #include "GiftReader.h"
 #include "KazakhPlacement.h"
@@ -20,15 +21,11 @@ using namespace TestFileFormat;
 
 namespace {
 
+// The edition a file's name is for, else the one whose trailer its length fits.
 Edition editionOf(const QString &fileName, qsizetype lineCount)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    if (name.startsWith(u"talmir23_", Qt::CaseInsensitive))
-        return Edition::Untimed;
-    if (name.startsWith(u"talmir2005_", Qt::CaseInsensitive))
-        return Edition::Timed;
-    return lineCount % LinesPerQuestion == trailerLength(Edition::Untimed) ? Edition::Untimed
-                                                                           : Edition::Timed;
+    return editionByFileName(fileName).value_or(
+        lineCount % LinesPerQuestion == trailerLength(Edition::Untimed) ? Edition::Untimed : Edition::Timed);
 }
 
 class TestFileReader
@@ -44,14 +41,14 @@ public:
         const qsizetype count = m_lines.size();
         m_test.edition = editionOf(fileName, count);
         m_test.kazakhPlacement = placementMeansKazakh(fileText());
-        const qsizetype trailer = std::min<qsizetype>(trailerLength(m_test.edition), count);
-        const qsizetype records = (count - trailer) / LinesPerQuestion;
-        for (qsizetype k = 0; k < records; ++k)
-            readRecord(int(LinesPerQuestion * k));
-        const qsizetype firstTrailerLine = count - trailer;
-        if (firstTrailerLine > records * LinesPerQuestion)
-            note(int(records * LinesPerQuestion + 1), EditorTexts::LinesLeftOut.in(m_language));
-        readTrailer(int(firstTrailerLine), int(trailer));
+        // The questions are the whole records before the trailer.
+        const int trailer = firstTrailerLine(int(count), m_test.edition);
+        const int records = std::max(trailer - 1, 0) / LinesPerQuestion;
+        for (int k = 0; k < records; ++k)
+            readRecord(LinesPerQuestion * k);
+        if (trailer - 1 > records * LinesPerQuestion)
+            note(records * LinesPerQuestion + 1, EditorTexts::LinesLeftOut.in(m_language));
+        readTrailer(trailer);
     }
 
 private:
@@ -84,20 +81,20 @@ private:
         m_test.questions.append(question);
     }
 
-    // Only the first two characters of a trailer line count, as in the program.
-    int trailerValue(int index, int lowest) const
+    // The value of trailer line `line` (from 1) as the program reads it, in the editor's range; a
+    // line before the file's first reads as 0, as in the program.
+    int trailerLineValue(int line, int lowest) const
     {
-        const double value = index >= 0 ? numericValue(m_lines[index].left(TrailerValueWidth)) : 0;
+        const double value = line >= 1 ? trailerValue(m_lines[line - 1]) : 0;
         return std::clamp(int(std::lround(value)), lowest, 99);
     }
 
-    void readTrailer(int first, int length)
+    void readTrailer(int first)
     {
-        const int missing = trailerLength(m_test.edition) - length; // a file shorter than its trailer
         for (int i = 0; i < ThresholdCount; ++i)
-            m_test.thresholds[i] = trailerValue(first + i - missing, 0);
+            m_test.thresholds[i] = trailerLineValue(first + i, 0);
         if (m_test.edition == Edition::Timed)
-            m_test.minutes = trailerValue(first + ThresholdCount - missing, 1);
+            m_test.minutes = trailerLineValue(first + ThresholdCount, 1);
     }
 
     const QList<QStringView> &m_lines;

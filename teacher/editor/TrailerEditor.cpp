@@ -69,7 +69,7 @@ TrailerEditor::TrailerEditor(TestDocument &document, QWidget *parent)
             [this](bool on) { edit([&](EditorTest &test) { test.kazakhPlacement = on; }); });
     connect(m_encoding, &QComboBox::activated, this, [this](int index) {
         edit([&](EditorTest &test) {
-            test.encoding = index == 0 ? TestEncoding::CodePage1251 : TestEncoding::Utf8;
+            test.encoding = index == 0 ? TestFileEncoding::CodePage1251 : TestFileEncoding::Utf8;
         });
     });
 }
@@ -96,9 +96,9 @@ void TrailerEditor::show(const TestCheck &check)
     }
     m_sentence->setText(gradingSentence(test, m_language));
     m_placement->setChecked(test.kazakhPlacement);
-    m_encoding->setCurrentIndex(test.encoding == TestEncoding::CodePage1251 ? 0 : 1);
-    m_encodingNote->setText((test.encoding == TestEncoding::CodePage1251 ? EditorTexts::WrittenInCodePage
-                                                                         : EditorTexts::WrittenInUtf8)
+    m_encoding->setCurrentIndex(test.encoding == TestFileEncoding::CodePage1251 ? 0 : 1);
+    m_encodingNote->setText((test.encoding == TestFileEncoding::CodePage1251 ? EditorTexts::WrittenInCodePage
+                                                                             : EditorTexts::WrittenInUtf8)
                                 .in(m_language));
 }
 

@@ -192,7 +192,7 @@ private:
         m_questionLines = written.questionLines;
         sayRemarks();
         if (!written.lacking.isEmpty()) {
-            for (const LackingCharacter &lacking : written.lacking)
+            for (const LackingInQuestionFile &lacking : written.lacking)
                 say(text(ConvertTexts::LinePrefix).arg(lacking.line) +
                     text(ConvertTexts::LackingCharacter)
                         .arg(shown(lacking.character), codePoint(lacking.character)));
