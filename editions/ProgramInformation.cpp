@@ -69,8 +69,7 @@ constexpr ToolText Rest{
 std::optional<int> answerInformationRequest(Edition edition, int argc, char **argv)
 {
     const InformationRequest request = informationRequest(argc, argv);
-    const QString program =
-        edition == Edition::Timed ? QStringLiteral("talmir2005") : QStringLiteral("talmir23");
+    const QString program = programName(edition);
     const ToolLanguage language = request.language;
     if (request.help)
         return printInformation(Usage.in(language).arg(program) +

@@ -68,6 +68,12 @@ inline constexpr QLatin1StringView Russian{"ru"};
 // null stands for no option.
 inline constexpr std::array<char, TestFileFormat::OptionCount> AnswerLetters{'A', 'B', 'C', 'D', 'E'};
 
+// The letter of option `option` (0 to 4).
+inline constexpr char answerLetter(int option)
+{
+    return AnswerLetters[static_cast<std::size_t>(option)];
+}
+
 inline constexpr int MaxQuestionCount = TestFileFormat::MaxQuestionCount;
 inline constexpr int Sha256Digits = 64;
 

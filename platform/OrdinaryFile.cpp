@@ -1,5 +1,6 @@
 #include "OrdinaryFile.h"
 
+#include "Descriptor.h"
 #include "FileStampOf.h"
 
 #include <QFile>
@@ -17,10 +18,8 @@ OrdinaryFile::OrdinaryFile(const QString &path)
         return;
     }
     const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd =
+        retryOnSignal([&] { return ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
         fail(Failure::CannotOpen, qt_error_string(errno));
         return;
@@ -72,10 +71,7 @@ qint64 OrdinaryFile::read(char *data, qint64 capacity)
 {
     if (m_fd < 0)
         return -1;
-    ssize_t count;
-    do {
-        count = ::read(m_fd, data, static_cast<size_t>(capacity));
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = retryOnSignal([&] { return ::read(m_fd, data, static_cast<size_t>(capacity)); });
     if (count < 0)
         fail(Failure::ReadFailed, qt_error_string(errno));
     return count;

@@ -173,7 +173,7 @@ void TestLabResults::eachComputerShowsItsLastRunThatPassesTheFilter()
     pc02.finish(Geography, pupil(u"9 "_s, u"a"_s, u"Ерлан"_s), {1, 1, 3}, on(22, 11));
     readInto(results, reader);
     QCOMPARE(results.classes().size(), 2u);
-    QCOMPARE(results.classes().at(classKey(u"9"_s, u"А"_s)), u"9А"_s);
+    QCOMPARE(results.classes().at(classKey(u"9"_s, u"А"_s)), u"9 А"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLabResults)

@@ -130,7 +130,7 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 5).addDays(-1));
     pc02.finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(10, 42));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
-    QCOMPARE(lab.nowRow(u"pc-02-pupil"_s), (QStringList{u"pc-02-pupil"_s, u"Бауыржан"_s, u"9А"_s,
+    QCOMPARE(lab.nowRow(u"pc-02-pupil"_s), (QStringList{u"pc-02-pupil"_s, u"Бауыржан"_s, u"9 А"_s,
                                                         Geography.name, u"finished at 10:42, grade 5"_s}));
     // Yesterday's run is not shown: only when its log was last written.
     QCOMPARE(lab.nowRow(u"pc-01-pupil"_s).mid(1, 3), (QStringList{QString(), QString(), QString()}));
@@ -141,7 +141,7 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 3, Patience);
     QTRY_COMPARE_WITH_TIMEOUT(
         lab.nowRow(u"pc-01-pupil"_s),
-        (QStringList{u"pc-01-pupil"_s, u"Гүлназ"_s, u"9Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
+        (QStringList{u"pc-01-pupil"_s, u"Гүлназ"_s, u"9 Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
         Patience);
     QCOMPARE(lab.nowRow(u"pc-03-pupil"_s).value(1), u"Данияр"_s);
     QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
@@ -174,7 +174,7 @@ void TestLabTab::journalQuestionsAndClassesFollowNewRuns()
     QCOMPARE(lab.questions()->item(0, 2)->text(), u"0.50"_s);
     QCOMPARE(lab.journal()->headerData(6, Qt::Horizontal).toString(), u"1\n0.50"_s);
     QCOMPARE(lab.classes()->rowCount(), 2);
-    QCOMPARE(LabWindow::row(lab.classes(), 1).mid(0, 2), (QStringList{u"9Б"_s, u"1"_s}));
+    QCOMPARE(LabWindow::row(lab.classes(), 1).mid(0, 2), (QStringList{u"9 Б"_s, u"1"_s}));
 }
 
 void TestLabTab::tornLineCountsOnceWhenItsEndComes()

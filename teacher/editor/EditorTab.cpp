@@ -485,8 +485,7 @@ bool EditorTab::saveAs()
     const QStringList filters{EditorTexts::TestFileFilter.in(m_language),
                               EditorTexts::AikenFilter.in(m_language),
                               EditorTexts::GiftFilter.in(m_language)};
-    const QString program = m_document.test().edition == Edition::Timed ? QStringLiteral("talmir2005_")
-                                                                        : QStringLiteral("talmir23_");
+    const QString program = programName(m_document.test().edition) + u'_';
     QString proposed = m_path;
     if (proposed.isEmpty())
         proposed =
@@ -613,8 +612,7 @@ void EditorTab::tryAsPupil()
         return;
     if (m_format != QuestionFormat::TestFile)
         return;
-    const QString name = m_document.test().edition == Edition::Timed ? QStringLiteral("talmir2005")
-                                                                     : QStringLiteral("talmir23");
+    const QString name = programName(m_document.test().edition);
     // Beside this program when installed, in the build tree's editions folder when built.
     const QString here = QCoreApplication::applicationDirPath();
     QString program = QStandardPaths::findExecutable(name, {here, here + QStringLiteral("/../editions")});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CountText.h"
 #include "ToolText.h"
 
 // The test editor's texts: Russian, English, Kazakh (real letters). %1, %2 ... as QString::arg.
@@ -79,8 +80,10 @@ inline constexpr ToolText WrittenInUtf8{
     u"оқымайды."};
 
 // The grading sentence.
-inline constexpr ToolText ForOneQuestion{u"для %1 вопроса: ", u"for %1 question: ", u"%1 сұрақ үшін: "};
-inline constexpr ToolText ForQuestions{u"для %1 вопросов: ", u"for %1 questions: ", u"%1 сұрақ үшін: "};
+// "для 1 вопроса: ", "для 21 вопроса: ", "для 5 вопросов: "; "for 1 question: ", "for 21 questions: ".
+inline constexpr ToolText ForQuestionCount{u"для %1: ", u"for %1: ", u"%1 үшін: "};
+inline constexpr CountedNoun QuestionsAfterFor{u"вопроса",  u"вопросов",  u"вопросов",
+                                               u"question", u"questions", u"сұрақ"};
 inline constexpr ToolText GradeFromRight{u"%1 — от %2 верных", u"%1 from %2 right",
                                          u"%1 — %2 дұрыстан бастап"};
 inline constexpr ToolText GradeFrom{u"%1 — от %2", u"%1 from %2", u"%1 — %2 бастап"};

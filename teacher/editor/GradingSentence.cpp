@@ -24,18 +24,6 @@ std::array<std::optional<int>, 3> fewestRightForGrades(const EditorTest &test)
     return fewest;
 }
 
-namespace {
-
-// "для 1 вопроса", "для 21 вопроса", "для 5 вопросов"; "for 1 question", "for 21 questions".
-const ToolText &questionsWord(int count, ToolLanguage language)
-{
-    const bool singular =
-        language == ToolLanguage::English ? count == 1 : count % 10 == 1 && count % 100 != 11;
-    return singular ? EditorTexts::ForOneQuestion : EditorTexts::ForQuestions;
-}
-
-} // namespace
-
 QString gradingSentence(const EditorTest &test, ToolLanguage language)
 {
     const int questions = int(test.questions.size());
@@ -49,5 +37,7 @@ QString gradingSentence(const EditorTest &test, ToolLanguage language)
                                           : EditorTexts::GradeFrom;
         parts.append(fewest[i] ? form.in(language).arg(i + 3).arg(*fewest[i]) : form.in(language).arg(i + 3));
     }
-    return questionsWord(questions, language).in(language).arg(questions) + parts.join(u", ");
+    return EditorTexts::ForQuestionCount.in(language).arg(
+               countText(questions, EditorTexts::QuestionsAfterFor, language)) +
+           parts.join(u", ");
 }

@@ -26,7 +26,7 @@ namespace {
 
 char letterOf(int option)
 {
-    return option >= 0 && option < TestFileFormat::OptionCount ? char('A' + option) : 0;
+    return option >= 0 && option < TestFileFormat::OptionCount ? ResultsLogFormat::answerLetter(option) : 0;
 }
 
 } // namespace

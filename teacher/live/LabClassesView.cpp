@@ -1,5 +1,6 @@
 #include "LabClassesView.h"
 
+#include "ClassName.h"
 #include "LabCells.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
@@ -32,9 +33,9 @@ void LabClassesView::fill(const TestStatistics &test, ToolLanguage language)
     m_table->setRowCount(static_cast<int>(test.classes.size()));
     for (int row = 0; row < int(test.classes.size()); ++row) {
         const ClassStatistics &group = test.classes[static_cast<std::size_t>(row)];
-        QStringList cells{terminalText(group.pupilClass + group.pupilLetter), QString::number(group.runs),
-                          decimal(group.meanPercent, 1, language), decimal(group.medianPercent, 1, language),
-                          decimal(group.sdPercent, 1, language)};
+        QStringList cells{terminalText(shownClass(group.pupilClass, group.pupilLetter)),
+                          QString::number(group.runs), decimal(group.meanPercent, 1, language),
+                          decimal(group.medianPercent, 1, language), decimal(group.sdPercent, 1, language)};
         for (qint64 count : group.grades)
             cells.append(QString::number(count));
         int column = 0;

@@ -1,5 +1,6 @@
 #include "LabJournalModel.h"
 
+#include "ClassName.h"
 #include "JournalOrder.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
@@ -103,7 +104,7 @@ QVariant LabJournalModel::data(const QModelIndex &index, int role) const
     case Pupil:
         return terminalText(run.pupilName);
     case Class:
-        return terminalText(run.pupilClass + run.pupilLetter);
+        return terminalText(shownClass(run.pupilClass, run.pupilLetter));
     case Computer:
         return terminalText(run.host);
     case Finished:

@@ -1,5 +1,6 @@
 #include "LabNowView.h"
 
+#include "ClassName.h"
 #include "LabCells.h"
 #include "LabResults.h"
 #include "LabTexts.h"
@@ -71,7 +72,7 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language)
         const LoggedRun *run = log.lastShown ? &log.runs[*log.lastShown].run : nullptr;
         setLabCell(this, row, PupilColumn, run ? terminalText(run->pupilName) : QString());
         setLabCell(this, row, ClassColumn,
-                   run ? terminalText(run->pupilClass + run->pupilLetter) : QString());
+                   run ? terminalText(shownClass(run->pupilClass, run->pupilLetter)) : QString());
         setLabCell(this, row, TestColumn, run ? terminalText(run->testName) : QString());
         setLabCell(this, row, StateColumn, stateOf(log, language));
         ++row;

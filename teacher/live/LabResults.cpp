@@ -1,5 +1,6 @@
 #include "LabResults.h"
 
+#include "ClassName.h"
 #include "JournalOrder.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void LabResults::show(const QString &file, Log &log, std::size_t index)
     const LabTestKey key{run.sha256, run.questions};
     m_testNames.try_emplace(key, run.testName);
     m_classes.try_emplace(classKey(run.pupilClass, run.pupilLetter),
-                          run.pupilClass.trimmed() + run.pupilLetter.trimmed());
+                          shownClass(run.pupilClass, run.pupilLetter));
     if (!m_filter.matches(run))
         return;
     auto test = m_shown.find(key);

@@ -6,22 +6,17 @@
 
 namespace {
 
-struct NamePrefix
-{
-    QStringView prefix;
-    Edition edition;
-};
-
-constexpr NamePrefix NamePrefixes[] = {{u"talmir23_", Edition::Untimed}, {u"talmir2005_", Edition::Timed}};
+constexpr Edition Editions[] = {Edition::Untimed, Edition::Timed};
 
 } // namespace
 
 std::optional<Edition> editionByFileName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    for (const NamePrefix &named : NamePrefixes) {
-        if (name.startsWith(named.prefix, Qt::CaseInsensitive))
-            return named.edition;
+    for (const Edition edition : Editions) {
+        const QLatin1StringView program = programName(edition);
+        if (name.startsWith(program, Qt::CaseInsensitive) && name.mid(program.size(), 1) == u"_")
+            return edition;
     }
     return std::nullopt;
 }

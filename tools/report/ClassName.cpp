@@ -16,3 +16,8 @@ QString comparableClass(const QString &text)
     }
     return folded;
 }
+
+QString shownClass(const QString &pupilClass, const QString &pupilLetter)
+{
+    return (pupilClass.trimmed() + u' ' + pupilLetter.trimmed()).trimmed();
+}

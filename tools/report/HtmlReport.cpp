@@ -5,6 +5,7 @@
 #include "PageText.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
+#include "ResultsLogFormat.h"
 
 #include <algorithm>
 
@@ -149,7 +150,8 @@ QString choiceTable(const TestStatistics &test, ToolLanguage language)
                     QString::number(item.reached), QString::number(item.notReached),
                     decimal(item.facility, 2, language), decimal(item.discrimination, 2, language));
         for (int option = 0; option < ChoiceSlots; ++option) {
-            const bool right = option < TestFileFormat::OptionCount && item.right == 'A' + option;
+            const bool right =
+                option < TestFileFormat::OptionCount && item.right == ResultsLogFormat::answerLetter(option);
             html += u"<td class=\"count%1\">%2</td>"_s.arg(right ? u" right"_s : QString())
                         .arg(item.chosen[static_cast<std::size_t>(option)]);
         }

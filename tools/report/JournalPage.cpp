@@ -1,10 +1,12 @@
 #include "JournalPage.h"
 
+#include "ClassName.h"
 #include "JournalOrder.h"
 #include "JournalTexts.h"
 #include "PageText.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
+#include "ResultsLogFormat.h"
 
 #include <algorithm>
 
@@ -137,11 +139,6 @@ QString markClass(AnswerMark mark)
     return u"unreached"_s;
 }
 
-QString className(const QString &pupilClass, const QString &pupilLetter)
-{
-    return (pupilClass.trimmed() + u' ' + pupilLetter.trimmed()).trimmed();
-}
-
 QString journalHeader(const TestStatistics &test, ToolLanguage language)
 {
     using namespace ReportTexts;
@@ -208,7 +205,8 @@ QString groupChart(const ItemStatistics &item, ToolLanguage language)
     };
     std::vector<Label> labels;
     for (int slot = 0; slot < ChoiceSlots; ++slot) {
-        const bool right = slot < TestFileFormat::OptionCount && item.right == 'A' + slot;
+        const bool right =
+            slot < TestFileFormat::OptionCount && item.right == ResultsLogFormat::answerLetter(slot);
         if (!right && item.chosen[static_cast<std::size_t>(slot)] == 0)
             continue;
         const QString kind = right ? u"right"_s : rises(item.groups, slot) ? u"rising"_s : u"other"_s;
@@ -227,7 +225,7 @@ QString groupChart(const ItemStatistics &item, ToolLanguage language)
         if (points.isEmpty())
             continue;
         const QString letter = slot == NothingChosen ? QString(QChar::fromLatin1(NothingChosenLetter))
-                                                     : QString(QChar(u'A' + slot));
+                                                     : QString(QChar(ResultsLogFormat::answerLetter(slot)));
         svg += u"<polyline class=\"%1\" data-answer=\"%2\" points=\"%3\"/>"_s.arg(kind, letter,
                                                                                   points.join(u' '));
         labels.push_back({Top + Height * (1 - lastShare) + 4, lastX + 5, kind, letter});
@@ -284,8 +282,8 @@ QString journal(const TestStatistics &test, ToolLanguage language)
             ++end;
         html += u"<div class=\"journal-class\">\n<h3>%1 <span class=\"count\">(%2)</span></h3>\n"
                 u"<table class=\"journal\">\n"_s.arg(
-                    pageText(
-                        JournalTexts::Journal.in(language).arg(className(head.pupilClass, head.pupilLetter))),
+                    pageText(JournalTexts::Journal.in(language).arg(
+                        shownClass(head.pupilClass, head.pupilLetter))),
                     pageText(JournalTexts::RestsOn.in(language).arg(end - first)));
         html += header + u"<tbody>\n"_s;
         for (qsizetype at = first; at < end; ++at)
@@ -323,7 +321,7 @@ QString classes(const TestStatistics &test, ToolLanguage language)
         html += u"</tr>\n"_s;
     };
     for (const ClassStatistics &figures : test.classes) {
-        row(QString(), className(figures.pupilClass, figures.pupilLetter), figures.runs, figures.meanPercent,
+        row(QString(), shownClass(figures.pupilClass, figures.pupilLetter), figures.runs, figures.meanPercent,
             figures.medianPercent, figures.sdPercent, figures.grades,
             [&](qsizetype q) { return figures.facility[static_cast<std::size_t>(q)]; });
     }

@@ -1,6 +1,7 @@
 #include "ReportOutputs.h"
 
 #include "ReportTexts.h"
+#include "ResultsLogFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +24,8 @@ QJsonObject choices(const std::array<qint64, ChoiceSlots> &counts)
 {
     QJsonObject chosen;
     for (int option = 0; option < TestFileFormat::OptionCount; ++option)
-        chosen[QString(QChar(u'A' + option))] = counts[static_cast<std::size_t>(option)];
+        chosen[QString(QChar(ResultsLogFormat::answerLetter(option)))] =
+            counts[static_cast<std::size_t>(option)];
     chosen[QStringLiteral("none")] = counts[NothingChosen];
     return chosen;
 }

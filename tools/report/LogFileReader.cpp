@@ -1,5 +1,7 @@
 #include "LogFileReader.h"
 
+#include "Descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -68,10 +70,8 @@ LogFileFailure readStandardInput(LogBlocks &blocks,
 {
     int error = 0;
     const auto read = [&](char *data, qint64 capacity) -> qint64 {
-        ssize_t count;
-        do {
-            count = ::read(STDIN_FILENO, data, static_cast<size_t>(capacity));
-        } while (count < 0 && errno == EINTR);
+        const ssize_t count =
+            retryOnSignal([&] { return ::read(STDIN_FILENO, data, static_cast<size_t>(capacity)); });
         error = errno;
         return count;
     };

@@ -1,6 +1,7 @@
 #include "TestStatistics.h"
 
 #include "JournalOrder.h"
+#include "ResultsLogFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs,
             flags.append(QStringLiteral("negative"));
         for (int option = 0; option < TestFileFormat::OptionCount; ++option) {
             if (shown[static_cast<std::size_t>(option)] && item.chosen[static_cast<std::size_t>(option)] == 0)
-                flags.append(QStringLiteral("unused:") + QChar(u'A' + option));
+                flags.append(QStringLiteral("unused:") + QChar(ResultsLogFormat::answerLetter(option)));
         }
     }
     if (item.notReached * 10 > runs)
