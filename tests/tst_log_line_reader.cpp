@@ -205,6 +205,23 @@ void TestLogLineReader::linesWrittenOtherwiseStillHoldARun()
     QVERIFY(!reader.read("\xEF\xBB\xBF" + GoodLine, run));
     QCOMPARE(run.pupilSchool, u"12"_s);
     QVERIFY(!reader.read(GoodLine + " \r", run));
+    // As PostgreSQL prints the line from a jsonb column: keys by length, a blank after each colon and
+    // comma, the escape of Ә decoded.
+    const QByteArray asJsonb =
+        R"({"v": 1, "host": "lab-07", "test": {"name": "talmir2005_Тарих.txt", )"
+        R"("sha256": "0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef", "minutes": 10, )"
+        R"("questions": 2, "thresholds": [50, 70, 85]}, "grade": 3, "pupil": {"name": "Әсем \"Қ\" Нұрланқызы", )"
+        R"("class": "9", "letter": "Ә", "school": "12"}, "answers": [{"q": 2, "right": "C", "chosen": null, )"
+        R"("correct": false}, {"q": 1, "right": "E", "chosen": "E", "correct": true}], "by_time": true, )"
+        R"("correct": 1, "edition": "timed", "percent": 50, "started": "2026-12-22T09:30:00+05:00", )"
+        R"("finished": "2026-12-23T00:10:05.250+05:00", "language": "kk"})"_ba;
+    LoggedRun fromJsonb;
+    QVERIFY(!reader.read(asJsonb, fromJsonb));
+    QVERIFY(!reader.read(GoodLine, run));
+    QCOMPARE(fromJsonb.pupilName, run.pupilName);
+    QCOMPARE(fromJsonb.finished, run.finished);
+    QCOMPARE(fromJsonb.answers.size(), run.answers.size());
+    QCOMPARE(fromJsonb.answers[1].chosen, run.answers[1].chosen);
     QVERIFY(!reader.read(edited(R"(+05:00","by_time")", R"(Z","by_time")"), run));
     QVERIFY(!reader.read(edited(R"(:10},)", R"(:null},)"), run));
     // A time the program could not tell.

@@ -136,6 +136,7 @@ private slots:
     void readsTheConfiguredResultsFolderByDefault();
     void oneHashWithTwoQuestionCountsIsTwoTests();
     void theStoredKeyGivesTheRightAnswer();
+    void aDashReadsStandardInput_data();
     void aDashReadsStandardInput();
     void aCopyThatDoesNotMatchItsHashIsPassedOver();
     void csvAndPageFiles();
@@ -442,6 +443,9 @@ void TestReportCommand::exitStatusSaysWhatWasRead_data()
         << QStringList{u"LOG"_s, u"LAB/none.jsonl"_s} << int(ToolExit::Remarks);
     QTest::newRow("a missing log") << QStringList{u"LAB/none.jsonl"_s} << int(ToolExit::Failed);
     QTest::newRow("a folder without logs") << QStringList{u"LAB/tests"_s} << int(ToolExit::Failed);
+    QTest::newRow("a folder of stored tests alone") << QStringList{u"STORE"_s} << int(ToolExit::Failed);
+    QTest::newRow("a clean log and a folder of stored tests alone")
+        << QStringList{u"LOG"_s, u"STORE"_s} << int(ToolExit::Done);
     QTest::newRow("a clean folder") << QStringList{u"CLEAN"_s} << int(ToolExit::Done);
     QTest::newRow("a clean folder and an empty one")
         << QStringList{u"CLEAN"_s, u"LAB/empty"_s} << int(ToolExit::Remarks);
@@ -463,8 +467,10 @@ void TestReportCommand::exitStatusSaysWhatWasRead()
     const Lab lab;
     lab.write(u"clean/lab-01.jsonl"_s, resultsLogLine(Geography, {}, u"BAA"_s));
     QVERIFY(QDir(lab.path()).mkdir(u"empty"_s));
+    lab.write(u"store/tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes);
     for (QString &argument : arguments) {
         argument.replace(u"CLEAN"_s, lab.file(u"clean"_s));
+        argument.replace(u"STORE"_s, lab.file(u"store"_s));
         argument.replace(u"LOG"_s, lab.file(u"lab-01.jsonl"_s));
         argument.replace(u"LAB"_s, lab.path());
     }
@@ -583,11 +589,23 @@ void TestReportCommand::theStoredKeyGivesTheRightAnswer()
     QCOMPARE(rights, (QStringList{u"E"_s, u"A"_s, u"C"_s, u"null"_s, u"null"_s}));
 }
 
+void TestReportCommand::aDashReadsStandardInput_data()
+{
+    QTest::addColumn<QString>("beside");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("a log") << u"lab-01.jsonl"_s << 5;
+    // The stored tests taken from a database into a folder of their own.
+    QTest::newRow("a folder of stored tests alone") << u"store"_s << 2;
+}
+
 void TestReportCommand::aDashReadsStandardInput()
 {
     // Lines piped in, as from a database: standard input is a pipe, not an ordinary file. The
-    // stored copies come from the log named beside it; "-" named twice is read once.
+    // stored copies come from the path named beside it; "-" named twice is read once.
+    QFETCH(QString, beside);
+    QFETCH(int, runs);
     const Lab lab;
+    lab.write(u"store/tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes);
     const QByteArray lines =
         resultsLogLine(Geography, {}, u"BAA"_s) + "junk\n" + resultsLogLine(Geography, {}, u"BB-"_s);
     int pipe[2];
@@ -597,14 +615,14 @@ void TestReportCommand::aDashReadsStandardInput()
     const int savedInput = ::dup(STDIN_FILENO);
     ::dup2(pipe[0], STDIN_FILENO);
     ::close(pipe[0]);
-    const Run report = run({u"-"_s, lab.file(u"lab-01.jsonl"_s), u"-"_s, u"--json"_s});
+    const Run report = run({u"-"_s, lab.file(beside), u"-"_s, u"--json"_s});
     ::dup2(savedInput, STDIN_FILENO);
     ::close(savedInput);
 
     QCOMPARE(report.status, ToolExit::Remarks);
     QCOMPARE(report.err, u"-:2: пропущено: не JSON в UTF-8\n"_s);
     const QJsonObject test = QJsonDocument::fromJson(report.bytes)[u"tests"_s][0].toObject();
-    QCOMPARE(test[u"runs"_s].toInt(), 5);
+    QCOMPARE(test[u"runs"_s].toInt(), runs);
     QCOMPARE(test[u"items"_s][0][u"text"_s].toString(), u"Қазақстан астанасы?"_s);
 }
 

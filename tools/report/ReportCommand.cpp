@@ -35,7 +35,8 @@ struct Options
 // The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
 // in it and its "tests"; a file gives itself and the "tests" beside it; "-" gives standard input. A log named
 // twice (a folder and one of its files, "results" and "results/") is read once, or its runs would count
-// twice. Paths that give no log are reported to `err`.
+// twice. Paths that give no log are reported to `err`, but for a folder that holds "tests" alone when
+// another path gives the logs: the stored tests of lines piped from a database.
 struct Sources
 {
     QStringList logs;
@@ -46,6 +47,7 @@ struct Sources
 Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &err)
 {
     Sources sources;
+    QStringList testsAlone;
     QSet<QString> seen;
     const auto addLog = [&](const QString &log) {
         const QFileInfo info(log);
@@ -70,11 +72,13 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
             folder = QDir(path);
             const QStringList names =
                 folder.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
-            if (names.isEmpty()) {
+            if (names.isEmpty() && !QFileInfo(folder.filePath(ResultsLogFormat::TestsFolder)).isDir()) {
                 writeText(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
                 sources.somePathFailed = true;
                 continue;
             }
+            if (names.isEmpty())
+                testsAlone.append(path);
             for (const QString &name : names)
                 addLog(folder.filePath(name));
         } else {
@@ -83,6 +87,11 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
         const QString tests = folder.filePath(ResultsLogFormat::TestsFolder);
         if (!sources.testFolders.contains(tests))
             sources.testFolders.append(tests);
+    }
+    if (sources.logs.isEmpty()) {
+        for (const QString &path : testsAlone)
+            writeText(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
+        sources.somePathFailed = sources.somePathFailed || !testsAlone.isEmpty();
     }
     return sources;
 }
