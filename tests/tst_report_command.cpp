@@ -368,8 +368,8 @@ void TestReportCommand::questionsATimedOutRunNeverReached()
     const Run table = run({lab.file(u"timed"_s), u"--lang=en"_s});
     const QStringList lines = table.out.split(u'\n');
     QVERIFY2(lines[2].contains(QRegularExpression(u"none +not reached +flags"_s)), qPrintable(table.out));
-    QVERIFY2(lines[3].contains(QRegularExpression(u" 0 +1 +easy; not reached by over a tenth"_s)),
-             qPrintable(table.out));
+    // Two runs are too few to flag the question as not reached.
+    QVERIFY2(lines[3].contains(QRegularExpression(u" 0 +1 +easy +\\(no copy"_s)), qPrintable(table.out));
     const QString csvPath = lab.file(u"timed.csv"_s);
     const QString htmlPath = lab.file(u"timed.html"_s);
     QCOMPARE(run({lab.file(u"timed"_s), u"--lang=en"_s, u"--csv"_s, csvPath, u"--html"_s, htmlPath}).status,

@@ -83,7 +83,8 @@ private slots:
     void discriminationFlagsFromTenRuns_data();
     void discriminationFlagsFromTenRuns();
     void questionsATimedOutRunNeverReached();
-    void aTenthNotReachedIsNotFlagged();
+    void unreachedFromTenRunsAndOverATenth_data();
+    void unreachedFromTenRunsAndOverATenth();
     void facilityFlagsAtTheirBounds_data();
     void facilityFlagsAtTheirBounds();
     void answersNobodyChoseAreFlaggedFromTenRuns();
@@ -209,29 +210,45 @@ void TestReportStatistics::questionsATimedOutRunNeverReached()
     QCOMPARE(test.items[3].facility, 0.0);
     QVERIFY(!test.items[3].discrimination);
     QCOMPARE(test.items[0].flags, QStringList{});
-    QCOMPARE(test.items[3].flags, (QStringList{u"hard"_s, u"unreached"_s}));
+    // Two of four runs never reached question 4, but four runs are too few to say so.
+    QCOMPARE(test.items[3].flags, QStringList{u"hard"_s});
     // Not reached counts as wrong in the run's total, so KR-20 is that of the totals 1 2 1 2.
     QVERIFY(test.kr20);
     QVERIFY(test.runList.empty());
 
     // A question that no run reached has no facility, and is not "hard".
     StatisticsAccumulator unreached("ab"_ba, u"t.txt"_s, 2, false);
-    unreached.add(timedOut("AA", "1-"));
+    for (int i = 0; i < FlagRuns; ++i)
+        unreached.add(timedOut("AA", "1-"));
     const ItemStatistics second = unreached.statistics(nullptr).items[1];
     QVERIFY(!second.facility);
     QCOMPARE(second.flags, QStringList{u"unreached"_s});
+    // Running out of time alone marks no question to look at; a hard one stays marked.
+    QVERIFY(!flaggedForAttention(second));
+    QVERIFY(flaggedForAttention(test.items[3]));
 }
 
-void TestReportStatistics::aTenthNotReachedIsNotFlagged()
+void TestReportStatistics::unreachedFromTenRunsAndOverATenth_data()
 {
-    const auto flagsWith = [](int timedOutRuns) {
-        StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2, false);
-        for (int i = 0; i < 20; ++i)
-            accumulator.add(i < timedOutRuns ? timedOut("AA", "1-") : run("AA", i % 2 ? "11" : "10"));
-        return accumulator.statistics(nullptr).items[1].flags;
-    };
-    QVERIFY(!flagsWith(2).contains(u"unreached"_s));
-    QVERIFY(flagsWith(3).contains(u"unreached"_s));
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("timedOutRuns");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("a tenth of 20") << 20 << 2 << false;
+    QTest::newRow("over a tenth of 20") << 20 << 3 << true;
+    QTest::newRow("two of 10") << 10 << 2 << true;
+    QTest::newRow("all of 9: too few runs") << 9 << 9 << false;
+}
+
+void TestReportStatistics::unreachedFromTenRunsAndOverATenth()
+{
+    QFETCH(int, runs);
+    QFETCH(int, timedOutRuns);
+    QFETCH(bool, flagged);
+    StatisticsAccumulator accumulator("ab"_ba, u"t.txt"_s, 2, false);
+    for (int i = 0; i < runs; ++i)
+        accumulator.add(i < timedOutRuns ? timedOut("AA", "1-") : run("AA", i % 2 ? "11" : "10"));
+    const ItemStatistics item = accumulator.statistics(nullptr).items[1];
+    QCOMPARE(item.flags.contains(u"unreached"_s), flagged);
 }
 
 void TestReportStatistics::facilityFlagsAtTheirBounds_data()

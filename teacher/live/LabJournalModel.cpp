@@ -2,6 +2,7 @@
 
 #include "ClassName.h"
 #include "JournalOrder.h"
+#include "JournalTexts.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
@@ -98,6 +99,9 @@ QVariant LabJournalModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         return {};
     }
+    // The time-out mark is the page's: one that the fonts of the desk have.
+    if (role == Qt::ToolTipRole && column == Grade && run.byTime)
+        return JournalTexts::ByTime.in(m_language);
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {
@@ -112,7 +116,7 @@ QVariant LabJournalModel::data(const QModelIndex &index, int role) const
     case Percent:
         return ReportWords::decimal(run.percent, 0, m_language);
     default:
-        return run.byTime ? QString::number(run.grade) + QStringLiteral(" ⌛") : QString::number(run.grade);
+        return run.byTime ? QString::number(run.grade) + QStringLiteral(" ◔") : QString::number(run.grade);
     }
 }
 

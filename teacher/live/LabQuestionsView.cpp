@@ -34,7 +34,7 @@ void LabQuestionsView::fill(const TestStatistics &test, ToolLanguage language)
         const ItemStatistics &item = test.items[row];
         QStringList cells = QStringList{QString::number(item.question)} + itemFigures(item, language);
         cells.append(item.text ? terminalText(item.text->simplified()) : ReportTexts::NoCopy.in(language));
-        const QColor background = item.flags.isEmpty() ? QColor() : flagged;
+        const QColor background = flaggedForAttention(item) ? flagged : QColor();
         for (int column = 0; column < cells.size(); ++column)
             setLabCell(table, row, column, cells[column], background);
     }

@@ -105,7 +105,7 @@ QString facilityChart(const TestStatistics &test, ToolLanguage language)
     for (qsizetype i = 0; i < test.items.size(); ++i) {
         const ItemStatistics &item = test.items[i];
         const int y = Top + Row * static_cast<int>(i);
-        svg += u"<g class=\"item%1\">"_s.arg(item.flags.isEmpty() ? QString() : u" flagged"_s);
+        svg += u"<g class=\"item%1\">"_s.arg(flaggedForAttention(item) ? u" flagged"_s : QString());
         svg += u"<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>"_s.arg(Left - 8).arg(y + 15).arg(
             item.question);
         svg += u"<rect class=\"track\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"16\"/>"_s.arg(Left)
@@ -145,7 +145,7 @@ QString choiceTable(const TestStatistics &test, ToolLanguage language)
         html += u"<tr%1><td class=\"count\">%2</td><td>%3</td><td class=\"count\">%4</td><td "
                 u"class=\"count\">%5</td>"
                 u"<td class=\"count\">%6</td><td class=\"count\">%7</td>"_s.arg(
-                    item.flags.isEmpty() ? QString() : u" class=\"flagged\""_s,
+                    flaggedForAttention(item) ? u" class=\"flagged\""_s : QString(),
                     QString::number(item.question), escaped(item.text.value_or(NoCopy.in(language))),
                     QString::number(item.reached), QString::number(item.notReached),
                     decimal(item.facility, 2, language), decimal(item.discrimination, 2, language));

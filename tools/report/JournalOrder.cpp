@@ -1,28 +1,11 @@
 #include "JournalOrder.h"
 
 #include "ClassName.h"
+#include "ToolLocale.h"
 
 #include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
-
-namespace {
-
-QLocale localeOf(ToolLanguage language)
-{
-    switch (language) {
-    case ToolLanguage::English:
-        return QLocale(QLocale::English);
-    case ToolLanguage::Kazakh:
-        return QLocale(QLocale::Kazakh);
-    case ToolLanguage::Russian:
-        break;
-    }
-    return QLocale(QLocale::Russian);
-}
-
-} // namespace
 
 QString classKey(const QString &pupilClass, const QString &pupilLetter)
 {

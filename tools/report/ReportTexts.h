@@ -140,11 +140,14 @@ inline constexpr ToolText ChoiceTable{u"Какие ответы выбирали
                                       u"Қай жауаптар таңдалды"};
 inline constexpr ToolText FiguresNote{
     u"Доля верных и различение вопроса считаются по прохождениям, дошедшим до него (столбец «%1»); "
-    u"«слабо различает», «различает наоборот» и «никто не выбрал» ставятся от %2 таких прохождений.",
+    u"«слабо различает», «различает наоборот» и «никто не выбрал» ставятся от %2 таких прохождений, "
+    u"«не дошли больше десятой части» — от %2 прохождений теста.",
     u"A question's facility and discrimination are over the runs that reached it (the column \"%1\"); "
-    u"\"weak\", \"negative\" and \"nobody chose\" are set from %2 such runs on.",
+    u"\"weak\", \"negative\" and \"nobody chose\" are set from %2 such runs on, \"not reached by over a "
+    u"tenth\" from %2 runs of the test on.",
     u"Сұрақтың дұрыс үлесі мен айырымдылығы оған жеткен тапсырулар бойынша есептеледі («%1» бағаны); "
-    u"«нашар айырады», «керісінше айырады» және «ешкім таңдамады» осындай %2 тапсырудан бастап қойылады."};
+    u"«нашар айырады», «керісінше айырады» және «ешкім таңдамады» осындай %2 тапсырудан бастап, "
+    u"«оннан бірінен астамы жетпеді» тесттің %2 тапсыруынан бастап қойылады."};
 inline constexpr ToolText Pupil{u"ученик", u"pupil", u"оқушы"};
 inline constexpr ToolText PupilClass{u"класс", u"class", u"сынып"};
 inline constexpr ToolText Finished{u"окончание", u"finished", u"аяқталуы"};

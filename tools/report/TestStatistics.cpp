@@ -40,12 +40,20 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs,
                 flags.append(QStringLiteral("unused:") + QChar(ResultsLogFormat::answerLetter(option)));
         }
     }
-    if (item.notReached * 10 > runs)
+    // A few runs that ran out of time are no sign of a test too long, as a few runs say nothing of
+    // a question's discrimination.
+    if (runs >= FlagRuns && item.notReached * 10 > runs)
         flags.append(QStringLiteral("unreached"));
     return flags;
 }
 
 } // namespace
+
+bool flaggedForAttention(const ItemStatistics &item)
+{
+    return std::any_of(item.flags.begin(), item.flags.end(),
+                       [](const QString &flag) { return flag != QLatin1String("unreached"); });
+}
 
 StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions, bool keepRuns)
     : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions), m_all(questions),

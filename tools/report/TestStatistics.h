@@ -42,6 +42,11 @@ struct ItemStatistics
     ScoreGroups groups; // by the total of the other questions, the weakest fifth first
 };
 
+// Whether the question's row is marked as one to look at: a flag about the question itself. Runs
+// that ran out of time before it ("unreached") say more about the time limit than about the
+// question, so that flag alone marks no row; its count has a column of its own.
+bool flaggedForAttention(const ItemStatistics &item);
+
 // The letters of a run's answers in `RunSummary::chosen`, besides 'A' to 'E'.
 inline constexpr char NothingChosenLetter = '-';
 inline constexpr char NotReachedLetter = '.';
