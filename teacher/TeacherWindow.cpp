@@ -1,13 +1,17 @@
 #include "TeacherWindow.h"
 
+#include "QtTranslations.h"
 #include "TeacherLanguage.h"
 #include "TeacherTexts.h"
+#include "ToolLocale.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,6 +73,10 @@ void TeacherWindow::addLanguageMenu()
 void TeacherWindow::setLanguage(ToolLanguage language)
 {
     m_language = language;
+    // A translator removes itself from the application when it is deleted.
+    m_qtTexts = qtTranslations(localeOf(language));
+    if (m_qtTexts)
+        QCoreApplication::installTranslator(m_qtTexts.get());
     retitle();
     m_languageMenu->setTitle(TeacherTexts::LanguageMenu.in(language));
     for (QAction *action : m_languageActions->actions())

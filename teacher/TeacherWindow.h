@@ -12,9 +12,12 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QActionGroup;
 class QMenu;
 class QTabWidget;
+class QTranslator;
 
 class TeacherWindow final : public QMainWindow
 {
@@ -43,4 +46,6 @@ private:
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languageActions = nullptr;
     QString m_documentName; // as the tab shows it; empty while no tab has a file
+    // Qt's own texts (the file dialogs, the buttons of the message boxes) in the window's language.
+    std::unique_ptr<QTranslator> m_qtTexts;
 };

@@ -1,10 +1,17 @@
 #include "FakeTeacherServices.h"
+#include "SystemServices.h"
 #include "TeacherWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,6 +46,40 @@ private slots:
         TeacherWindow again(fake.services, {});
         QCOMPARE(again.windowTitle(), title);
         QVERIFY(again.findChild<QAction *>(QStringLiteral("language_") + code)->isChecked());
+    }
+
+    // The buttons of a real message box, as the teacher sees them after choosing a language; Qt
+    // has no Kazakh texts and a Kazakh teacher reads Russian.
+    void qtsOwnButtonsFollowTheLanguageMenu_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList russian{u"&Да"_s, u"&Нет"_s, u"Отмена"_s};
+        QTest::newRow("russian") << QStringList{u"ru"_s} << russian;
+        QTest::newRow("kazakh") << QStringList{u"kk"_s} << russian;
+        QTest::newRow("english after russian")
+            << QStringList{u"ru"_s, u"en"_s} << QStringList{u"&No"_s, u"&Yes"_s, u"Cancel"_s};
+    }
+    void qtsOwnButtonsFollowTheLanguageMenu()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, buttons);
+        FakeTeacherServices fake;
+        TeacherWindow window(fake.services, {});
+        for (const QString &code : codes)
+            window.findChild<QAction *>(QStringLiteral("language_") + code)->trigger();
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton *button : box->buttons())
+                texts << button->text();
+            box->reject();
+        });
+        SystemDialogs().ask(&window, u"?"_s, true);
+        std::sort(texts.begin(), texts.end());
+        std::sort(buttons.begin(), buttons.end());
+        QCOMPARE(texts, buttons);
     }
 
     void firstTabIsTheEditor()
