@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
     NoPrograms programs;
     QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    TeacherServices services{dialogs, programs, settings};
+    SystemClock clock;
+    TeacherServices services{dialogs, programs, settings, clock};
     TeacherWindow window(services, {});
     window.show();
     auto *editor = window.findChild<EditorTab *>();

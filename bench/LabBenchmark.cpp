@@ -3,7 +3,7 @@
 //   bench_lab    for 100 and 100 000 runs: the time from opening the tab until every run is read
 //                and shown, and the longest the window's event loop waited meanwhile (a 5 ms timer
 //                measures it); then, one line after another appended to one log with the tab open,
-//                the median of: the folder reader's look that takes the line in, the figures taken
+//                the median of: the folder reader's reading that takes the line in, the figures taken
 //                in and the shown test's recomputed, a whole redraw of the tab, and the time from
 //                the append until the line is on the screen (the system's notice of the change,
 //                then the tab's 100 ms pause before it redraws).
@@ -82,7 +82,8 @@ void measure(int runs)
     setTeacherResultsFolder(settings, lab.path());
     SilentDialogs dialogs;
     NoPrograms programs;
-    TeacherServices services{dialogs, programs, settings};
+    SystemClock clock;
+    TeacherServices services{dialogs, programs, settings, clock};
 
     QElapsedTimer opening;
     opening.start();
@@ -105,13 +106,13 @@ void measure(int runs)
     // The same lab read by a reader and figures of the bench's own, to time each step alone.
     LabFolderReader reader(lab.path());
     LabResults results;
-    std::vector<LabScan> firstParts;
+    std::vector<LabReading> firstParts;
     QElapsedTimer first;
     first.start();
-    reader.scan([&](LabScan &&part) { firstParts.push_back(std::move(part)); });
+    reader.read([&](LabReading &&part) { firstParts.push_back(std::move(part)); });
     const double firstReadMs = msSince(first);
     first.restart();
-    for (LabScan &part : firstParts)
+    for (LabReading &part : firstParts)
         results.take(std::move(part));
     const double takeInMs = msSince(first);
     // talmir-report on the same folder, for the load the machine is under.
@@ -139,13 +140,13 @@ void measure(int runs)
         runUntil(shown(runs + line), gap);
         onScreenMs.push_back(msSince(appended));
 
-        std::vector<LabScan> parts;
+        std::vector<LabReading> parts;
         QElapsedTimer step;
         step.start();
-        reader.scan([&](LabScan &&part) { parts.push_back(std::move(part)); });
+        reader.read([&](LabReading &&part) { parts.push_back(std::move(part)); });
         readMs.push_back(msSince(step));
         step.restart();
-        for (LabScan &part : parts)
+        for (LabReading &part : parts)
             results.take(std::move(part));
         const std::optional<TestStatistics> figures = results.statistics(test, false);
         if (!figures || figures->runs != runs + line)

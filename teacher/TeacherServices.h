@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 class QSettings;
 class QWidget;
@@ -49,4 +53,8 @@ struct TeacherServices
     TeacherDialogs &dialogs;
     ProgramStarter &programs;
     QSettings &settings; // recent files, the language, the results folder
+    const Clock &clock;  // today, as the lab tab's filter starts
+    // How often the lab tab reads the results folder besides when the system says that it changed:
+    // a network share does not always say when another computer wrote to it.
+    std::chrono::milliseconds folderPoll = std::chrono::seconds(2);
 };

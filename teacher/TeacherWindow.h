@@ -5,8 +5,18 @@
 //   TeacherWindow      menu bar (the tabs' menus, then Language), the tabs of TeacherTabs.cpp
 //     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
 //                      the trailer, and the remarks of the program's own loader, live
+//     LabTab           (live/) the lab's results as its computers append to the results folder:
+//       LabReadingThread   the thread the folder is read on; hands each part read to the GUI thread
+//         LabFolderWatcher the system's word that the folder changed, and the poll besides
+//           LabFolderReader  one reading of the folder: the logs listed, each read from where the
+//                            last reading stopped, in blocks on several threads (talmir-report's
+//                            line reader)
+//             LabLogTail     one log: its offset, a torn last line that waits, a rewrite seen
+//       LabResults     every run read, per log; the report's figures of those the filters pass
+//       LabNowView, LabJournalView, LabQuestionsView, LabClassesView   the four views
 //
-// Every message box, file dialog and started program goes through TeacherServices.
+// Every message box, file dialog and started program goes through TeacherServices, and so do the
+// clock and how often the lab's folder is polled.
 
 #include "TeacherTabs.h"
 

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     SystemDialogs dialogs;
     SystemProgramStarter programs;
     QSettings settings;
-    TeacherServices services{dialogs, programs, settings};
+    SystemClock clock;
+    TeacherServices services{dialogs, programs, settings, clock};
     TeacherWindow window(services, QApplication::arguments().mid(1));
     window.show();
     return QApplication::exec();

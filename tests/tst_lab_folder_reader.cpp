@@ -20,7 +20,7 @@ namespace {
 
 const LabTest Geography{u"talmir23_География.txt"_s, {u"2"_s, u"1"_s, u"4"_s}};
 
-// What the parts of one scan said of one log, put together.
+// What the parts of one reading said of one log, put together.
 struct LogSeen
 {
     bool restarted = false;
@@ -32,7 +32,7 @@ struct LogSeen
     std::optional<QString> unreachable;
 };
 
-struct ScanSeen
+struct ReadingSeen
 {
     std::optional<QString> folderProblem;
     std::map<QString, LogSeen> logs;
@@ -41,11 +41,11 @@ struct ScanSeen
     bool endedComplete = false; // the last part, and only it, was complete
 };
 
-ScanSeen scan(LabFolderReader &reader)
+ReadingSeen read(LabFolderReader &reader)
 {
-    ScanSeen seen;
+    ReadingSeen seen;
     qint64 bytesRead = 0;
-    reader.scan([&](LabScan &&part) {
+    reader.read([&](LabReading &&part) {
         seen.endedComplete = part.complete && (seen.parts == 0 || !seen.endedComplete);
         ++seen.parts;
         seen.folderProblem = part.folderProblem;
@@ -110,7 +110,7 @@ void TestLabFolderReader::eachLineIsTakenOnce()
     pc02.finish(Geography, pupil(u"Гүлназ"_s), {1, 1, 1});
     LabFolderReader reader(lab.path());
 
-    ScanSeen first = scan(reader);
+    ReadingSeen first = read(reader);
     QVERIFY(!first.folderProblem);
     QCOMPARE(first.logs.size(), 2u);
     QCOMPARE(first.logs[u"pc-01-pupil.jsonl"_s].pupils, (QStringList{u"Айгүл"_s, u"Бауыржан"_s}));
@@ -118,14 +118,14 @@ void TestLabFolderReader::eachLineIsTakenOnce()
     QCOMPARE(first.logs[u"pc-02-pupil.jsonl"_s].pupils, QStringList{u"Гүлназ"_s});
 
     pc01.finish(Geography, pupil(u"Данияр"_s), {1, 0, 3});
-    ScanSeen second = scan(reader);
+    ReadingSeen second = read(reader);
     QCOMPARE(second.logs.size(), 1u);
     const LogSeen &grown = second.logs[u"pc-01-pupil.jsonl"_s];
     QVERIFY(!grown.restarted);
     QCOMPARE(grown.pupils, QStringList{u"Данияр"_s});
     QCOMPARE(grown.runLines, QList<qint64>{3});
 
-    QVERIFY(scan(reader).logs.empty());
+    QVERIFY(read(reader).logs.empty());
 }
 
 void TestLabFolderReader::tornLineWaitsForItsEnd()
@@ -137,17 +137,17 @@ void TestLabFolderReader::tornLineWaitsForItsEnd()
     LabFolderReader reader(lab.path());
 
     appendToFile(pc01.logPath(), line.first(line.size() / 2));
-    ScanSeen torn = scan(reader);
+    ReadingSeen torn = read(reader);
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].runLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].skippedLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
 
     appendToFile(pc01.logPath(), line.sliced(line.size() / 2));
-    ScanSeen whole = scan(reader);
+    ReadingSeen whole = read(reader);
     QCOMPARE(whole.logs[u"pc-01-pupil.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
     QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
     QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].restarted);
-    QVERIFY(scan(reader).logs.empty());
+    QVERIFY(read(reader).logs.empty());
 }
 
 void TestLabFolderReader::changedLogIsReadAgain_data()
@@ -170,7 +170,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
     QCOMPARE(other.size(), second.size());
     appendToFile(pc01.logPath(), first + second);
     LabFolderReader reader(lab.path());
-    QCOMPARE(scan(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 2);
+    QCOMPARE(read(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 2);
 
     QStringList expected;
     if (change == u"shrink") {
@@ -191,7 +191,7 @@ void TestLabFolderReader::changedLogIsReadAgain()
         log.close();
         expected = {u"Asel"_s, u"Dana"_s};
     }
-    const ScanSeen again = scan(reader);
+    const ReadingSeen again = read(reader);
     const LogSeen &log = again.logs.at(u"pc-01-pupil.jsonl"_s);
     QVERIFY(log.restarted);
     QCOMPARE(log.pupils, expected);
@@ -207,7 +207,7 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
     appendToFile(pc01.logPath(), line + "not a run\n" + overlong + '\n' + line + overlong);
     LabFolderReader reader(lab.path());
 
-    const ScanSeen first = scan(reader);
+    const ReadingSeen first = read(reader);
     const LogSeen &log = first.logs.at(u"pc-01-pupil.jsonl"_s);
     QCOMPARE(log.runLines, (QList<qint64>{1, 4}));
     QCOMPARE(log.skippedLines, (QList<qint64>{2, 3}));
@@ -216,7 +216,7 @@ void TestLabFolderReader::unreadableLinesAreSkippedWithTheirNumbers()
     QVERIFY(!log.waitingLine);
 
     appendToFile(pc01.logPath(), "tail of it\n" + line);
-    const ScanSeen second = scan(reader);
+    const ReadingSeen second = read(reader);
     QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).skippedLines, QList<qint64>{5});
     QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).faults, QList<LogLineFault::Kind>{LogLineFault::TooLong});
     QCOMPARE(second.logs.at(u"pc-01-pupil.jsonl"_s).runLines, QList<qint64>{6});
@@ -238,10 +238,10 @@ void TestLabFolderReader::folderThatGoesAndComesBack()
     const LabComputer pc01(folder, u"pc-01"_s);
     pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
     LabFolderReader reader(folder);
-    QCOMPARE(scan(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 1);
+    QCOMPARE(read(reader).logs[u"pc-01-pupil.jsonl"_s].runLines.size(), 1);
 
     QVERIFY(QDir().rename(folder, away));
-    const ScanSeen gone = scan(reader);
+    const ReadingSeen gone = read(reader);
     QVERIFY(gone.folderProblem);
     QVERIFY(gone.logs.empty());
     QVERIFY(gone.endedComplete);
@@ -253,7 +253,7 @@ void TestLabFolderReader::folderThatGoesAndComesBack()
         QVERIFY(QDir().rename(away, folder));
     }
     pc01.finish(Geography, pupil(u"Бауыржан"_s), {0, 0, 0});
-    const ScanSeen back = scan(reader);
+    const ReadingSeen back = read(reader);
     QVERIFY(!back.folderProblem);
     const LogSeen &log = back.logs.at(u"pc-01-pupil.jsonl"_s);
     // A copy is another file: read again whole, so that the caller can drop what it had of it.
@@ -267,17 +267,17 @@ void TestLabFolderReader::logGoneFromTheFolderKeepsItsRuns()
     const LabComputer pc01(lab.path(), u"pc-01"_s);
     pc01.finish(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
     LabFolderReader reader(lab.path());
-    scan(reader);
+    read(reader);
 
     QVERIFY(QFile::rename(pc01.logPath(), lab.filePath(u"moved.txt"_s)));
-    const ScanSeen gone = scan(reader);
+    const ReadingSeen gone = read(reader);
     const LogSeen &log = gone.logs.at(u"pc-01-pupil.jsonl"_s);
     QVERIFY(log.unreachable);
     QVERIFY(!log.restarted);
-    QVERIFY(scan(reader).logs.empty()); // said once
+    QVERIFY(read(reader).logs.empty()); // said once
 
     QVERIFY(QFile::rename(lab.filePath(u"moved.txt"_s), pc01.logPath()));
-    const ScanSeen back = scan(reader);
+    const ReadingSeen back = read(reader);
     QVERIFY(!back.logs.at(u"pc-01-pupil.jsonl"_s).unreachable);
     QVERIFY(back.logs.at(u"pc-01-pupil.jsonl"_s).runLines.isEmpty());
 }
@@ -289,7 +289,7 @@ void TestLabFolderReader::notAnOrdinaryFileIsNotRead()
     QVERIFY(QFile::link(u"/dev/zero"_s, lab.filePath(u"zero.jsonl"_s)));
     QVERIFY(QDir(lab.path()).mkdir(u"folder.jsonl"_s));
     LabFolderReader reader(lab.path());
-    const ScanSeen seen = scan(reader);
+    const ReadingSeen seen = read(reader);
     QVERIFY(seen.endedComplete);
     for (const auto &[name, log] : seen.logs)
         QVERIFY2(log.runLines.isEmpty() && log.skippedLines.isEmpty(), qPrintable(name));
@@ -305,7 +305,7 @@ void TestLabFolderReader::largeLogComesInPartsInTheOrderOfItsLines()
     appendToFile(pc01.logPath(), line.repeated(lines));
     LabFolderReader reader(lab.path());
 
-    const ScanSeen seen = scan(reader);
+    const ReadingSeen seen = read(reader);
     QVERIFY(seen.parts > 1);
     QVERIFY(seen.progressRose);
     QVERIFY(seen.endedComplete);

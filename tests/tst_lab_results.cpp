@@ -37,7 +37,7 @@ QDateTime on(int day, int hour)
 
 void readInto(LabResults &results, LabFolderReader &reader)
 {
-    reader.scan([&](LabScan &&part) { results.take(std::move(part)); });
+    reader.read([&](LabReading &&part) { results.take(std::move(part)); });
 }
 
 // The "tests" of talmir-report --json over `folder` with `filters`.

@@ -6,7 +6,6 @@
 
 #include "FakeTeacherServices.h"
 #include "LabComputer.h"
-#include "LabScanWorker.h"
 #include "LabTab.h"
 #include "ReportCommand.h"
 #include "ReportOutputs.h"
@@ -34,8 +33,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Long enough for the two-second poll, and for a slow machine under the sanitizers.
+// Long enough for a slow machine under the sanitizers; the folder is polled every few milliseconds.
 constexpr int Patience = 10000;
+// A few polls of the folder, while a test makes sure that nothing more comes.
+constexpr int FewPolls = 10 * int(FakeTeacherServices::FolderPoll.count());
+// The day the lab's clock says it is.
+const QDate LabDay = FakeClock().date;
 
 const LabTest Geography{u"talmir23_География.txt"_s, {u"2"_s, u"1"_s, u"4"_s}};
 const LabTest History{u"talmir23_Тарих.txt"_s, {u"1"_s, u"1"_s, u"3"_s, u"5"_s}};
@@ -47,7 +50,7 @@ LabPupil pupil(const QString &letter, const QString &name)
 
 QDateTime today(int hour, int minute)
 {
-    return QDateTime(QDate::currentDate(), QTime(hour, minute));
+    return QDateTime(LabDay, QTime(hour, minute));
 }
 
 // The teacher's window on a results folder of the test's own, at the lab tab, in English.
@@ -186,14 +189,14 @@ void TestLabTab::tornLineCountsOnceWhenItsEndComes()
     const QByteArray line = pc01.lineOf(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
     appendToFile(pc01.logPath(), line.first(100));
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01-pupil"_s).value(1), u"Айгүл"_s, Patience);
-    QTest::qWait(LabScanWorker::PollMs + 500); // a poll or two while the line waits
+    QTest::qWait(FewPolls); // while the line waits
     QCOMPARE(lab.runs(), 1);
     QVERIFY(!lab.status().contains(u"skipped"_s));
 
     appendToFile(pc01.logPath(), line.sliced(100));
     QTRY_VERIFY_WITH_TIMEOUT(lab.shows(2), Patience);
     QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 2, Patience);
-    QTest::qWait(LabScanWorker::PollMs + 500);
+    QTest::qWait(FewPolls);
     QCOMPARE(lab.runs(), 2);
     QCOMPARE(lab.journal()->rowCount(), 2);
 }
@@ -310,8 +313,7 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
         const QString path = out.filePath(u"report-"_s + name);
         runTool([&](QIODevice &o, QIODevice &e) {
             return runReportCommand({u"talmir-report"_s, lab.folder(), u"--class"_s, u"9"_s, u"--since"_s,
-                                     QDate::currentDate().toString(Qt::ISODate), u"--lang"_s, u"en"_s, option,
-                                     path},
+                                     LabDay.toString(Qt::ISODate), u"--lang"_s, u"en"_s, option, path},
                                     o, e);
         });
         return fileBytes(path);
@@ -375,9 +377,8 @@ void TestLabTab::twoComputersOfTwoAccountsAreFourLogs()
     QVERIFY(lab.status().contains(u"Computers: 4"_s));
 
     const auto run = runTool([&](QIODevice &o, QIODevice &e) {
-        return runReportCommand({u"talmir-report"_s, folder, u"--json"_s, u"--since"_s,
-                                 QDate::currentDate().toString(Qt::ISODate)},
-                                o, e);
+        return runReportCommand(
+            {u"talmir-report"_s, folder, u"--json"_s, u"--since"_s, LabDay.toString(Qt::ISODate)}, o, e);
     });
     const auto tests = [](const QByteArray &json) {
         return QJsonDocument::fromJson(json).object()[u"tests"_s].toArray();

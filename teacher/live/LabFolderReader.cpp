@@ -81,9 +81,9 @@ LabFolderReader::LabFolderReader(QString folder, quint64 generation)
 
 LabFolderReader::~LabFolderReader() = default;
 
-void LabFolderReader::scan(const Delivery &deliver)
+void LabFolderReader::read(const Delivery &deliver)
 {
-    LabScan part;
+    LabReading part;
     part.generation = m_generation;
     part.folderProblem = folderProblem(m_folder);
     if (part.folderProblem) {
@@ -117,8 +117,8 @@ void LabFolderReader::scan(const Delivery &deliver)
         Tail &tail = m_tails[name];
         if (!tail.reader)
             tail.reader = std::make_unique<LabLogTail>(folder.filePath(name));
-        const LabLogTail::Look look = tail.reader->look();
-        if (look == LabLogTail::Look::Unreachable) {
+        const LabLogTail::Change change = tail.reader->open();
+        if (change == LabLogTail::Change::Unreachable) {
             if (tail.unreachable != tail.reader->reason()) {
                 tail.unreachable = tail.reader->reason();
                 part.logs.push_back(stateOf(name, tail.unreachable));
@@ -127,13 +127,13 @@ void LabFolderReader::scan(const Delivery &deliver)
         }
         const bool wasUnreachable = tail.unreachable.has_value();
         tail.unreachable.reset();
-        if (look == LabLogTail::Look::Unchanged) {
+        if (change == LabLogTail::Change::Unchanged) {
             if (wasUnreachable) {
                 part.logs.push_back(stateOf(name, std::nullopt, tail.reader.get()));
             }
             continue;
         }
-        toRead.push_back({name, tail.reader.get(), look == LabLogTail::Look::Restarted});
+        toRead.push_back({name, tail.reader.get(), change == LabLogTail::Change::Restarted});
         part.bytesToRead += tail.reader->bytesToTake();
     }
     std::sort(part.logs.begin(), part.logs.end(),
@@ -151,10 +151,10 @@ void LabFolderReader::scan(const Delivery &deliver)
         std::future<ParsedChunk> parsed;
     };
     std::deque<Pending> pending;
-    std::set<QString> withNews; // the logs that have news in this look
+    std::set<QString> withNews; // the logs that have news in this reading
     std::set<LabTestKey> testsSeen;
     std::size_t takenIn = 0; // chunks since the last delivery
-    // The news of `log` in this part; only its first news in a look says that it was restarted.
+    // The news of `log` in this part; only its first news in a reading says that it was restarted.
     const auto newsOf = [&](const ToRead &log) -> LabLogNews & {
         if (part.logs.empty() || part.logs.back().file != log.name) {
             part.logs.push_back(stateOf(log.name, std::nullopt));
@@ -180,7 +180,7 @@ void LabFolderReader::scan(const Delivery &deliver)
         part.bytesRead += oldest.bytes;
         if (++takenIn == threads) {
             takenIn = 0;
-            LabScan next;
+            LabReading next;
             next.generation = m_generation;
             next.bytesRead = part.bytesRead;
             next.bytesToRead = part.bytesToRead;
@@ -218,7 +218,7 @@ void LabFolderReader::scan(const Delivery &deliver)
     deliver(std::move(part));
 }
 
-void LabFolderReader::lookForStoredCopies(LabScan &part, const std::set<LabTestKey> &testsSeen)
+void LabFolderReader::lookForStoredCopies(LabReading &part, const std::set<LabTestKey> &testsSeen)
 {
     for (const LabTestKey &key : testsSeen) {
         if (!m_copiesFound.contains(key))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LabLogTail.h"
-#include "LabScan.h"
+#include "LabReading.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,14 +11,14 @@
 #include <memory>
 #include <set>
 
-// Reads a lab's results folder as it grows. Each scan lists the logs, as talmir-report lists them,
-// and reads only what each gained since the last scan; the new lines are read by talmir-report's own
+// Reads a lab's results folder as it grows. Each reading lists the logs, as talmir-report lists them,
+// and reads only what each gained since the last reading; the new lines are read by talmir-report's own
 // line reader, a few megabytes at a time on several threads, and delivered in the order of the
-// logs and their lines. Runs on whichever thread calls it, one scan at a time.
+// logs and their lines. Runs on whichever thread calls it, one reading at a time.
 class LabFolderReader
 {
 public:
-    using Delivery = std::function<void(LabScan &&part)>;
+    using Delivery = std::function<void(LabReading &&part)>;
 
     explicit LabFolderReader(QString folder, quint64 generation = 0);
     LabFolderReader(const LabFolderReader &) = delete;
@@ -27,9 +27,9 @@ public:
 
     const QString &folder() const { return m_folder; }
 
-    // One look at the folder: what is new, delivered in parts as it is read, the last part complete.
-    void scan(const Delivery &deliver);
-    // The paths of the logs that the last look listed.
+    // One reading of the folder: what is new, delivered in parts as it is read, the last part complete.
+    void read(const Delivery &deliver);
+    // The paths of the logs that the last reading listed.
     const QStringList &listedLogs() const { return m_listed; }
 
 private:
@@ -39,7 +39,7 @@ private:
         std::optional<QString> unreachable; // as last delivered
     };
 
-    void lookForStoredCopies(LabScan &part, const std::set<LabTestKey> &testsSeen);
+    void lookForStoredCopies(LabReading &part, const std::set<LabTestKey> &testsSeen);
 
     QString m_folder;
     quint64 m_generation;

@@ -1,38 +1,49 @@
 #include "LabFolderWatcher.h"
 
-#include "LabScanWorker.h"
+#include <QFileInfo>
 
-LabFolderWatcher::LabFolderWatcher(QObject *parent) : QObject(parent)
+LabFolderWatcher::LabFolderWatcher(const QString &folder, quint64 generation, std::chrono::milliseconds poll)
+    : m_reader(folder, generation), m_pollInterval(poll)
 {
-    m_thread.setObjectName(QStringLiteral("lab folder"));
-    m_thread.start();
 }
 
-LabFolderWatcher::~LabFolderWatcher()
+void LabFolderWatcher::start()
 {
-    // Deleted on its own thread, which ends with it: its timers and watcher belong there.
-    if (m_worker)
-        m_worker->deleteLater();
-    m_thread.quit();
-    m_thread.wait();
+    // Made here, so that they belong to this thread and their signals are handled on it.
+    m_watcher = new QFileSystemWatcher(this);
+    m_soon = new QTimer(this);
+    m_soon->setSingleShot(true);
+    m_poll = new QTimer(this);
+    m_poll->setInterval(m_pollInterval);
+    connect(m_soon, &QTimer::timeout, this, &LabFolderWatcher::read);
+    connect(m_poll, &QTimer::timeout, this, &LabFolderWatcher::readSoon);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &LabFolderWatcher::readSoon);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &LabFolderWatcher::readSoon);
+    m_poll->start();
+    read();
 }
 
-void LabFolderWatcher::watch(const QString &folder)
+void LabFolderWatcher::readSoon()
 {
-    if (m_worker)
-        m_worker->deleteLater(); // on its own thread, once its look is over
-    m_folder = folder;
-    m_worker = new LabScanWorker(folder, ++m_generation);
-    m_worker->moveToThread(&m_thread);
-    connect(m_worker, &LabScanWorker::scanned, this, [this](const std::shared_ptr<LabScan> &part) {
-        if (part->generation == m_generation)
-            emit scanned(part);
-    });
-    QMetaObject::invokeMethod(m_worker, &LabScanWorker::start, Qt::QueuedConnection);
+    if (m_soon && !m_soon->isActive())
+        m_soon->start(0);
 }
 
-void LabFolderWatcher::lookNow()
+void LabFolderWatcher::read()
 {
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker, &LabScanWorker::lookSoon, Qt::QueuedConnection);
+    m_reader.read(
+        [this](LabReading &&part) { emit partRead(std::make_shared<LabReading>(std::move(part))); });
+    watchWhatIsThere();
+}
+
+void LabFolderWatcher::watchWhatIsThere()
+{
+    // A folder or a log that went away drops out of the watcher; when it is back it is watched again.
+    QStringList paths = m_reader.listedLogs();
+    if (QFileInfo(m_reader.folder()).isDir())
+        paths.append(m_reader.folder());
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    paths.removeIf([&](const QString &path) { return watched.contains(path); });
+    if (!paths.isEmpty())
+        m_watcher->addPaths(paths);
 }

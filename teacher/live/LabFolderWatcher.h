@@ -1,39 +1,42 @@
 #pragma once
 
-#include "LabScan.h"
+#include "LabFolderReader.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
-#include <QString>
-#include <QThread>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
-class LabScanWorker;
-
-// Keeps one results folder read on a thread of its own (LabScanWorker) and hands what it finds to
-// the thread that made this object, so that a slow or vanished network share never holds the
-// window. Parts that a folder no longer watched sends late are dropped.
+// Reads one results folder on the thread it lives on: at once, whenever the system says the folder
+// or one of its logs changed, and every `poll` besides, since a network share does not always say
+// when another computer wrote to it. Changes that come while a reading is under way are taken in
+// by the next one.
 class LabFolderWatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit LabFolderWatcher(QObject *parent = nullptr);
-    ~LabFolderWatcher() override;
+    LabFolderWatcher(const QString &folder, quint64 generation, std::chrono::milliseconds poll);
 
-    // Reads `folder` from now on, from the start of each of its logs.
-    void watch(const QString &folder);
-    const QString &folder() const { return m_folder; }
-    // A look as soon as the reading thread is free, besides the watching and the polling.
-    void lookNow();
+public slots:
+    // Starts the watching and the polling; called on the watcher's own thread.
+    void start();
+    // A reading as soon as the thread is free.
+    void readSoon();
 
 signals:
-    // Each part of each look at the folder, in order.
-    void scanned(std::shared_ptr<LabScan> part);
+    // Each part of each reading, in order; the receiver owns it.
+    void partRead(std::shared_ptr<LabReading> part);
 
 private:
-    QThread m_thread;
-    LabScanWorker *m_worker = nullptr;
-    quint64 m_generation = 0;
-    QString m_folder;
+    void read();
+    void watchWhatIsThere();
+
+    LabFolderReader m_reader;
+    std::chrono::milliseconds m_pollInterval;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_soon = nullptr;
+    QTimer *m_poll = nullptr;
 };

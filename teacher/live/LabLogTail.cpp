@@ -48,16 +48,16 @@ LabLogTail::LabLogTail(QString path) : m_path(std::move(path)) {}
 
 LabLogTail::~LabLogTail() = default;
 
-LabLogTail::Look LabLogTail::look()
+LabLogTail::Change LabLogTail::open()
 {
     release();
     const std::optional<FileStamp> stamp = fileStamp(m_path);
     if (m_known && stamp && *stamp == m_stamp)
-        return Look::Unchanged;
+        return Change::Unchanged;
     auto file = std::make_unique<OrdinaryFile>(m_path);
     const auto unreachable = [&] {
         m_reason = file->reason();
-        return Look::Unreachable;
+        return Change::Unreachable;
     };
     if (!file->isOpen())
         return unreachable();
@@ -72,11 +72,11 @@ LabLogTail::Look LabLogTail::look()
     m_stamp = opened;
     m_known = true;
     if (!restart && wasKnown && opened.size == m_offset)
-        return Look::Unchanged;
+        return Change::Unchanged;
     if (!file->seek(m_offset))
         return unreachable();
     m_file = std::move(file);
-    return restart ? Look::Restarted : Look::Grown;
+    return restart ? Change::Restarted : Change::Grown;
 }
 
 bool LabLogTail::holdsWhatWasRead(OrdinaryFile &file)

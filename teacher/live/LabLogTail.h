@@ -18,7 +18,7 @@ struct LabLogChunk
     qint64 tooLongLine = 0;
 };
 
-// One results log of the lab, read as it grows: each look reads only the bytes after those already
+// One results log of the lab, read as it grows: each reading reads only the bytes after those already
 // taken, so a new line costs the same however long the log has become. Lines are taken whole; a
 // last line without its LF (still being written, or torn) waits for it. A log that shrank, was
 // replaced by another file, or no longer ends its taken part in the bytes that were read there is
@@ -26,12 +26,12 @@ struct LabLogChunk
 class LabLogTail
 {
 public:
-    enum class Look
+    enum class Change
     {
-        Unchanged,   // nothing new since the last look
+        Unchanged,   // nothing new since the last reading
         Grown,       // bytes after the offset to take
         Restarted,   // read again from the start
-        Unreachable, // cannot be looked at now; what was taken stays taken
+        Unreachable, // cannot be read now; what was taken stays taken
     };
 
     explicit LabLogTail(QString path);
@@ -39,20 +39,20 @@ public:
     LabLogTail &operator=(const LabLogTail &) = delete;
     ~LabLogTail();
 
-    Look look();
-    // After a look that was Grown or Restarted: the next whole lines, up to `maxBytes` of them;
+    Change open();
+    // After an open that was Grown or Restarted: the next whole lines, up to `maxBytes` of them;
     // `more` says whether there may be more to take. `maxBytes` must exceed the longest line read.
     LabLogChunk take(qint64 maxBytes, bool &more);
-    // Closes the file until the next look.
+    // Closes the file until the next open.
     void release();
 
-    // Bytes after the offset as of the last look: what is left to take.
+    // Bytes after the offset as of the last open: what is left to take.
     qint64 bytesToTake() const { return m_stamp.size - m_offset; }
     // The log ends in part of a line, which waits for its LF.
     bool waitingLine() const { return m_waiting; }
-    // Why the last look found the log unreachable.
+    // Why the last open found the log unreachable.
     const QString &reason() const { return m_reason; }
-    // When the log was last written, as of the last look (ns since the epoch).
+    // When the log was last written, as of the last open (ns since the epoch).
     qint64 modifiedNs() const { return m_stamp.modifiedNs; }
 
 private:
@@ -62,8 +62,8 @@ private:
 
     QString m_path;
     std::unique_ptr<OrdinaryFile> m_file;
-    FileStamp m_stamp;       // the file as of the last look that reached it
-    bool m_known = false;    // a look has reached it
+    FileStamp m_stamp;       // the file as of the last open that reached it
+    bool m_known = false;    // an open has reached it
     qint64 m_offset = 0;     // bytes taken: every line before it is whole
     qint64 m_lines = 0;      // lines taken
     QByteArray m_signature;  // the last bytes before the offset, to see that they are still there

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-void LabResults::take(LabScan &&part)
+void LabResults::take(LabReading &&part)
 {
     if (part.complete || part.folderProblem)
         m_folderProblem = part.folderProblem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabScan.h"
+#include "LabReading.h"
 #include "RunFilter.h"
 #include "TestStatistics.h"
 
@@ -31,8 +31,8 @@ public:
         std::optional<std::size_t> lastShown; // the last run that passes the filter
     };
 
-    // Takes in one part of a scan of the folder.
-    void take(LabScan &&part);
+    // Takes in one part of a reading of the folder.
+    void take(LabReading &&part);
     void setFilter(RunFilter filter);
     const RunFilter &filter() const { return m_filter; }
 

@@ -42,15 +42,16 @@ QPushButton *button(const char *name, QWidget *parent)
 } // namespace
 
 LabTab::LabTab(TeacherServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_refresh(new QTimer(this)), m_folderCaption(new QLabel(this)),
-      m_folder(new QLabel(this)), m_chooseFolder(button("labChooseFolder", this)),
-      m_testCaption(new QLabel(this)), m_test(new QComboBox(this)), m_classCaption(new QLabel(this)),
-      m_class(new QComboBox(this)), m_sinceOn(new QCheckBox(this)),
-      m_since(new QDateEdit(QDate::currentDate(), this)), m_exportPage(button("labExportPage", this)),
-      m_exportWorkbook(button("labExportWorkbook", this)), m_exportCsv(button("labExportCsv", this)),
-      m_openInBrowser(button("labOpenInBrowser", this)), m_views(new QTabWidget(this)), m_now(new LabNowView),
-      m_journal(new LabJournalView), m_questions(new LabQuestionsView), m_classes(new LabClassesView),
-      m_status(new QLabel(this)), m_progress(new QProgressBar(this))
+    : QWidget(parent), m_services(services), m_reading(services.folderPoll), m_refresh(new QTimer(this)),
+      m_folderCaption(new QLabel(this)), m_folder(new QLabel(this)),
+      m_chooseFolder(button("labChooseFolder", this)), m_testCaption(new QLabel(this)),
+      m_test(new QComboBox(this)), m_classCaption(new QLabel(this)), m_class(new QComboBox(this)),
+      m_sinceOn(new QCheckBox(this)), m_since(new QDateEdit(services.clock.currentDate(), this)),
+      m_exportPage(button("labExportPage", this)), m_exportWorkbook(button("labExportWorkbook", this)),
+      m_exportCsv(button("labExportCsv", this)), m_openInBrowser(button("labOpenInBrowser", this)),
+      m_views(new QTabWidget(this)), m_now(new LabNowView), m_journal(new LabJournalView),
+      m_questions(new LabQuestionsView), m_classes(new LabClassesView), m_status(new QLabel(this)),
+      m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("labTab"));
     m_folder->setObjectName(QStringLiteral("labFolder"));
@@ -100,7 +101,7 @@ LabTab::LabTab(TeacherServices &services, QWidget *parent)
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(RefreshMs);
     connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
-    connect(&m_watcher, &LabFolderWatcher::scanned, this, &LabTab::take);
+    connect(&m_reading, &LabReadingThread::partRead, this, &LabTab::take);
     connect(m_test, &QComboBox::currentIndexChanged, this, &LabTab::applyFilters);
     connect(m_class, &QComboBox::currentTextChanged, this, &LabTab::applyFilters);
     connect(m_sinceOn, &QCheckBox::toggled, this, &LabTab::applyFilters);
@@ -159,11 +160,11 @@ void LabTab::watch(const QString &folder)
     m_results = LabResults();
     applyFilters();
     m_folder->setText(QDir::toNativeSeparators(folder));
-    m_watcher.watch(folder);
+    m_reading.watch(folder);
     refresh();
 }
 
-void LabTab::take(const std::shared_ptr<LabScan> &part)
+void LabTab::take(const std::shared_ptr<LabReading> &part)
 {
     const bool reading = !part->complete && part->bytesToRead > 0;
     if (reading)
@@ -274,7 +275,7 @@ void LabTab::refresh()
 void LabTab::chooseFolder()
 {
     const QString folder =
-        m_services.dialogs.folderName(this, LabTexts::ChooseFolderCaption.in(m_language), m_watcher.folder());
+        m_services.dialogs.folderName(this, LabTexts::ChooseFolderCaption.in(m_language), m_reading.folder());
     if (folder.isEmpty())
         return;
     setTeacherResultsFolder(m_services.settings, folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabFolderWatcher.h"
+#include "LabReadingThread.h"
 #include "LabResults.h"
 #include "TeacherTabs.h"
 
@@ -24,7 +24,7 @@ class QThread;
 class QTimer;
 
 // The second tab of the teacher's window: the lab's results, live. The results folder is read as
-// its computers append to it (LabFolderWatcher, on a thread of its own) into a LabResults, and shown
+// its computers append to it (LabReadingThread, on a thread of its own) into a LabResults, and shown
 // as four views of the runs that pass the filters: Now, Journal, Questions and Classes. The page,
 // the workbook and the CSV it exports are talmir-report's, with the same filters.
 class LabTab final : public QWidget
@@ -44,7 +44,7 @@ public:
     const LabResults &results() const { return m_results; }
 
 private:
-    void take(const std::shared_ptr<LabScan> &part);
+    void take(const std::shared_ptr<LabReading> &part);
     void refreshSoon();
     void refresh();
     void retitle();
@@ -67,7 +67,7 @@ private:
     TeacherServices &m_services;
     ToolLanguage m_language = ToolLanguage::Russian;
     LabResults m_results;
-    LabFolderWatcher m_watcher;
+    LabReadingThread m_reading;
     QTimer *m_refresh;
 
     QLabel *m_folderCaption;

@@ -25,6 +25,7 @@ int main(int argc, char **argv)
         return 64;
     }
     FakeTeacherServices fake;
+    fake.clock.date = QDate::currentDate(); // lab_writer writes today's runs
     setTeacherResultsFolder(fake.settings, QString::fromLocal8Bit(argv[1]));
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     TeacherWindow window(fake.services, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeClock.h"
 #include "TeacherResultsFolder.h"
 #include "TeacherServices.h"
 
@@ -81,15 +82,20 @@ public:
     }
 };
 
-// The services of one test: fake dialogs and starter, settings in a scratch folder, and a results
-// folder of the test's own (empty unless the test writes to it), so that no tab reads the user's.
+// The services of one test: fake dialogs and starter, settings in a scratch folder, a results
+// folder of the test's own (empty unless the test writes to it), so that no tab reads the user's,
+// a clock that stands on the lab's day (LabComputer's), and a poll quick enough that a test never
+// waits for it long.
 struct FakeTeacherServices
 {
+    static constexpr std::chrono::milliseconds FolderPoll{20};
+
     QTemporaryDir folder;
     FakeTeacherDialogs dialogs;
     FakeProgramStarter programs;
     QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    TeacherServices services{dialogs, programs, settings};
+    FakeClock clock;
+    TeacherServices services{dialogs, programs, settings, clock, FolderPoll};
 
     FakeTeacherServices() { setTeacherResultsFolder(settings, resultsFolder()); }
     QString resultsFolder() const { return folder.filePath(QStringLiteral("results")); }

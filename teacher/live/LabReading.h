@@ -18,7 +18,7 @@ struct LabRun
     LoggedRun run;
 };
 
-// What one look at the folder found new in one log.
+// What one reading of the folder found new in one log.
 struct LabLogNews
 {
     QString file; // the log's name in the folder
@@ -26,7 +26,7 @@ struct LabLogNews
     bool restarted = false;
     std::vector<LabRun> runs;   // in the order of their lines
     QList<SkippedLine> skipped; // lines that hold no run, in the order of their lines
-    // The log as the look left it.
+    // The log as the reading left it.
     bool waitingLine = false;           // it ends in part of a line, which waits for its LF
     std::optional<QString> unreachable; // why it cannot be read now
     qint64 modifiedNs = 0;              // when it was last written
@@ -35,15 +35,15 @@ struct LabLogNews
 // A test as talmir-report groups runs: its hash and its number of questions.
 using LabTestKey = std::pair<QByteArray, int>;
 
-// What one look at the folder found, delivered in parts while it reads, the last one `complete`.
-struct LabScan
+// What one reading of the folder found, delivered in parts while it reads, the last one `complete`.
+struct LabReading
 {
-    quint64 generation = 0;               // which reader looked: a stale one's parts are dropped
+    quint64 generation = 0;               // which reader read it: a stale one's parts are dropped
     std::optional<QString> folderProblem; // the folder cannot be read: why (what was read stays)
     std::vector<LabLogNews> logs;         // only the logs with news, by name
     // Stored copies found since the last delivery: a test's questions as its file holds them.
     std::vector<std::pair<LabTestKey, QList<StoredQuestion>>> storedCopies;
-    qint64 bytesRead = 0;   // of this look so far
-    qint64 bytesToRead = 0; // of this look, as known at its start
+    qint64 bytesRead = 0;   // of this reading so far
+    qint64 bytesToRead = 0; // of this reading, as known at its start
     bool complete = false;
 };
