@@ -14,6 +14,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import openpyxl
@@ -135,6 +136,17 @@ class ReportWorkbook(unittest.TestCase):
         self.assertEqual(fill(sheet["I2"]), right)
         self.assertEqual(fill(sheet["I5"]), wrong)  # Ержан chose C for B
 
+    def test_the_same_runs_give_the_same_bytes_dated_by_the_newest_run(self):
+        # The newest run finished at 10:04 in UTC+5.
+        self.assertEqual(self.book.properties.created, datetime.datetime(2026, 12, 22, 5, 4))
+        time.sleep(1.1)  # into another second of the clock
+        again = os.path.join(self.folder.name, "again.xlsx")
+        done = subprocess.run([REPORT, self.folder.name, "--xlsx", again, "--lang", "kk"],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(self.path, "rb") as first, open(again, "rb") as second:
+            self.assertEqual(first.read(), second.read())
+
     def test_runs_classes_groups_and_tests(self):
         runs = self.book["Тапсырулар"]
         self.assertEqual(len(rows(runs)), 5)
@@ -188,6 +200,21 @@ class ProtocolWorkbook(unittest.TestCase):
         self.assertEqual(table[1][8:13], [3, 2, 66, 3, 1])
         self.assertEqual(sheet.freeze_panes, "A2")
         self.assertEqual(sheet.auto_filter.ref, "A1:M2")
+
+    def test_the_same_records_give_the_same_bytes_dated_by_the_newest_record(self):
+        with tempfile.TemporaryDirectory() as folder:
+            written = []
+            for name in ["first.xlsx", "second.xlsx"]:
+                path = os.path.join(folder, name)
+                done = subprocess.run([PROTOCOL, RECORD, "--xlsx", path], capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                with open(path, "rb") as workbook:
+                    written.append(workbook.read())
+                time.sleep(1.1)
+            self.assertEqual(written[0], written[1])
+            # The record ended at 10:00, its zone unknown.
+            created = openpyxl.load_workbook(os.path.join(folder, "first.xlsx")).properties.created
+            self.assertEqual(created, datetime.datetime(2026, 12, 22, 10, 0))
 
 
 if __name__ == "__main__":

@@ -325,7 +325,7 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     QCOMPARE(exported("labExportCsv", u"lab.csv"_s), reported(u"--csv"_s, u"lab.csv"_s));
     const QByteArray workbook = exported("labExportWorkbook", u"lab.xlsx"_s);
     QVERIFY(workbook.startsWith("PK"));
-    QCOMPARE(workbook.size(), reported(u"--xlsx"_s, u"lab.xlsx"_s).size());
+    QCOMPARE(workbook, reported(u"--xlsx"_s, u"lab.xlsx"_s));
     QVERIFY(busyShown);
     QVERIFY(doneShown);
 

@@ -16,6 +16,7 @@ constexpr int LastRow = LXW_ROW_MAX - 1;
 constexpr qsizetype MaxTextLength = 32767; // characters in one cell
 constexpr qsizetype MinWidth = 4;
 constexpr qsizetype MaxWidth = 60;
+constexpr qint64 ZipEpoch = 315532800; // 1980-01-01T00:00:00Z, the first moment a zip entry can carry
 
 bool isShownAsQuestionMark(QChar c)
 {
@@ -119,12 +120,22 @@ XlsxSheet &XlsxWorkbook::addSheet(const QString &name, const QString &fullNote)
     return *m_sheets.back();
 }
 
+void XlsxWorkbook::setCreated(const QDateTime &newest)
+{
+    m_created = newest;
+}
+
 std::optional<QByteArray> XlsxWorkbook::close(ToolLanguage language, QString &reason)
 {
     if (!m_workbook) {
         reason = m_folder.isValid() ? QStringLiteral("libxlsxwriter: workbook_new") : m_folder.errorString();
         return std::nullopt;
     }
+    // Left unset, the library would write the clock's second into the workbook.
+    lxw_doc_properties properties{};
+    properties.created = static_cast<time_t>(
+        std::max(m_created.isValid() ? m_created.toSecsSinceEpoch() : qint64(0), ZipEpoch));
+    workbook_set_properties(m_workbook, &properties);
     for (const std::unique_ptr<XlsxSheet> &sheet : m_sheets)
         sheet->finish();
     // A full disk or the file-size limit shows as the system's reason, the rest as the library's.

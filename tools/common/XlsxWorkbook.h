@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,10 @@ public:
     // name already used). `fullNote` is written in its last row when more rows come than a sheet
     // holds, %1 the number left out.
     XlsxSheet &addSheet(const QString &name, const QString &fullNote);
+    // The moment the workbook says it was made: that of the newest data it holds, so that the same
+    // data always gives the same bytes. Unset, or before 1980, it is the start of 1980 (the date
+    // the zip's entries carry).
+    void setCreated(const QDateTime &newest);
     // The workbook's bytes, or none with the reason (in `language` where the system gave one) when
     // it could not be made.
     std::optional<QByteArray> close(ToolLanguage language, QString &reason);
@@ -110,6 +115,7 @@ private:
     lxw_workbook *m_workbook = nullptr;
     std::vector<std::unique_ptr<XlsxSheet>> m_sheets;
     QStringList m_sheetNames;
+    QDateTime m_created;
     lxw_format *m_header = nullptr;
     lxw_format *m_whole = nullptr;
     lxw_format *m_oneDecimal = nullptr;

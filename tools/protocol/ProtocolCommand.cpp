@@ -16,6 +16,7 @@
 #include "XlsxWorkbook.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <memory>
 #include <new>
@@ -73,6 +74,11 @@ public:
     void add(const ProtocolEntry &entry, const QString &file)
     {
         if (m_sheet) {
+            // The record keeps the computer's local time without its zone: taken as UTC, so that
+            // the workbook does not depend on the zone of the computer that reads it.
+            const QDateTime ended(entry.date, entry.end.isValid() ? entry.end : QTime(0, 0), Qt::UTC);
+            if (ended.isValid() && (!m_newest.isValid() || ended > m_newest))
+                m_newest = ended;
             writeProtocolCells(*m_sheet, entry);
             if (!file.isEmpty())
                 m_sheet->text(file);
@@ -121,6 +127,7 @@ public:
     // The workbook's bytes; none, with the reason, when it could not be made.
     std::optional<QByteArray> workbook(ToolLanguage language, QString &reason)
     {
+        m_workbook->setCreated(m_newest);
         return m_workbook->close(language, reason);
     }
 
@@ -134,6 +141,7 @@ private:
     bool m_started = false;
     std::unique_ptr<XlsxWorkbook> m_workbook;
     XlsxSheet *m_sheet = nullptr;
+    QDateTime m_newest; // of the records in the workbook
 };
 
 // The workbook of `rows` written to `path` whole, or said on `err` why not.

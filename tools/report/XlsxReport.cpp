@@ -206,6 +206,20 @@ void writeJournal(XlsxSheet &sheet, const TestStatistics &test, ToolLanguage lan
     }
 }
 
+// The moment the newest of the runs was finished.
+QDateTime newestRun(const QList<TestStatistics> &tests)
+{
+    QDateTime newest;
+    for (const TestStatistics &test : tests) {
+        for (const RunSummary &run : test.runList) {
+            const QDateTime finished = QDateTime::fromString(run.finished, Qt::ISODate);
+            if (finished.isValid() && (!newest.isValid() || finished > newest))
+                newest = finished;
+        }
+    }
+    return newest;
+}
+
 } // namespace
 
 std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLanguage language,
@@ -225,5 +239,6 @@ std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLan
     writeClasses(workbook.addSheet(ClassesSheet.in(language), full), tests, language);
     writeGroups(workbook.addSheet(GroupsSheet.in(language), full), tests, language);
     writeTests(workbook.addSheet(TestsSheet.in(language), full), tests, language);
+    workbook.setCreated(newestRun(tests));
     return workbook.close(language, reason);
 }
