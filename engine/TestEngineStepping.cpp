@@ -37,8 +37,10 @@ void TestEngine::pressNext()
         appendResultsLog();
         if (timed)
             m_controls.setTimerEnabled(false);
-        // A pupil who passed the last question in the minute that shows 0 ran out of nothing.
-        if (timeIsUp && !pastLast)
+        // Time that runs out with the last question on screen ends the test as surely as on any
+        // other; the count stops at 0 as soon as it is reached, so no press of the pupil's own
+        // comes in that minute.
+        if (timeIsUp)
             m_controls.showTimeOver();
     } else {
         Vopros();

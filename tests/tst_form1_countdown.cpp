@@ -1,6 +1,6 @@
 // The minutes box of the timed window, driven through its timer: what the pupil sees tick by
-// tick, a test that ends by itself when its time runs out, with its message, the box frozen
-// afterwards, and ticks that go on behind a modal window.
+// tick, a test that ends by itself when its time runs out, with its message (on the last question
+// too), the box frozen afterwards, and ticks that go on behind a modal window.
 
 #include "WindowFixture.h"
 #include "frmAbout.h"
@@ -22,6 +22,7 @@ private slots:
 
     void minutesBoxBeforeAnyTest();
     void timeRunningOutEndsTheTest();
+    void timeRunningOutOnTheLastQuestionSaysSo();
     void twoDigitMinutesFitTheBox();
     void ticksGoOnBehindAModalWindow();
 
@@ -103,6 +104,36 @@ void TestForm1Countdown::timeRunningOutEndsTheTest()
     QTest::qWait(30);
     QCOMPARE(form->Label4->text(), QStringLiteral("0"));
     QCOMPARE(form->Label3->text(), QStringLiteral(" 3"));
+    QCOMPARE(m_w->fakes.messages.shown.size(), messagesBefore + 1);
+}
+
+// One minute for two questions, the last one on screen with its right option chosen when the
+// minute runs out: the message comes there too, once, and the chosen option counts.
+void TestForm1Countdown::timeRunningOutOnTheLastQuestionSaysSo()
+{
+    Form1 *form = &m_w->show(Edition::Timed);
+    m_w->fakes.openDialog.queue << m_w->home.write(
+        QStringLiteral("t.txt"),
+        testFileBytes(testFileLines(
+            2, {QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("85"), QStringLiteral("1")})));
+    form->mnuOpen->trigger();
+    form->mnuRus->trigger();
+    form->registrationConfirmed();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(form->Option1[0], Qt::LeftButton);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(form->Label3->text(), QStringLiteral(" 2"));
+    QTest::mouseClick(form->Option1[0], Qt::LeftButton);
+    const qsizetype messagesBefore = m_w->fakes.messages.shown.size();
+
+    tick(*form, 60);
+    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    QCOMPARE(m_w->fakes.messages.shown.mid(messagesBefore), QStringList{QStringLiteral("Время вышло")});
+    QVERIFY(form->Command2->isVisible());
+    QCOMPARE(form->engine().state().CorrectCount.value(), 2);
+
+    tick(*form, 120);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(m_w->fakes.messages.shown.size(), messagesBefore + 1);
 }
 
