@@ -2,6 +2,7 @@
 
 #include "LogFileReader.h"
 #include "LogLineReader.h"
+#include "ReadingThreads.h"
 #include "ResultsLogFormat.h"
 #include "StoredTestCopy.h"
 
@@ -13,7 +14,6 @@
 #include <deque>
 #include <future>
 #include <iterator>
-#include <thread>
 
 namespace {
 
@@ -142,7 +142,7 @@ void LabFolderReader::read(const Delivery &deliver)
     // Each chunk is read on a thread of its own as soon as it is taken (a small one, such as the line
     // a computer has just written, on this thread), a few at a time, and taken in in the order of
     // the logs and their lines; every few chunks what was taken in is delivered.
-    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const auto threads = static_cast<std::size_t>(readingThreads());
     constexpr qsizetype SmallChunk = 64 << 10;
     struct Pending
     {

@@ -1,8 +1,7 @@
 #include "ResultsCollection.h"
 
+#include "ReadingThreads.h"
 #include "StoredTestCopy.h"
-
-#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -59,8 +58,7 @@ private:
 QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
 {
     // At most a few batches wait to be joined, so that memory stays within some megabytes.
-    // As many as the processors the report may run on (taskset, a container's limit), up to 8.
-    const auto inFlight = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
+    const auto inFlight = static_cast<std::size_t>(readingThreads());
     // Each batch stays here until it is joined, so that its block is let go of on this thread
     // (LogBlocks reads into a block again once nothing else holds it).
     std::deque<std::pair<LineBatch, std::future<ResultsCollection>>> pending;
