@@ -70,6 +70,7 @@ FUZZ_RUNS=(
     "fuzz_aiken_reader tests/data/convert/aiken 25"
     "fuzz_gift_reader tests/data/convert/gift 25"
     "fuzz_results_log tests/data/results_log 30"
+    "fuzz_line_readers tests/data/results_log 30"
     "fuzz_protocol_reader tests/data 30"
 )
 

@@ -7,6 +7,7 @@
 #include "LogLineReader.h"
 #include "ResultsFolder.h"
 #include "ResultsLogLine.h"
+#include "WrittenLineReader.h"
 
 #include <QFile>
 #include <QTest>
@@ -29,12 +30,21 @@ const QByteArray GoodLine =
     R"("answers":[{"q":2,"right":"C","chosen":null,"correct":false},)"
     R"({"q":1,"right":"E","chosen":"E","correct":true}]})"_ba;
 
-QByteArray edited(const QByteArray &from, const QByteArray &to)
+// The same as the programs lay it out: keys by name, no blanks, no escapes.
+const QByteArray WrittenLine =
+    R"({"answers":[{"chosen":null,"correct":false,"q":3,"right":null},{"chosen":"B","correct":true,"q":2,)"
+    R"("right":"B"},{"chosen":"A","correct":true,"q":1,"right":"A"}],"by_time":false,"correct":2,)"
+    R"("edition":"timed","finished":"2026-12-22T10:00:00+05:00","grade":3,"host":"lab-01","language":"kk",)"
+    R"("percent":66.66666666666667,"pupil":{"class":"9","letter":"А","name":"Айгүл","school":"12"},)"
+    R"("started":"2026-12-22T09:30:00+05:00","test":{"minutes":10,"name":"talmir2005_Тарих.txt",)"
+    R"("questions":3,"sha256":"ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb",)"
+    R"("thresholds":[50,70,85]},"v":1})"_ba;
+
+QByteArray edited(const QByteArray &from, const QByteArray &to, const QByteArray &line = GoodLine)
 {
-    QByteArray line = GoodLine;
     if (!line.contains(from))
-        qFatal("the good line holds no \"%s\"", from.constData());
-    return line.replace(from, to);
+        qFatal("the line holds no \"%s\"", from.constData());
+    return QByteArray(line).replace(from, to);
 }
 
 } // namespace
@@ -51,6 +61,8 @@ private slots:
     void anAnswerIsCorrectByItsLetters();
     void unfitLinesSayWhereAndWhy_data();
     void unfitLinesSayWhereAndWhy();
+    void writtenLayoutFaultsAreNamedAsByTheParser_data();
+    void writtenLayoutFaultsAreNamedAsByTheParser();
     void theReaderIsReusedAfterAFault();
     void linesAreCutWhereverTheBlocksEnd_data();
     void linesAreCutWhereverTheBlocksEnd();
@@ -164,10 +176,19 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     const QByteArray line = log.readAll();
     QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
 
+    // The reader of the programs' own layout takes every line without an escape, into the run
+    // that the JSON parser reads; the reader as a whole gives that run too.
     LogLineReader reader;
     LoggedRun run;
-    const std::optional<LogLineFault> fault = reader.read(line.chopped(1), run);
+    const std::optional<LogLineFault> fault = reader.readAnyJson(line.chopped(1), run);
     QVERIFY2(!fault, fault ? qPrintable(fault->key) : "");
+    LoggedRun written;
+    QCOMPARE(readWrittenLine(line.chopped(1), written), !line.contains('\\'));
+    if (!line.contains('\\'))
+        QVERIFY(written == run);
+    LoggedRun read;
+    QVERIFY(!reader.read(line.chopped(1), read));
+    QVERIFY(read == run);
     QCOMPARE(run.sha256, testFileHash(state).toLatin1());
     QCOMPARE(run.testName, state.FileName);
     QCOMPARE(run.questions, keys.size());
@@ -338,6 +359,78 @@ void TestLogLineReader::unfitLinesSayWhereAndWhy()
     QVERIFY(fault);
     QCOMPARE(fault->kind, kind);
     QCOMPARE(fault->key, key);
+}
+
+// Lines in the programs' layout, or nearly: whatever the reader of that layout takes or leaves, the
+// reader as a whole gives the run or the fault that the JSON parser alone gives.
+void TestLogLineReader::writtenLayoutFaultsAreNamedAsByTheParser_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("holdsARun");
+    QTest::addColumn<LogLineFault::Kind>("kind");
+    QTest::addColumn<QString>("key");
+    using F = LogLineFault;
+    const auto run = [](const char *name, const QByteArray &line) {
+        QTest::newRow(name) << line << true << F::NotJson << QString();
+    };
+    const auto fault = [](const char *name, const QByteArray &line, F::Kind kind, const QString &key) {
+        QTest::newRow(name) << line << false << kind << key;
+    };
+    const auto edit = [](const QByteArray &from, const QByteArray &to) {
+        return edited(from, to, WrittenLine);
+    };
+
+    run("as written", WrittenLine);
+    run("a percent with fewer digits", edit("66.66666666666667", "66.666667"));
+    run("a grade written as a fraction", edit(R"("grade":3)", R"("grade":3.0e0)"));
+    run("a hash in capitals", edit("ca978112ca", "CA978112CA"));
+    run("a name with an escape", edit("Айгүл", R"(\u0410йгүл)"));
+    run("blanks after the line", WrittenLine + " \t\r");
+    run("a key more", edit(R"("v":1})", R"("v":1,"room":[1,{"x":null}]})"));
+    run("a byte-order mark", "\xEF\xBB\xBF" + WrittenLine);
+    fault("torn", WrittenLine.chopped(1), F::NotJson, {});
+    fault("not UTF-8", edit("Айгүл", "\xD0\xB9\xD0"), F::NotJson, {});
+    fault("a control character", edit("Айгүл", "Ай\x01гүл"), F::NotJson, {});
+    fault("a number that JSON does not allow", edit(R"("grade":3)", R"("grade":3.)"), F::NotJson, {});
+    fault("a number too big", edit("[50,70,85]", "[50,70,1e999]"), F::NotJson, {});
+    fault("a percent the answers do not give", edit("66.66666666666667", "70"), F::TotalsDisagree,
+          u"percent"_s);
+    fault("a grade the percent does not earn", edit(R"("grade":3)", R"("grade":4)"), F::TotalsDisagree,
+          u"grade"_s);
+    fault("a correct count of a fraction", edit(R"("correct":2,)", R"("correct":2.5,)"), F::BadValue,
+          u"correct"_s);
+    fault("a question twice", edit(R"("q":3)", R"("q":2)"), F::AnswerMissing, u"answers[1].q"_s);
+    fault("answer F", edit(R"("chosen":"B")", R"("chosen":"F")"), F::BadValue, u"answers[1].chosen"_s);
+    fault("no such hour", edit("T09:30", "T25:30"), F::BadValue, u"started"_s);
+    fault("minutes as text", edit(R"("minutes":10)", R"("minutes":"10")"), F::BadValue, u"test.minutes"_s);
+    fault("unknown language", edit(R"("kk")", R"("de")"), F::BadValue, u"language"_s);
+    fault("version 2", edit(R"("v":1})", R"("v":2})"), F::BadVersion, u"v"_s);
+    fault("the hash twice", edit(R"("thresholds")", R"("sha256":"00","thresholds")"), F::DuplicateKey,
+          u"test.sha256"_s);
+}
+
+void TestLogLineReader::writtenLayoutFaultsAreNamedAsByTheParser()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, holdsARun);
+    QFETCH(LogLineFault::Kind, kind);
+    QFETCH(QString, key);
+    LogLineReader reader;
+    LoggedRun parsed;
+    const std::optional<LogLineFault> parserFault = reader.readAnyJson(line, parsed);
+    LoggedRun run;
+    const std::optional<LogLineFault> fault = reader.read(line, run);
+    QCOMPARE(!fault, holdsARun);
+    QCOMPARE(!parserFault, holdsARun);
+    if (holdsARun) {
+        QVERIFY(run == parsed);
+        QCOMPARE(run.answers.size(), 3u);
+        return;
+    }
+    QCOMPARE(fault->kind, kind);
+    QCOMPARE(fault->key, key);
+    QCOMPARE(parserFault->kind, kind);
+    QCOMPARE(parserFault->key, key);
 }
 
 void TestLogLineReader::theReaderIsReusedAfterAFault()

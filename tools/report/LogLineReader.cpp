@@ -1,9 +1,8 @@
 #include "LogLineReader.h"
 
-#include "GradeRule.h"
+#include "LogLineRules.h"
 #include "ResultsLogFormat.h"
-
-#include <QTime>
+#include "WrittenLineReader.h"
 
 #include <simdjson.h>
 
@@ -18,6 +17,7 @@ namespace od = simdjson::ondemand;
 using simdjson::error_code;
 using simdjson::SUCCESS;
 using namespace ResultsLogFormat;
+using namespace LogLineRules;
 
 struct LogLineReader::Parser
 {
@@ -29,65 +29,9 @@ namespace {
 // Deeper than any line the programs write; a key they do not write may hold something nested.
 constexpr std::size_t MaxDepth = 16;
 constexpr QByteArrayView ByteOrderMark{"\xEF\xBB\xBF"};
-// A hand-edited or re-exported percent may be written with fewer digits than the programs write.
-constexpr double PercentTolerance = 1e-6;
-
 constexpr std::string_view nameOf(QLatin1StringView key)
 {
     return {key.data(), static_cast<std::size_t>(key.size())};
-}
-
-bool isWhole(double value, double low, double high)
-{
-    return value >= low && value <= high && value == std::floor(value);
-}
-
-bool isHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Two to four digits at `text[at]` as a number, or -1.
-int digitsAt(std::string_view text, std::size_t at, std::size_t count)
-{
-    if (at + count > text.size())
-        return -1;
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
-// The date of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a second
-// and an optional offset ("Z" or "+HH:MM"); invalid when the text is anything else.
-QDate isoDate(std::string_view text)
-{
-    const auto is = [&](std::size_t at, char c) { return at < text.size() && text[at] == c; };
-    if (!is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':'))
-        return {};
-    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-    if (!date.isValid() || !time.isValid())
-        return {};
-    std::size_t at = 19;
-    if (is(at, '.')) {
-        do
-            ++at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9');
-        if (at == 20)
-            return {};
-    }
-    if (at == text.size())
-        return date;
-    if (is(at, 'Z'))
-        return at + 1 == text.size() ? date : QDate();
-    if ((is(at, '+') || is(at, '-')) && at + 6 == text.size() && is(at + 3, ':') &&
-        QTime(digitsAt(text, at + 1, 2), digitsAt(text, at + 4, 2)).isValid())
-        return date;
-    return {};
 }
 
 QString textOf(std::string_view utf8)
@@ -281,9 +225,8 @@ private:
     error_code letter(od::value &value, const Place &place, QLatin1StringView key, char &letter);
     error_code time(od::value &value, QLatin1StringView key, QDate &date, std::string_view &text);
 
-    // The checks that need the whole line: each question once, the totals that follow from the answers.
+    // The check that needs the whole line: each question once.
     void checkAnswers();
-    void checkTotals();
 
     LoggedRun &m_run;
     std::optional<LogLineFault> m_fault;
@@ -428,8 +371,7 @@ error_code LineReading::letter(od::value &value, const Place &place, QLatin1Stri
         letter = 0;
         return SUCCESS;
     }
-    if (token.size() == 3 && token[0] == '"' && token[2] == '"' &&
-        std::find(AnswerLetters.begin(), AnswerLetters.end(), token[1]) != AnswerLetters.end()) {
+    if (token.size() == 3 && token[0] == '"' && token[2] == '"' && isAnswerLetter(token[1])) {
         letter = token[1];
         return SUCCESS;
     }
@@ -441,8 +383,7 @@ error_code LineReading::letter(od::value &value, const Place &place, QLatin1Stri
     letter = 0;
     if (!ok || isNull)
         return SUCCESS;
-    if (text.size() == 1 &&
-        std::find(AnswerLetters.begin(), AnswerLetters.end(), text[0]) != AnswerLetters.end())
+    if (text.size() == 1 && isAnswerLetter(text[0]))
         letter = text[0];
     else
         note(LogLineFault::BadValue, place, key);
@@ -477,12 +418,12 @@ error_code LineReading::topMember(std::size_t index, od::value &value)
         double &total = key == Key::Correct ? m_correct : key == Key::Percent ? m_percent : m_grade;
         if (error_code e = number(value, top, key, total, ok))
             return e;
-        if (ok && key == Key::Percent && !(total >= 0 && total <= 100))
+        if (ok && key == Key::Percent && !isPercent(total))
             note(LogLineFault::BadValue, top, key);
         // "correct" is checked against the questions once they are known.
-        if (ok && key == Key::Grade && !isWhole(total, 2, 5))
+        if (ok && key == Key::Grade && !isGrade(total))
             note(LogLineFault::BadValue, top, key);
-        if (ok && key == Key::Correct && !isWhole(total, 0, MaxQuestionCount))
+        if (ok && key == Key::Correct && !isQuestionCount(total))
             note(LogLineFault::BadValue, top, key);
         return SUCCESS;
     }
@@ -543,14 +484,14 @@ error_code LineReading::testMember(std::size_t index, od::value &value)
     if (key == TestKey::Sha256) {
         if (error_code e = string(value, inTest, key, m_sha256, ok))
             return e;
-        if (ok && (m_sha256.size() != Sha256Digits || !std::all_of(m_sha256.begin(), m_sha256.end(), isHex)))
+        if (ok && !isSha256(m_sha256))
             note(LogLineFault::BadValue, inTest, key);
         return SUCCESS;
     }
     if (key == TestKey::Questions) {
         if (error_code e = number(value, inTest, key, m_questions, ok))
             return e;
-        if (ok && !isWhole(m_questions, 0, MaxQuestionCount))
+        if (ok && !isQuestionCount(m_questions))
             note(LogLineFault::BadValue, inTest, key);
         return SUCCESS;
     }
@@ -646,7 +587,7 @@ error_code LineReading::answer(od::value &value, int index)
             double q = 0;
             if (error_code e = number(member, inAnswer, key, q, isKind))
                 return e;
-            if (isKind && isWhole(q, 1, MaxQuestionCount))
+            if (isKind && isQuestionNumber(q))
                 logged.question = static_cast<int>(q);
             else if (isKind)
                 note(LogLineFault::AnswerMissing, inAnswer, key);
@@ -662,36 +603,12 @@ error_code LineReading::answer(od::value &value, int index)
 
 void LineReading::checkAnswers()
 {
-    const int questions = static_cast<int>(m_questions);
-    std::array<bool, MaxQuestionCount + 1> seen{};
-    for (std::size_t index = 0; index < m_run.answers.size(); ++index) {
-        const int q = m_run.answers[index].question;
-        if (q > questions || seen[static_cast<std::size_t>(q)]) {
-            note(LogLineFault::AnswerMissing, {Key::Answers, static_cast<int>(index)}, AnswerKey::Question);
-            return;
-        }
-        seen[static_cast<std::size_t>(q)] = true;
-    }
-    if (m_run.answers.size() != static_cast<std::size_t>(questions))
+    const std::optional<std::size_t> misplaced =
+        misplacedAnswer(m_run.answers, static_cast<int>(m_questions));
+    if (misplaced && *misplaced < m_run.answers.size())
+        note(LogLineFault::AnswerMissing, {Key::Answers, static_cast<int>(*misplaced)}, AnswerKey::Question);
+    else if (misplaced)
         note(LogLineFault::AnswerMissing, {}, Key::Answers);
-}
-
-void LineReading::checkTotals()
-{
-    const Place top;
-    if (m_correct > m_questions) {
-        note(LogLineFault::BadValue, top, Key::Correct);
-        return;
-    }
-    const auto correct = std::count_if(m_run.answers.begin(), m_run.answers.end(),
-                                       [](const LoggedAnswer &answer) { return answer.correct; });
-    const double percent = GradeRule::percentOf(static_cast<double>(correct), m_questions);
-    if (m_correct != static_cast<double>(correct))
-        note(LogLineFault::TotalsDisagree, top, Key::Correct);
-    else if (std::abs(m_percent - percent) > PercentTolerance)
-        note(LogLineFault::TotalsDisagree, top, Key::Percent);
-    else if (m_grade != GradeRule::gradeOf(percent, m_thresholds[0], m_thresholds[1], m_thresholds[2]))
-        note(LogLineFault::TotalsDisagree, top, Key::Grade);
 }
 
 std::optional<LogLineFault> LineReading::read(od::document &document)
@@ -708,7 +625,7 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
     if (!m_fault)
         checkAnswers();
     if (!m_fault)
-        checkTotals();
+        m_fault = totalsFault(m_run.answers, {m_questions, m_thresholds, m_correct, m_percent, m_grade});
     if (m_fault)
         return m_fault;
 
@@ -736,6 +653,13 @@ LogLineReader::LogLineReader(LogLineReader &&) noexcept = default;
 LogLineReader &LogLineReader::operator=(LogLineReader &&) noexcept = default;
 
 std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run)
+{
+    if (readWrittenLine(line, run))
+        return std::nullopt;
+    return readAnyJson(line, run);
+}
+
+std::optional<LogLineFault> LogLineReader::readAnyJson(QByteArrayView line, LoggedRun &run)
 {
     if (line.size() > MaxLineBytes)
         return LogLineFault{LogLineFault::TooLong, {}};

@@ -29,8 +29,9 @@ struct LogLineFault
     QString key;
 };
 
-// Reads results log lines into runs with simdjson's On-Demand parser, which it keeps from line to
-// line, and checks each against the layout of ResultsLogFormat.h. An answer counts as correct when
+// Reads results log lines into runs and checks each against the layout of ResultsLogFormat.h: a line
+// as the programs write it by readWrittenLine, any other with simdjson's On-Demand parser, which
+// it keeps from line to line and which names what is wrong with a line. An answer counts as correct when
 // its chosen and right answers are known and the same, whatever its "correct" says; a line whose
 // totals do not follow from its answers is skipped, as a hand-edited one would be.
 class LogLineReader
@@ -46,6 +47,8 @@ public:
 
     // Fills `run` from `line` (without its LF), or says why the line does not hold one.
     std::optional<LogLineFault> read(QByteArrayView line, LoggedRun &run);
+    // The same by the JSON parser alone, whatever the layout: what `read` must agree with.
+    std::optional<LogLineFault> readAnyJson(QByteArrayView line, LoggedRun &run);
 
 private:
     struct Parser;

@@ -14,6 +14,8 @@ struct LoggedAnswer
     char right = 0;
     char chosen = 0;
     bool correct = false; // right known and chosen the same; the line's own "correct" is not taken
+
+    bool operator==(const LoggedAnswer &) const = default;
 };
 
 // One finished test as a line of the results log holds it: what the report needs of it.
@@ -33,6 +35,8 @@ struct LoggedRun
     double percent = 0;
     bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question
+
+    bool operator==(const LoggedRun &) const = default;
 };
 
 // How many of `run`'s answers, in the order shown, the pupil reached: a run that the time ended

@@ -1,0 +1,46 @@
+// libFuzzer target: any bytes as a results log, each line read by both of LogLineReader's ways.
+// A line that the reader of the programs' own layout takes must be one that the JSON parser takes
+// too, into the same run to the last bit; and the reader as talmir-report uses it (that layout
+// first, the parser for the rest) names every line's fault exactly as the parser alone does.
+
+#include "LogFileReader.h"
+#include "LogLineReader.h"
+#include "WrittenLineReader.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool sameRun(const LoggedRun &a, const LoggedRun &b)
+{
+    return a == b && std::bit_cast<std::uint64_t>(a.percent) == std::bit_cast<std::uint64_t>(b.percent);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    LogLineReader parser;
+    LogLineReader reader;
+    LoggedRun parsed;
+    LoggedRun written;
+    LoggedRun read;
+    LogLineSplitter splitter(LogLineReader::MaxLineBytes, [&](qint64, QByteArrayView line) {
+        const std::optional<LogLineFault> parserFault = parser.readAnyJson(line, parsed);
+        if (readWrittenLine(line, written) && (parserFault || !sameRun(written, parsed)))
+            std::abort();
+        const std::optional<LogLineFault> fault = reader.read(line, read);
+        if (fault.has_value() != parserFault.has_value())
+            std::abort();
+        if (fault && (fault->kind != parserFault->kind || fault->key != parserFault->key))
+            std::abort();
+        if (!fault && !sameRun(read, parsed))
+            std::abort();
+    });
+    splitter.feed(bytes);
+    splitter.finish();
+    return 0;
+}
