@@ -30,7 +30,7 @@ public:
                                  const QStringList &filters) = 0;
     // The chosen folder, empty when the teacher cancelled.
     virtual QString folderName(QWidget *parent, const QString &caption, const QString &folder) = 0;
-    // `chosenFilter` is set to the filter the teacher chose.
+    // `chosenFilter` comes in as the filter proposed and is set to the one the teacher chose.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                                  const QStringList &filters, QString &chosenFilter) = 0;
     // A question with Yes and No, and Cancel when `cancellable`.

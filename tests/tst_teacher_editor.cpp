@@ -188,6 +188,55 @@ private slots:
         QVERIFY2(m_fake->dialogs.told[0].contains(told), qPrintable(m_fake->dialogs.told[0]));
     }
 
+    // A question bank holds more than the editor shows; saving into it says what would be lost and
+    // offers a new file first.
+    void savingABankSaysWhatItWouldLose_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("bankKept");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a new file, the offer") << Answer::Yes << true << true;
+        QTest::newRow("the bank replaced") << Answer::No << false << true;
+        QTest::newRow("cancelled") << Answer::Cancel << true << false;
+    }
+    void savingABankSaysWhatItWouldLose()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, bankKept);
+        QFETCH(bool, saved);
+        const QString bank = scratch(u"bank.gift"_s);
+        const QByteArray original = fileBytes(dataFile("bank.gift"));
+        writeAll(bank, original);
+        QVERIFY(m_editor->openFile(bank));
+        QCOMPARE(questionsAsText(),
+                 (QStringList{u"Столица Казахстана? | Алматы, Астана, Шымкент, -, - | 1"_s,
+                              u"Самая длинная река Казахстана? | Иртыш, Урал, Или, -, - | 0"_s}));
+        typeText(question()->questionText(), u"!"_s);
+        m_fake->dialogs.answers.push_back(answer);
+        m_fake->dialogs.saveFileNames.push_back(scratch(u"new.gift"_s));
+        press(Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(m_fake->dialogs.asked.size(), 1);
+        const QString asked = m_fake->dialogs.asked[0];
+        for (const QString &lost :
+             {u"вопросы, которые редактор не открыл: 1 (строки 9)"_s,
+              u"категории ($CATEGORY): 1 (строки 1)"_s, u"комментарии (//): 1 (строки 2)"_s,
+              u"названия вопросов (::…::): 2 (строки 3, 11)"_s, u"отзывы к ответам (#): 2 (строки 4, 5)"_s})
+            QVERIFY2(asked.contains(lost), qPrintable(asked));
+        QCOMPARE(fileBytes(bank) == original, bankKept);
+        QCOMPARE(m_editor->document().isModified(), !saved);
+        if (!saved)
+            return;
+        // What is written now is the editor's own file: the next save asks nothing.
+        const QString written = answer == Answer::Yes ? scratch(u"new.gift"_s) : bank;
+        QCOMPARE(m_editor->filePath(), written);
+        QVERIFY(fileBytes(written).startsWith(u"Столица Казахстана?! {"_s.toUtf8()));
+        typeText(question()->questionText(), u"!"_s);
+        QVERIFY(m_editor->save());
+        QCOMPARE(m_fake->dialogs.asked.size(), 1);
+        QCOMPARE(fileBytes(bank) == original, bankKept);
+    }
+
     void undoAndRedoWalkEverySortOfChange()
     {
         QStringList states{questionsAsText().join(u'\n')};

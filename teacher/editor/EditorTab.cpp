@@ -430,6 +430,7 @@ void EditorTab::newTest()
         return;
     m_path.clear();
     m_format = QuestionFormat::TestFile;
+    m_losses = {};
     m_diskHash.clear();
     m_current = 0;
     m_document.reset(newTestWithOneQuestion());
@@ -461,6 +462,7 @@ bool EditorTab::openFile(const QString &path)
     }
     m_path = QFileInfo(path).absoluteFilePath();
     m_format = opened->format;
+    m_losses = opened->losses;
     m_diskHash = hashOf(*bytes);
     m_current = 0;
     readResults();
@@ -490,7 +492,10 @@ bool EditorTab::saveAs()
     if (proposed.isEmpty())
         proposed =
             QDir::current().filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
-    QString chosenFilter;
+    // The file's own format is proposed: a question bank stays one unless the teacher chooses.
+    QString chosenFilter = filters[m_format == QuestionFormat::Aiken  ? 1
+                                   : m_format == QuestionFormat::Gift ? 2
+                                                                      : 0];
     QString path = m_services.dialogs.saveFileName(this, EditorTexts::SaveTestAs.in(m_language).remove(u'&'),
                                                    proposed, filters, chosenFilter);
     if (path.isEmpty())
@@ -540,6 +545,20 @@ bool EditorTab::confirmTestFile()
 
 bool EditorTab::writeTo(const QString &path, QuestionFormat format)
 {
+    // A question bank is replaced only when the teacher chose to lose what the editor did not open;
+    // the first offer is a new file.
+    if (!m_losses.isEmpty() && QFileInfo(path).absoluteFilePath() == m_path) {
+        const QString text = EditorTexts::SaveWouldLose.in(m_language)
+                                 .arg(QFileInfo(m_path).fileName(), lossesText(m_losses, m_language));
+        switch (m_services.dialogs.ask(this, text, true)) {
+        case TeacherDialogs::Answer::Yes:
+            return saveAs();
+        case TeacherDialogs::Answer::No:
+            break;
+        case TeacherDialogs::Answer::Cancel:
+            return false;
+        }
+    }
     QByteArray bytes;
     QList<int> leftOut;
     if (format == QuestionFormat::TestFile) {
@@ -566,6 +585,7 @@ bool EditorTab::writeTo(const QString &path, QuestionFormat format)
     }
     m_path = absolute;
     m_format = format;
+    m_losses = {}; // the file holds what the editor wrote
     m_diskHash = hashOf(bytes);
     m_document.markSaved();
     refresh(); // the figures of this very file, if pupils took it before

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BankLosses.h"
 #include "Conversion.h"
 #include "PupilResults.h"
 #include "TeacherTabs.h"
@@ -92,6 +93,7 @@ private:
     int m_current = -1;
     QString m_path;
     QuestionFormat m_format = QuestionFormat::TestFile;
+    BankLosses m_losses;   // what saving into the opened bank would lose
     QByteArray m_diskHash; // of the file as it was opened or last saved, to see it changed on disk
     PupilResults m_results;
     QList<std::optional<QuestionFigures>> m_figures; // per question

@@ -159,6 +159,29 @@ inline constexpr ToolText ChangedOnDisk{
     u"Файл «%1» изменился на диске после того, как был открыт. Заменить его?",
     u"\"%1\" has changed on disk since it was opened. Replace it?",
     u"«%1» файлы ашылғаннан кейін дискіде өзгерді. Оны ауыстыру керек пе?"};
+inline constexpr ToolText SaveWouldLose{
+    u"В файле «%1» есть то, чего нет в редакторе:\n%2\nСохранение в этот файл всё это удалит. Сохранить тест "
+    u"в новый файл? («Нет» — заменить «%1» и потерять перечисленное.)",
+    u"\"%1\" holds what the editor does not:\n%2\nSaving into this file would lose all of it. Save the test "
+    u"into a new file? (No replaces \"%1\" and loses the above.)",
+    u"«%1» файлында редакторда жоқ нәрселер бар:\n%2\nОсы файлға сақтау олардың бәрін өшіреді. Тестті жаңа "
+    u"файлға сақтау керек пе? («Жоқ» — «%1» файлын ауыстырып, аталғанды жоғалту.)"};
+inline constexpr ToolText LostPart{u"— %1: %2 (строки %3)", u"— %1: %2 (lines %3)", u"— %1: %2 (%3-жолдар)"};
+inline constexpr ToolText LostQuestions{u"вопросы, которые редактор не открыл",
+                                        u"questions the editor did not open", u"редактор ашпаған сұрақтар"};
+inline constexpr ToolText LostCategories{u"категории ($CATEGORY)", u"categories ($CATEGORY)",
+                                         u"санаттар ($CATEGORY)"};
+inline constexpr ToolText LostComments{u"комментарии (//)", u"comments (//)", u"түсініктемелер (//)"};
+inline constexpr ToolText LostTitles{u"названия вопросов (::…::)", u"question titles (::…::)",
+                                     u"сұрақ атаулары (::…::)"};
+inline constexpr ToolText LostFeedback{u"отзывы к ответам (#)", u"answer feedback (#)",
+                                       u"жауаптарға пікірлер (#)"};
+inline constexpr ToolText LostFormatMarks{u"пометки формата ([html], [markdown] …)",
+                                          u"format marks ([html], [markdown] …)",
+                                          u"пішім белгілері ([html], [markdown] …)"};
+inline constexpr ToolText LostMissingWords{u"ответы посреди текста вопроса (станут «_____»)",
+                                           u"answers amid a question's text (they become \"_____\")",
+                                           u"сұрақ мәтінінің ортасындағы жауаптар («_____» болады)"};
 inline constexpr ToolText CannotSave{u"Файл «%1» не сохранён: %2", u"\"%1\" was not saved: %2",
                                      u"«%1» сақталмады: %2"};
 inline constexpr ToolText QuestionsLeftOut{u"Не записаны вопросы без правильного ответа: %1",

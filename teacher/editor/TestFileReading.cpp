@@ -112,6 +112,7 @@ void takeQuestions(const QuestionBank &bank, ToolLanguage language, OpenedTest &
         if (answers < FirstOmissibleOption || answers > OptionCount) {
             opened.notes.append(EditorTexts::AtLine.in(language).arg(question.question.line) +
                                 EditorTexts::AnswerCountLeftOut.in(language).arg(answers));
+            opened.losses.skippedQuestions.append(question.question.line);
             continue;
         }
         EditorQuestion edited;
@@ -126,6 +127,10 @@ void takeQuestions(const QuestionBank &bank, ToolLanguage language, OpenedTest &
         edited.right = int(question.right);
         opened.test.questions.append(edited);
     }
+    for (const LineRemark &skipped : bank.skipped)
+        opened.losses.skippedQuestions.append(skipped.line);
+    std::sort(opened.losses.skippedQuestions.begin(), opened.losses.skippedQuestions.end());
+    opened.losses.leftBehind = bank.leftBehind;
     for (const QList<LineRemark> *remarks : {&bank.skipped, &bank.doubtful})
         for (const LineRemark &remark : *remarks)
             opened.notes.append(EditorTexts::AtLine.in(language).arg(remark.line) + remark.in(language));

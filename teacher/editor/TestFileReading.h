@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BankLosses.h"
 #include "Conversion.h"
 #include "EditorTest.h"
 
@@ -17,6 +18,7 @@ struct OpenedTest
     // What did not come over into the editor, one line each ("line 12: ..."): skipped questions,
     // lines that are no question, trailer values out of range.
     QStringList notes;
+    BankLosses losses; // of an Aiken or GIFT file
 };
 
 // Reads the bytes of `fileName` (its name tells the edition: "talmir23_..." untimed). Nothing when

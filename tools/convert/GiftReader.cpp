@@ -125,12 +125,14 @@ public:
             if (close < 0)
                 return skip(ConvertTexts::GiftTitleNotClosed);
             start = close + 2;
+            leave(LeftBehind::Kind::Title, 0);
         }
         while (start < all.size() && all[start].isSpace())
             ++start;
         bool html = false;
         if (const QRegularExpressionMatch prefix = FormatPrefix.match(all.sliced(start)); prefix.hasMatch()) {
             html = prefix.captured(1) == u"html";
+            leave(LeftBehind::Kind::FormatMark, start);
             start += prefix.capturedLength();
         }
         const QStringView body = all.sliced(start);
@@ -151,27 +153,40 @@ public:
 
         Question question;
         QString questionText = text(body.first(open), html, m_block.firstLine());
-        if (const QString tail = text(after, html, m_block.lineAt(start + close + 1)); !tail.isEmpty())
+        if (const QString tail = text(after, html, m_block.lineAt(start + close + 1)); !tail.isEmpty()) {
             questionText = (questionText + u' ' + Blank + u' ' + tail).trimmed();
+            leave(LeftBehind::Kind::MissingWord, start + open);
+        }
         question.question = {questionText, m_block.firstLine()};
         for (const Answer &answer : *answers) {
             if (answer.right)
                 question.right = question.answers.size();
             const qsizetype feedback = findUnescaped(answer.text, u"#");
+            if (feedback >= 0)
+                leave(LeftBehind::Kind::Feedback, answer.offset + feedback);
             QStringView answerText = (feedback < 0 ? answer.text : answer.text.first(feedback)).trimmed();
             // An answer may have a format of its own; else it has the question's.
             bool answerHtml = html;
             if (const QRegularExpressionMatch prefix = FormatPrefix.match(answerText); prefix.hasMatch()) {
                 answerHtml = prefix.captured(1) == u"html";
                 answerText = answerText.sliced(prefix.capturedLength());
+                leave(LeftBehind::Kind::FormatMark, answer.offset);
             }
             const int line = m_block.lineAt(answer.offset);
             question.answers.append({text(answerText, answerHtml, line), line});
         }
         m_bank.questions.append(std::move(question));
+        m_bank.leftBehind += m_leftBehind;
     }
 
 private:
+    // What the question kept does not hold; said only when the question is kept, since a skipped
+    // question is said whole.
+    void leave(LeftBehind::Kind kind, qsizetype offset)
+    {
+        m_leftBehind.append({kind, m_block.lineAt(offset)});
+    }
+
     // The answers between the braces, or nothing when they are not one right and some wrong ones.
     std::optional<QList<Answer>> readAnswers(QStringView inside, qsizetype offset)
     {
@@ -238,11 +253,22 @@ private:
 
     const JoinedBlock &m_block;
     QuestionBank &m_bank;
+    QList<LeftBehind> m_leftBehind;
 };
+
+bool isComment(QStringView line)
+{
+    return line.startsWith(u"//");
+}
+
+bool isCategory(QStringView line)
+{
+    return line.startsWith(u"$CATEGORY:", Qt::CaseInsensitive);
+}
 
 bool passedOver(QStringView line)
 {
-    return line.startsWith(u"//") || line.startsWith(u"$CATEGORY:", Qt::CaseInsensitive);
+    return isComment(line) || isCategory(line);
 }
 
 } // namespace
@@ -279,10 +305,15 @@ QuestionBank readGift(const QList<QStringView> &lines)
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = cleanText(lines[i]); // a line of control characters is a blank one
+        const int lineNo = static_cast<int>(i + 1);
         if (line.isEmpty())
             endBlock();
-        else if (!passedOver(line))
-            block.append(static_cast<int>(i + 1), line);
+        else if (isComment(line))
+            bank.leftBehind.append({LeftBehind::Kind::Comment, lineNo});
+        else if (isCategory(line))
+            bank.leftBehind.append({LeftBehind::Kind::Category, lineNo});
+        else
+            block.append(lineNo, line);
     }
     endBlock();
     return bank;

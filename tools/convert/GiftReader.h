@@ -11,7 +11,8 @@
 // and the [html], [moodle], [plain] and [markdown] prefixes are passed over. A question ends at a
 // blank line; its lines are joined with blanks. Text on both sides of the answers (Moodle's
 // "missing word") gets "_____" where the answers stood. Every other kind of question is skipped
-// with the reason.
+// with the reason. What a kept question does not hold (its title, feedback, format marks) and the
+// comment and category lines are listed in the bank's `leftBehind`.
 QuestionBank readGift(const QList<QStringView> &lines);
 
 // The characters that a backslash before them makes plain text in GIFT.

@@ -52,11 +52,29 @@ struct LineRemark
     }
 };
 
+// A part of a question file that the questions read from it do not hold, so that writing them
+// back loses it.
+struct LeftBehind
+{
+    enum class Kind
+    {
+        Category,    // a "$CATEGORY:" line
+        Comment,     // a "//" line
+        Title,       // a question's "::title::"
+        Feedback,    // an answer's "#feedback"
+        FormatMark,  // "[html]", "[markdown]" ... before a text
+        MissingWord, // answers inside the question's text, which becomes "_____"
+    };
+    Kind kind = Kind::Comment;
+    int line = 0;
+};
+
 struct QuestionBank
 {
     QList<Question> questions;
-    QList<LineRemark> skipped;  // questions left out
-    QList<LineRemark> doubtful; // in questions kept: a text that may not read as the teacher meant
+    QList<LineRemark> skipped;    // questions left out
+    QList<LineRemark> doubtful;   // in questions kept: a text that may not read as the teacher meant
+    QList<LeftBehind> leftBehind; // of the questions kept, and the lines between them
 };
 
 // A question or answer text as the writers take it: one line, without control characters

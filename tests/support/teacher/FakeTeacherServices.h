@@ -17,7 +17,7 @@ public:
     std::deque<QString> openFileNames; // answered in order; empty: cancelled
     std::deque<QString> saveFileNames; // answered in order; empty: cancelled
     std::deque<QString> folderNames;   // answered in order; empty: cancelled
-    QString saveFilter;                // the filter the teacher "chose"; empty: the first offered
+    QString saveFilter;                // the filter the teacher "chose"; empty: the one proposed
     std::deque<Answer> answers;        // answered in order; empty: Cancel
     QStringList asked;                 // every question asked
     QStringList told;                  // every message shown
@@ -32,7 +32,10 @@ public:
                          QString &chosenFilter) override
     {
         saveFiltersOffered = filters;
-        chosenFilter = saveFilter.isEmpty() && !filters.isEmpty() ? filters.first() : saveFilter;
+        if (!saveFilter.isEmpty())
+            chosenFilter = saveFilter;
+        else if (chosenFilter.isEmpty() && !filters.isEmpty())
+            chosenFilter = filters.first();
         return take(saveFileNames);
     }
     Answer ask(QWidget *, const QString &text, bool) override
