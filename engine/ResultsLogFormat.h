@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultsFolderLayout.h"
 #include "TestFileFormat.h"
 
 #include <QLatin1StringView>
@@ -7,13 +8,11 @@
 
 #include <array>
 
-// The layout of the results folder and of a line of its logs. Both programs write it and
-// talmir-report reads it, so each name is written here once.
+// The layout of the results folder (ResultsFolderLayout, beneath the engine) and of a line of its
+// logs. Both programs write it and talmir-report reads it, so each name is written here once.
 //
-// The folder holds one log per computer and account, "<host>-<account>.jsonl" (logName; earlier
-// logs are "<host>.jsonl"), and "tests/<sha256>.txt", the bytes of every test a line refers to. A line is one
-// JSON object (UTF-8, ended by LF) with these keys; the programs write the keys of each object in the order
-// of their names.
+// A line is one JSON object (UTF-8, ended by LF) with these keys; the programs write the keys of
+// each object in the order of their names.
 namespace ResultsLogFormat {
 
 inline constexpr int Version = 1;
@@ -77,21 +76,10 @@ inline constexpr char answerLetter(int option)
 inline constexpr int MaxQuestionCount = TestFileFormat::MaxQuestionCount;
 inline constexpr int Sha256Digits = 64;
 
-inline constexpr QLatin1StringView LogSuffix{".jsonl"};
-inline constexpr QLatin1StringView LogPattern{"*.jsonl"};
-inline constexpr QLatin1StringView TestsFolder{"tests"};
-
-// The log of the account `account` on the computer `host`, both already fit for a file name
-// (ResultsFolder::logFileName makes them so).
-inline QString logName(const QString &host, const QString &account)
-{
-    return host + u'-' + account + LogSuffix;
-}
-
-// The stored copy of the test whose bytes hash to `sha256`, inside the tests folder.
-inline QString testCopyName(const QString &sha256)
-{
-    return sha256 + QLatin1StringView(".txt");
-}
+using ResultsFolderLayout::logName;
+using ResultsFolderLayout::LogPattern;
+using ResultsFolderLayout::LogSuffix;
+using ResultsFolderLayout::testCopyName;
+using ResultsFolderLayout::TestsFolder;
 
 } // namespace ResultsLogFormat

@@ -1,6 +1,6 @@
 #include "ResultsFolder.h"
 
-#include "ResultsLogFormat.h"
+#include "ResultsFolderLayout.h"
 #include "XdgFolders.h"
 
 #include <QDir>
@@ -96,7 +96,7 @@ QString logFileName(const QString &host, const QString &account)
 {
     // The account keeps no hyphen, so the name's last hyphen always parts the two: "pc" with the
     // account "07-x" and "pc-07" with "x" write two logs, not one.
-    return ResultsLogFormat::logName(fileNamePart(host, true), fileNamePart(account, false));
+    return ResultsFolderLayout::logName(fileNamePart(host, true), fileNamePart(account, false));
 }
 
 } // namespace ResultsFolder

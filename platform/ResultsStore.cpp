@@ -4,7 +4,7 @@
 #include "ExclusiveAppend.h"
 #include "OrdinaryFile.h"
 #include "PrivateFolders.h"
-#include "ResultsLogFormat.h"
+#include "ResultsFolderLayout.h"
 
 #include <QFile>
 #include <QUuid>
@@ -114,12 +114,12 @@ ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray
     }
 
     ResultsStoreResult result;
-    const QString testsPath = place.folder + u'/' + ResultsLogFormat::TestsFolder;
+    const QString testsPath = place.folder + u'/' + ResultsFolderLayout::TestsFolder;
     if (const std::optional<FolderFailure> failure = makeFolders(testsPath)) {
         result.copy = StoreFailure{failure->folder, failure->reason};
     } else {
         const Descriptor tests(openFolderHere(testsPath));
-        const QString name = ResultsLogFormat::testCopyName(testHash);
+        const QString name = ResultsFolderLayout::testCopyName(testHash);
         if (tests.get() < 0)
             result.copy = systemFailure(testsPath);
         else
