@@ -63,7 +63,9 @@ inline constexpr ToolText TimedEdition{u"talmir2005, с ограничением
 inline constexpr ToolText UntimedEdition{u"talmir23, без ограничения времени", u"talmir23, untimed",
                                          u"talmir23, уақыт шектеуінсіз"};
 inline constexpr ToolText MinutesLabel{u"Минут на тест", u"Minutes for the test", u"Тестке минут"};
+// A 3 and a 4 from their value on, a 5 only above its value, as the grading sentence counts them.
 inline constexpr ToolText ThresholdLabel{u"%1 — от, %", u"%1 from, %", u"%1 — бастап, %"};
+inline constexpr ToolText AboveThresholdLabel{u"%1 — больше, %", u"%1 above, %", u"%1 — жоғары, %"};
 inline constexpr ToolText ThresholdName{u"Процент для оценки %1", u"Percent for the grade %1",
                                         u"%1 бағасына пайыз"};
 inline constexpr ToolText KazakhPlacementSwitch{

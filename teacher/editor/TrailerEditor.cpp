@@ -113,7 +113,9 @@ void TrailerEditor::setLanguage(ToolLanguage language)
     m_minutesLabel->setText(EditorTexts::MinutesLabel.in(language));
     m_minutes->setAccessibleName(EditorTexts::MinutesLabel.in(language));
     for (int i = 0; i < ThresholdCount; ++i) {
-        m_thresholdLabels[i]->setText(EditorTexts::ThresholdLabel.in(language).arg(i + 3));
+        const ToolText &label =
+            i + 1 < ThresholdCount ? EditorTexts::ThresholdLabel : EditorTexts::AboveThresholdLabel;
+        m_thresholdLabels[i]->setText(label.in(language).arg(i + 3));
         m_thresholds[i]->setAccessibleName(EditorTexts::ThresholdName.in(language).arg(i + 3));
     }
     m_placement->setText(EditorTexts::KazakhPlacementSwitch.in(language));
