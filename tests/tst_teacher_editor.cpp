@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -329,6 +331,29 @@ private slots:
         QVERIFY(saved.contains(u"Сөз Әлем?"_s.toUtf8()));
         QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).loads, true);
         QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
+    }
+
+    void newTestIsSavedWhereTheTeacherLastWorkedOrInTheDocuments()
+    {
+        // Started from the menu, the current folder is the package's, which the teacher cannot write.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QVERIFY(firstFolder != QDir::currentPath());
+        QVERIFY(!m_editor->saveAs()); // cancelled
+        QCOMPARE(QFileInfo(m_fake->dialogs.saveProposed).absolutePath(), firstFolder);
+        QVERIFY(QFileInfo(m_fake->dialogs.saveProposed).fileName().startsWith(u"talmir2005_"_s));
+        trigger("open");
+        QCOMPARE(m_fake->dialogs.openFolder, firstFolder);
+
+        // After a test opened in a folder, a new test is offered that folder, at the next start too.
+        const QString lesson = scratch(u"lesson"_s);
+        QVERIFY(QDir().mkpath(lesson));
+        QVERIFY(QFile::copy(dataFile("talmir2005_kazakh.txt"), lesson + u"/talmir2005_kazakh.txt"_s));
+        QVERIFY(m_editor->openFile(lesson + u"/talmir2005_kazakh.txt"_s));
+        TeacherWindow again(m_fake->services, {});
+        auto *editor = again.findChild<EditorTab *>();
+        QVERIFY(!editor->saveAs());
+        QCOMPARE(QFileInfo(m_fake->dialogs.saveProposed).absolutePath(), lesson);
     }
 
     void placementCharactersMeantAsThemselvesAreKept()

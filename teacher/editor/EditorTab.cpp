@@ -32,6 +32,7 @@ using Severity = CheckProblem::Severity;
 namespace {
 
 const QString RecentKey = QStringLiteral("editor/recent");
+const QString LastFolderKey = QStringLiteral("editor/lastFolder");
 constexpr int RecentCount = 8;
 constexpr int ListTextLength = 48;
 
@@ -440,9 +441,8 @@ void EditorTab::openChosen()
 {
     if (!mayDiscardChanges())
         return;
-    const QString folder = m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
     const QString path = m_services.dialogs.openFileName(
-        this, EditorTexts::OpenTest.in(m_language).remove(u'&'), folder,
+        this, EditorTexts::OpenTest.in(m_language).remove(u'&'), chooserFolder(),
         {EditorTexts::OpenFilter.in(m_language), EditorTexts::AllFiles.in(m_language)});
     if (!path.isEmpty())
         openFile(path);
@@ -490,8 +490,8 @@ bool EditorTab::saveAs()
     const QString program = programName(m_document.test().edition) + u'_';
     QString proposed = m_path;
     if (proposed.isEmpty())
-        proposed =
-            QDir::current().filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
+        proposed = QDir(chooserFolder())
+                       .filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
     // The file's own format is proposed: a question bank stays one unless the teacher chooses.
     QString chosenFilter = filters[m_format == QuestionFormat::Aiken  ? 1
                                    : m_format == QuestionFormat::Gift ? 2
@@ -600,8 +600,23 @@ bool EditorTab::writeTo(const QString &path, QuestionFormat format)
     return true;
 }
 
+QString EditorTab::chooserFolder() const
+{
+    // Started from the menu the program's current folder is the package's, which the teacher's
+    // account cannot write: a new test starts where the teacher last opened or saved one, or in
+    // the documents folder.
+    if (!m_path.isEmpty())
+        return QFileInfo(m_path).absolutePath();
+    const QString last = m_services.settings.value(LastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void EditorTab::rememberRecent(const QString &path)
 {
+    m_services.settings.setValue(LastFolderKey, QFileInfo(path).absolutePath());
     QStringList recent = m_services.settings.value(RecentKey).toStringList();
     recent.removeAll(path);
     recent.prepend(path);

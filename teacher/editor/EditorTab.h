@@ -84,6 +84,8 @@ private:
 
     bool writeTo(const QString &path, QuestionFormat format);
     bool confirmTestFile();
+    // Where the open and save dialogs start.
+    QString chooserFolder() const;
     void rememberRecent(const QString &path);
 
     TeacherServices &m_services;

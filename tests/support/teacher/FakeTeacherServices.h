@@ -22,16 +22,20 @@ public:
     QStringList asked;                 // every question asked
     QStringList told;                  // every message shown
     QStringList saveFiltersOffered;
+    QString openFolder;   // where the last open dialog started
+    QString saveProposed; // what the last save dialog proposed
 
-    QString openFileName(QWidget *, const QString &, const QString &, const QStringList &) override
+    QString openFileName(QWidget *, const QString &, const QString &folder, const QStringList &) override
     {
+        openFolder = folder;
         return take(openFileNames);
     }
     QString folderName(QWidget *, const QString &, const QString &) override { return take(folderNames); }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QStringList &filters,
+    QString saveFileName(QWidget *, const QString &, const QString &proposed, const QStringList &filters,
                          QString &chosenFilter) override
     {
         saveFiltersOffered = filters;
+        saveProposed = proposed;
         if (!saveFilter.isEmpty())
             chosenFilter = saveFilter;
         else if (chosenFilter.isEmpty() && !filters.isEmpty())
