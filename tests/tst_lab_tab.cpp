@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,11 +93,12 @@ struct LabWindow
             cells.append(table->item(row, column) ? table->item(row, column)->text() : QString());
         return cells;
     }
-    QStringList nowRow(const QString &computer) const
+    // The Now row of a computer and account: pupil, class, test and state.
+    QStringList nowRow(const QString &computer, const QString &account = u"pupil"_s) const
     {
         for (int r = 0; r < now()->rowCount(); ++r) {
-            if (now()->item(r, 0)->text() == computer)
-                return row(now(), r);
+            if (now()->item(r, 0)->text() == computer && now()->item(r, 1)->text() == account)
+                return row(now(), r).mid(2);
         }
         return {};
     }
@@ -120,6 +122,7 @@ private slots:
     void exportsAreTheReportsFilesWithTheSameFilters();
     void otherFolderIsReadAndKept();
     void twoComputersOfTwoAccountsAreFourLogs();
+    void nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts();
 
 private:
     ScratchHome m_home; // the engine's protocol records go here
@@ -133,20 +136,19 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 5).addDays(-1));
     pc02.finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(10, 42));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
-    QCOMPARE(lab.nowRow(u"pc-02-pupil"_s), (QStringList{u"pc-02-pupil"_s, u"Бауыржан"_s, u"9 А"_s,
-                                                        Geography.name, u"finished at 10:42, grade 5"_s}));
+    QCOMPARE(lab.nowRow(u"pc-02"_s),
+             (QStringList{u"Бауыржан"_s, u"9 А"_s, Geography.name, u"finished at 10:42, grade 5"_s}));
     // Yesterday's run is not shown: only when its log was last written.
-    QCOMPARE(lab.nowRow(u"pc-01-pupil"_s).mid(1, 3), (QStringList{QString(), QString(), QString()}));
-    QVERIFY(lab.nowRow(u"pc-01-pupil"_s).last().startsWith(u"last line "_s));
+    QCOMPARE(lab.nowRow(u"pc-01"_s).mid(0, 3), (QStringList{QString(), QString(), QString()}));
+    QVERIFY(lab.nowRow(u"pc-01"_s).last().startsWith(u"last line "_s));
 
     pc01.finish(History, pupil(u"Б"_s, u"Гүлназ"_s), {0, 0, 0, 0}, today(11, 7));
     lab.computer(u"pc-03"_s).finish(Geography, pupil(u"Б"_s, u"Данияр"_s), {0, 0, 0}, today(11, 8));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 3, Patience);
     QTRY_COMPARE_WITH_TIMEOUT(
-        lab.nowRow(u"pc-01-pupil"_s),
-        (QStringList{u"pc-01-pupil"_s, u"Гүлназ"_s, u"9 Б"_s, History.name, u"finished at 11:07, grade 3"_s}),
-        Patience);
-    QCOMPARE(lab.nowRow(u"pc-03-pupil"_s).value(1), u"Данияр"_s);
+        lab.nowRow(u"pc-01"_s),
+        (QStringList{u"Гүлназ"_s, u"9 Б"_s, History.name, u"finished at 11:07, grade 3"_s}), Patience);
+    QCOMPARE(lab.nowRow(u"pc-03"_s).value(0), u"Данияр"_s);
     QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
 }
 
@@ -188,7 +190,7 @@ void TestLabTab::tornLineCountsOnceWhenItsEndComes()
     QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1), Patience);
     const QByteArray line = pc01.lineOf(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(9, 1));
     appendToFile(pc01.logPath(), line.first(100));
-    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01-pupil"_s).value(1), u"Айгүл"_s, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(0), u"Айгүл"_s, Patience);
     QTest::qWait(FewPolls); // while the line waits
     QCOMPARE(lab.runs(), 1);
     QVERIFY(!lab.status().contains(u"skipped"_s));
@@ -350,7 +352,7 @@ void TestLabTab::otherFolderIsReadAndKept()
         .finish(History, pupil(u"А"_s, u"Гүлназ"_s), {0, 0, 2, 4}, today(9, 2));
     lab.fake.dialogs.folderNames.push_back(other.path());
     lab.find<QPushButton>("labChooseFolder")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09-pupil"_s).value(1), u"Гүлназ"_s, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09"_s).value(0), u"Гүлназ"_s, Patience);
     QCOMPARE(lab.find<QLabel>("labFolder")->text(), other.path());
     QCOMPARE(teacherResultsFolder(lab.fake.settings), other.path());
 }
@@ -370,10 +372,10 @@ void TestLabTab::twoComputersOfTwoAccountsAreFourLogs()
     QTRY_VERIFY_WITH_TIMEOUT(lab.shows(4), Patience);
 
     QCOMPARE(lab.now()->rowCount(), 4);
-    QCOMPARE(lab.nowRow(u"pc-01-anna"_s).value(1), u"Айгүл"_s);
-    QCOMPARE(lab.nowRow(u"pc-01-boris"_s).value(1), u"Бауыржан"_s);
-    QCOMPARE(lab.nowRow(u"pc-02-anna"_s).value(1), u"Гүлназ"_s);
-    QCOMPARE(lab.nowRow(u"pc-02-boris"_s).value(1), u"Данияр"_s);
+    QCOMPARE(lab.nowRow(u"pc-01"_s, u"anna"_s).value(0), u"Айгүл"_s);
+    QCOMPARE(lab.nowRow(u"pc-01"_s, u"boris"_s).value(0), u"Бауыржан"_s);
+    QCOMPARE(lab.nowRow(u"pc-02"_s, u"anna"_s).value(0), u"Гүлназ"_s);
+    QCOMPARE(lab.nowRow(u"pc-02"_s, u"boris"_s).value(0), u"Данияр"_s);
     QVERIFY(lab.status().contains(u"Computers: 4"_s));
 
     const auto run = runTool([&](QIODevice &o, QIODevice &e) {
@@ -386,6 +388,37 @@ void TestLabTab::twoComputersOfTwoAccountsAreFourLogs()
     QCOMPARE(tests(jsonReport(lab.tab->results().statistics(false), {}, 0, ToolLanguage::English, false)),
              tests(run.bytes));
     QCOMPARE(tests(run.bytes).size(), 2);
+}
+
+void TestLabTab::nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts()
+{
+    LabWindow lab;
+    const QString folder = lab.folder();
+    const QString longName = u"Айгүл "_s.repeated(60) + u"Нұрланқызы"_s;
+    // A hyphen in the host and in the account, which the log's name writes as "_".
+    LabComputer(folder, u"пк-07"_s, u"9-a"_s)
+        .finish(Geography, pupil(u"А"_s, longName), {1, 0, 3}, today(9, 0));
+    // A log of the older kind, named after the computer alone.
+    const QByteArray older = LabComputer(folder, u"pc-old"_s)
+                                 .lineOf(Geography, pupil(u"Б"_s, u"Данияр"_s), {0, 0, 2}, today(9, 1));
+    appendToFile(folder + u"/pc-old.jsonl"_s, older);
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(2), Patience);
+
+    QCOMPARE(lab.nowRow(u"пк-07"_s, u"9_a"_s).value(0), longName);
+    QCOMPARE(lab.nowRow(u"pc-old"_s, QString()).value(0), u"Данияр"_s);
+    // The journal names the computers as the Now rows do.
+    QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 2, Patience);
+    QCOMPARE((QStringList{lab.journalCell(0, 2), lab.journalCell(1, 2)}),
+             (QStringList{u"пк-07"_s, u"pc-old"_s}));
+
+    // The long name is cut in the middle to a column that fits the screen, and told whole in its tip.
+    int row = 0;
+    while (lab.now()->item(row, 0)->text() != u"пк-07"_s)
+        ++row;
+    QCOMPARE(lab.now()->item(row, 2)->toolTip(), longName);
+    QCOMPARE(lab.now()->textElideMode(), Qt::ElideMiddle);
+    QVERIFY2(lab.now()->horizontalHeader()->sectionSize(2) < 500,
+             qPrintable(QString::number(lab.now()->horizontalHeader()->sectionSize(2))));
 }
 
 QTEST_MAIN(TestLabTab)

@@ -5,6 +5,7 @@
 #include "LabResults.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
+#include "ResultsFolder.h"
 #include "ResultsLogFormat.h"
 #include "TerminalText.h"
 
@@ -16,6 +17,7 @@ namespace {
 enum Column
 {
     ComputerColumn,
+    AccountColumn,
     PupilColumn,
     ClassColumn,
     TestColumn,
@@ -44,6 +46,35 @@ QString stateOf(const LabResults::Log &log, ToolLanguage language)
     return LabTexts::LastLineAt.in(language).arg(written.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
+// The computer and the account of a log, "<host>-<account>.jsonl": the host as its runs give it,
+// as the journal shows it, when a run is shown; the account as its name holds it. A log of the
+// older kind, "<host>.jsonl", has no account.
+std::pair<QString, QString> ownerOf(const QString &file, const LoggedRun *run)
+{
+    const QString name =
+        file.endsWith(ResultsLogFormat::LogSuffix) ? file.chopped(ResultsLogFormat::LogSuffix.size()) : file;
+    if (run) {
+        const QString hostPart = ResultsFolder::logFileName(run->host, QStringLiteral("_"))
+                                     .chopped(ResultsLogFormat::LogSuffix.size() + 2);
+        if (name == hostPart)
+            return {run->host, QString()};
+        if (name.startsWith(hostPart + u'-'))
+            return {run->host, name.mid(hostPart.size() + 1)};
+    }
+    const qsizetype parting = name.lastIndexOf(u'-');
+    if (parting < 0)
+        return {name, QString()};
+    return {name.left(parting), name.mid(parting + 1)};
+}
+
+// A long name or test is cut in the middle, as the editor's question list cuts its texts, and
+// told whole in its tip: the view stays within the screen.
+void setCutCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    setLabCell(table, row, column, text);
+    table->item(row, column)->setToolTip(text);
+}
+
 } // namespace
 
 LabNowView::LabNowView(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
@@ -53,27 +84,28 @@ LabNowView::LabNowView(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
+    horizontalHeader()->setMaximumSectionSize(fontMetrics().averageCharWidth() * 40);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
 }
 
 void LabNowView::refresh(const LabResults &results, ToolLanguage language)
 {
-    setHorizontalHeaderLabels({LabTexts::Computer.in(language), ReportTexts::Pupil.in(language),
-                               ReportTexts::PupilClass.in(language), ReportTexts::TestName.in(language),
-                               LabTexts::State.in(language)});
+    setHorizontalHeaderLabels({LabTexts::Computer.in(language), LabTexts::Account.in(language),
+                               ReportTexts::Pupil.in(language), ReportTexts::PupilClass.in(language),
+                               ReportTexts::TestName.in(language), LabTexts::State.in(language)});
     setRowCount(static_cast<int>(results.logs().size()));
     int row = 0;
     for (const auto &[file, log] : results.logs()) {
-        const QString computer = file.endsWith(ResultsLogFormat::LogSuffix)
-                                     ? file.chopped(ResultsLogFormat::LogSuffix.size())
-                                     : file;
-        setLabCell(this, row, ComputerColumn, terminalText(computer));
         const LoggedRun *run = log.lastShown ? &log.runs[*log.lastShown].run : nullptr;
-        setLabCell(this, row, PupilColumn, run ? terminalText(run->pupilName) : QString());
-        setLabCell(this, row, ClassColumn,
+        const auto [computer, account] = ownerOf(file, run);
+        setCutCell(this, row, ComputerColumn, terminalText(computer));
+        setCutCell(this, row, AccountColumn, terminalText(account));
+        setCutCell(this, row, PupilColumn, run ? terminalText(run->pupilName) : QString());
+        setCutCell(this, row, ClassColumn,
                    run ? terminalText(shownClass(run->pupilClass, run->pupilLetter)) : QString());
-        setLabCell(this, row, TestColumn, run ? terminalText(run->testName) : QString());
+        setCutCell(this, row, TestColumn, run ? terminalText(run->testName) : QString());
         setLabCell(this, row, StateColumn, stateOf(log, language));
         ++row;
     }

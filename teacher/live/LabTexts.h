@@ -39,6 +39,7 @@ inline constexpr ToolText NotOpened{u"Браузер не открылся.", u"
 
 // The Now view.
 inline constexpr ToolText Computer{u"компьютер", u"computer", u"компьютер"};
+inline constexpr ToolText Account{u"учётная запись", u"account", u"тіркелгі"};
 inline constexpr ToolText State{u"состояние", u"state", u"күйі"};
 inline constexpr ToolText FinishedWithGrade{u"закончил в %1, оценка %2", u"finished at %1, grade %2",
                                             u"%1-де аяқтады, бағасы %2"};
