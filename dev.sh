@@ -20,6 +20,7 @@ PACKAGES=(
     desktop-file-utils x11-utils xdotool
     chromium
     libxlsxwriter-dev python3-openpyxl
+    postgresql
 )
 
 install_missing() {

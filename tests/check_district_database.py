@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Two schools' results folders into a throw-away PostgreSQL cluster by talmir-district and back
+into talmir-report, whose figures must be those of talmir-report on the folders themselves.
+
+  check_district_database.py TALMIR_REPORT TALMIR_DISTRICT
+
+The cluster runs on a Unix socket in a temporary folder, with no TCP port, as an unprivileged user
+(nobody when run as root, as CI does), and is stopped however the check ends. Exit status 77 (a
+skip) where PostgreSQL's server is not installed."""
+
+import glob
+import hashlib
+import json
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+REPORT, DISTRICT = sys.argv[1:3]
+STEP_SECONDS = 60
+# As the README's district section reads the lines back.
+READ_BACK = ("copy (select line from talmir.log_lines order by school collate \"C\", log collate \"C\", line_no)"
+             " to stdout with (format csv, delimiter e'\\x01', quote e'\\x02')")
+
+
+def fail(message):
+    sys.stderr.write("FAIL: %s\n" % message)
+    sys.exit(1)
+
+
+def run(command, **options):
+    options.setdefault("stdout", subprocess.PIPE)
+    options.setdefault("stderr", subprocess.PIPE)
+    return subprocess.run(command, timeout=STEP_SECONDS, **options)
+
+
+class Cluster:
+    """initdb and pg_ctl of the newest server installed, as `user` when given."""
+
+    def __init__(self, folder):
+        servers = sorted(glob.glob("/usr/lib/postgresql/*/bin/pg_ctl"))
+        if not servers:
+            print("SKIP: no PostgreSQL server in /usr/lib/postgresql (./dev.sh installs postgresql)")
+            sys.exit(77)
+        self.bin = os.path.dirname(servers[-1])
+        self.folder = folder
+        self.data = os.path.join(folder, "data")
+        self.as_user = []
+        if os.geteuid() == 0:  # the server refuses to run as root
+            nobody = pwd.getpwnam("nobody")
+            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
+            self.as_user = ["setpriv", "--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid,
+                            "--clear-groups", "env", "HOME=" + folder]
+
+    def server(self, *arguments):
+        result = run(self.as_user + [os.path.join(self.bin, arguments[0])] + list(arguments[1:]))
+        if result.returncode != 0:
+            fail("%s: %s" % (arguments[0], (result.stdout + result.stderr).decode(errors="replace")))
+
+    def start(self):
+        self.server("initdb", "--pgdata=" + self.data, "--username=talmir", "--auth=trust",
+                    "--encoding=UTF8", "--locale=C.UTF-8", "--no-sync")
+        self.server("pg_ctl", "--pgdata=" + self.data, "--log=" + os.path.join(self.folder, "server.log"),
+                    "--wait", "--timeout=%d" % STEP_SECONDS, "start",
+                    "--options=-k %s -c listen_addresses= -c fsync=off" % self.folder)
+
+    def stop(self):
+        if os.path.exists(os.path.join(self.data, "postmaster.pid")):
+            run(self.as_user + [os.path.join(self.bin, "pg_ctl"), "--pgdata=" + self.data, "--mode=immediate",
+                                "--wait", "--timeout=%d" % STEP_SECONDS, "stop"])
+
+
+def sql(query):
+    result = run(["psql", "--no-psqlrc", "--quiet", "--tuples-only", "--no-align", "--set=ON_ERROR_STOP=1",
+                  "--command=" + query])
+    if result.returncode != 0:
+        fail("psql: %s" % result.stderr.decode(errors="replace"))
+    return result.stdout.decode()
+
+
+# A test of three questions in the programs' code page, as teachers save them.
+def test_file(title):
+    lines = []
+    for q, key in enumerate("213", 1):
+        lines += [key, "%s %d?" % (title, q), "Алматы", "Астана", "Шымкент", "н", "н"]
+    return ("\r\n".join(lines + ["50", "70", "85", "10"]) + "\r\n").encode("cp1251")
+
+
+def grade(percent):
+    return 2 if percent < 50 else 3 if percent < 70 else 4 if percent <= 85 else 5
+
+
+def run_line(test, name, host, pupil, chosen):
+    """A line as the programs write it (keys by name): `chosen` one letter or "-" per question."""
+    keys = "BAC"
+    answers = [{"chosen": None if c == "-" else c, "correct": c == keys[q], "q": q + 1, "right": keys[q]}
+               for q, c in enumerate(chosen)]
+    correct = sum(answer["correct"] for answer in answers)
+    percent = correct / 3 * 100
+    line = {"answers": answers, "by_time": False, "correct": correct, "edition": "timed",
+            "finished": "2026-12-22T10:00:00+05:00", "grade": grade(percent), "host": host,
+            "language": "kk", "percent": percent, "pupil": pupil, "started": "2026-12-22T09:30:00+05:00",
+            "test": {"minutes": 10, "name": name, "questions": 3,
+                     "sha256": hashlib.sha256(test).hexdigest(), "thresholds": [50, 70, 85]},
+            "v": 1}
+    return (json.dumps(line, ensure_ascii=False, separators=(",", ":"), sort_keys=True) + "\n").encode()
+
+
+def pupil(klass, letter, name):
+    return {"class": klass, "letter": letter, "name": name, "school": "12"}
+
+
+def write(path, data, mode="wb"):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, mode) as file:
+        file.write(data)
+
+
+HISTORY = test_file("Тарих")
+PHYSICS = test_file("Физика")
+TORN = run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "Ә", "Соңғы 😀"), "BAC")
+
+
+def make_schools(root):
+    """Two schools' folders with names of quotes, backslashes, Kazakh letters and emoji; a junk line,
+    a key written twice, a byte-order mark, a torn last line and a pipe in place of a log."""
+    first = os.path.join(root, 'Мектеп "Ақ" \\ 😀')
+    second = os.path.join(root, "Школа №2 'Б'")
+    history = ("talmir2005_Тарих.txt", HISTORY)
+    for folder in (first, second):
+        write(os.path.join(folder, "tests", hashlib.sha256(HISTORY).hexdigest() + ".txt"), HISTORY)
+    write(os.path.join(second, "tests", hashlib.sha256(PHYSICS).hexdigest() + ".txt"), PHYSICS)
+    line = run_line(HISTORY, history[0], "pc-01", pupil("9", "А", 'Ерлан "Қ" \\ Ә'), "BAA")
+    write(os.path.join(first, "pc-01-o'brien.jsonl"),
+          b"\xef\xbb\xbf" + line
+          + run_line(HISTORY, history[0], "pc-01", pupil("9", "а", "Айгүл 😀\tНұр"), "BA-")
+          + b"junk\n"
+          + line.replace(b'"v":1', b'"v":1,"v":1')
+          + TORN[:70])
+    write(os.path.join(first, "кабинет_7-Әсел😀.jsonl"),
+          run_line(HISTORY, history[0], "кабинет 7", pupil("10", "Б", "\\\\server\\Ә\u0001"), "CCC"))
+    write(os.path.join(second, "pc-02-pupil.jsonl"),
+          run_line(HISTORY, history[0], "pc-02", pupil("9", "Б", "Мария <b>"), "BAC")
+          + run_line(PHYSICS, "talmir23_Физика.txt", "pc-02", pupil("11", "В", "Ольга 'Ким'"), "-A-"))
+    os.mkfifo(os.path.join(second, "pc-03-pupil.jsonl"))
+    return first, second
+
+
+def report(arguments, stdin=None):
+    result = run([REPORT, "--json", "--runs"] + arguments, stdin=stdin)
+    return result.returncode, json.loads(result.stdout)
+
+
+def load(school, folder):
+    result = run([DISTRICT, "load", school, folder])
+    return result.returncode, result.stderr.decode()
+
+
+def count(table):
+    return int(sql("select count(*) from talmir.%s" % table))
+
+
+def read_back(out):
+    tests = run([DISTRICT, "tests", out])
+    if tests.returncode != 0:
+        fail("talmir-district tests: %s" % tests.stderr.decode())
+    lines = subprocess.Popen(["psql", "--no-psqlrc", "--command=" + READ_BACK], stdout=subprocess.PIPE)
+    try:
+        return report(["-", out], stdin=lines.stdout)
+    finally:
+        lines.stdout.close()
+        lines.wait(timeout=STEP_SECONDS)
+
+
+def same_figures(schools, out, runs):
+    folder_status, from_folders = report(list(schools))
+    status, from_database = read_back(out)
+    if status != 0 or from_database["skipped"]:
+        fail("the lines read back were not all taken: %s" % from_database["skipped"])
+    if from_database["tests"] != from_folders["tests"]:
+        fail("the figures differ:\n%s\n%s" % (json.dumps(from_folders["tests"], ensure_ascii=False),
+                                              json.dumps(from_database["tests"], ensure_ascii=False)))
+    if sum(test["runs"] for test in from_database["tests"]) != runs:
+        fail("expected %d runs, got %s" % (runs, [test["runs"] for test in from_database["tests"]]))
+
+
+def check(root):
+    first, second = make_schools(os.path.join(root, "schools"))
+    out = os.path.join(root, "from the database")
+    os.mkdir(out)
+    sql("create database district")
+    os.environ["PGDATABASE"] = "district"
+
+    schools = {'Мектеп "Ақ" \\ 😀': first, "Школа №2 'Б'": second}
+    said = ""
+    for school, folder in schools.items():
+        status, told = load(school, folder)
+        said += told
+        # The junk line, the key written twice and the pipe are named; nothing stops the load.
+        if status != 1:
+            fail("load %s: status %d, %s" % (school, status, told))
+    for remark in ("pc-01-o'brien.jsonl:3: rejected: not JSON", 'o\'brien.jsonl:4: rejected: the key "v" written twice',
+                   "pc-03-pupil.jsonl: not an ordinary file"):
+        if remark not in said:
+            fail("not said: %s in\n%s" % (remark, said))
+    if count("log_lines") != 5 or count("rejected_lines") != 2 or count("tests") != 2:
+        fail("loaded %d lines, %d rejected, %d tests" % (count("log_lines"), count("rejected_lines"),
+                                                         count("tests")))
+    if sql("select encode(bytes, 'escape') from talmir.rejected_lines where line_no = 3").strip() != "junk":
+        fail("the junk line is not kept as it was")
+    # The torn line is in neither: talmir-report on the folder skips it as not JSON.
+    same_figures(schools.values(), out, 5)
+
+    # A load repeated after the line was finished, and a run after it: those two alone come in.
+    write(os.path.join(first, "pc-01-o'brien.jsonl"), TORN[70:], "ab")
+    write(os.path.join(first, "pc-01-o'brien.jsonl"),
+          run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "А", "Кейін"), "ABC"), "ab")
+    for _ in range(2):
+        status, said = load('Мектеп "Ақ" \\ 😀', first)
+        if status != 0:
+            fail("the load repeated: status %d, %s" % (status, said))
+    if count("log_lines") != 7 or count("rejected_lines") != 2:
+        fail("after the loads repeated: %d lines, %d rejected" % (count("log_lines"), count("rejected_lines")))
+    name = sql("select line->'pupil'->>'name' from talmir.log_lines where line_no = 5").strip()
+    if name != "Соңғы 😀":
+        fail("the torn line came in as %r" % name)
+    same_figures(schools.values(), out, 7)
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="talmir-district.")
+    os.chmod(folder, 0o711)  # for the server's user to reach its own folder inside
+    os.mkdir(os.path.join(folder, "cluster"), 0o700)
+    cluster = Cluster(os.path.join(folder, "cluster"))
+    # A ^C, a stop, or the check's own deadline (before ctest's, which kills outright) still stops
+    # the cluster.
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
+        signal.signal(number, lambda number, _: fail("stopped by signal %d" % number))
+    signal.alarm(240)
+    try:
+        os.environ.update(PGHOST=cluster.folder, PGUSER="talmir", PGDATABASE="postgres", PGCONNECT_TIMEOUT="10",
+                          PGOPTIONS="-c statement_timeout=%d" % (STEP_SECONDS * 1000))
+        os.environ.pop("PGPORT", None)
+        cluster.start()
+        check(folder)
+        print("PASS")
+    finally:
+        cluster.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
