@@ -1,6 +1,7 @@
 // The lab's figures as the window keeps them, run by run, against talmir-report on the same folder
 // with the same filter: after the first reading, after more runs arrive on two computers and a new
-// one, after a log is replaced by a shorter one, and after the filter changes.
+// one, after a log is replaced by a shorter one, and after the filter changes; a log reached by two
+// names, rewritten in place, replaced, or cut back while another grows counts as the report counts.
 
 #include "JournalOrder.h"
 #include "LabComputer.h"
@@ -82,6 +83,8 @@ private slots:
     void figuresEqualTheReportsAsRunsArrive_data();
     void figuresEqualTheReportsAsRunsArrive();
     void eachComputerShowsItsLastRunThatPassesTheFilter();
+    void changedLogCountsAsTheReportCountsIt_data();
+    void changedLogCountsAsTheReportCountsIt();
 
 private:
     ScratchHome m_home;
@@ -174,6 +177,97 @@ void TestLabResults::eachComputerShowsItsLastRunThatPassesTheFilter()
     readInto(results, reader);
     QCOMPARE(results.classes().size(), 2u);
     QCOMPARE(results.classes().at(classKey(u"9"_s, u"А"_s)), u"9 А"_s);
+}
+
+namespace {
+
+// What happens to pc-01's log of 24 runs, or beside it, between two readings of the folder.
+enum class LogChange
+{
+    LinkPlanted,            // another name in the folder links to it
+    RewrittenInPlace,       // a byte of its first line changed, its size kept, its time changed
+    ReplacedBySameSize,     // another file of the same size renamed over it
+    CutBackWhileOtherGrows, // cut to its first line, while pc-02's log gains a run
+};
+
+// The bytes of `path`.
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestLabResults::changedLogCountsAsTheReportCountsIt_data()
+{
+    QTest::addColumn<LogChange>("change");
+    QTest::addColumn<qint64>("runs");
+    QTest::addColumn<std::size_t>("logs");
+    QTest::newRow("a link planted beside it") << LogChange::LinkPlanted << qint64(25) << std::size_t(2);
+    QTest::newRow("rewritten in place, its size kept")
+        << LogChange::RewrittenInPlace << qint64(25) << std::size_t(2);
+    QTest::newRow("replaced by a file of its size")
+        << LogChange::ReplacedBySameSize << qint64(25) << std::size_t(2);
+    QTest::newRow("cut back while another grows")
+        << LogChange::CutBackWhileOtherGrows << qint64(3) << std::size_t(2);
+}
+
+void TestLabResults::changedLogCountsAsTheReportCountsIt()
+{
+    QFETCH(LogChange, change);
+    QFETCH(qint64, runs);
+    QFETCH(std::size_t, logs);
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const LabComputer pc02(lab.path(), u"pc-02"_s);
+    for (int run = 0; run < 24; ++run)
+        pc01.finish(Geography, pupil(u"9"_s, u"А"_s, u"Айгүл"_s), {1, 0, 3}, on(22, 9));
+    pc02.finish(Geography, pupil(u"9"_s, u"Б"_s, u"Гүлназ"_s), {1, 1, 3}, on(22, 10));
+    const QByteArray log = bytesOf(pc01.logPath());
+    QVERIFY(log.size() > 2 * 4096); // a rewrite of its first line lies far before its last bytes
+
+    LabResults results;
+    LabFolderReader reader(lab.path());
+    readInto(results, reader);
+    QCOMPARE(results.runs(), 25);
+
+    switch (change) {
+    case LogChange::LinkPlanted:
+        QVERIFY(QFile::link(pc01.logPath(), lab.filePath(u"pc-00-pupil.jsonl"_s)));
+        break;
+    case LogChange::RewrittenInPlace: {
+        // "ү" and "у" are two bytes each in UTF-8: the first pupil's name changes, the size does not.
+        QByteArray rewritten = log;
+        const qsizetype name = rewritten.indexOf("Айгүл");
+        rewritten.replace(name, qsizetype(QByteArray("Айгүл").size()), "Айгул");
+        QFile file(pc01.logPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(rewritten), log.size());
+        // Later than the first reading whatever the file system's clock step.
+        QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        break;
+    }
+    case LogChange::ReplacedBySameSize: {
+        QByteArray other = log;
+        other.replace("Айгүл", "Айгул");
+        replaceFile(pc01.logPath(), other);
+        break;
+    }
+    case LogChange::CutBackWhileOtherGrows:
+        QVERIFY(QFile::resize(pc01.logPath(), log.indexOf('\n') + 1));
+        pc02.finish(History, pupil(u"9"_s, u"А"_s, u"Жанар"_s), {0, 0, 2, 4}, on(22, 12));
+        break;
+    }
+    readInto(results, reader);
+    QCOMPARE(results.runs(), runs);
+    QCOMPARE(results.logs().size(), logs);
+    QCOMPARE(shownTests(results), reportedTests(lab.path(), {}));
+    if (change == LogChange::RewrittenInPlace || change == LogChange::ReplacedBySameSize) {
+        const LabResults::Log &first = results.logs().at(u"pc-01-pupil.jsonl"_s);
+        QCOMPARE(first.runs.front().run.pupilName, u"Айгул"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLabResults)

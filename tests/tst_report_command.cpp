@@ -415,6 +415,9 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce_data()
     // "mirror" is a symbolic link to the lab folder, "link.jsonl" one to its first log.
     QTest::newRow("the folder and a link to it") << QStringList{u"."_s, u"mirror"_s} << 5;
     QTest::newRow("a log and a link to it") << QStringList{u"link.jsonl"_s, u"lab-01.jsonl"_s} << 3;
+    // "hard.jsonl" is a second name of the first log's file, as a hard link makes it.
+    QTest::newRow("a log and another name of its file")
+        << QStringList{u"hard.jsonl"_s, u"lab-01.jsonl"_s} << 3;
 }
 
 // A teacher who names a log twice, as the shell's completion easily does, gets each run once.
@@ -425,6 +428,9 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce()
     const Lab lab;
     QVERIFY(QFile::link(lab.path(), lab.file(u"mirror"_s)));
     QVERIFY(QFile::link(lab.file(u"lab-01.jsonl"_s), lab.file(u"link.jsonl"_s)));
+    QCOMPARE(::link(QFile::encodeName(lab.file(u"lab-01.jsonl"_s)).constData(),
+                    QFile::encodeName(lab.file(u"hard.jsonl"_s)).constData()),
+             0);
     for (QString &path : paths)
         path = lab.path() + u'/' + path;
     const QJsonArray tests = json(paths)[u"tests"_s].toArray();

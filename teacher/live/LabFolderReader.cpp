@@ -1,5 +1,6 @@
 #include "LabFolderReader.h"
 
+#include "FolderLogs.h"
 #include "LogFileReader.h"
 #include "LogLineReader.h"
 #include "ReadingThreads.h"
@@ -93,7 +94,7 @@ void LabFolderReader::read(const Delivery &deliver)
         return;
     }
     const QDir folder(m_folder);
-    const QStringList names = folder.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
+    const QStringList names = folderLogNames(m_folder);
     m_listed.clear();
     for (const QString &name : names)
         m_listed.append(folder.filePath(name));

@@ -62,8 +62,11 @@ LabLogTail::Change LabLogTail::open()
     if (!file->isOpen())
         return unreachable();
     const FileStamp opened = file->stampWhenOpened();
-    const bool restart =
-        m_known && (!opened.sameFile(m_stamp) || opened.size < m_offset || !holdsWhatWasRead(*file));
+    // A log rewritten in place keeps its size but not its time: as nothing was appended, what was
+    // read may have changed anywhere.
+    const bool rewritten = opened.size == m_stamp.size && opened.modifiedNs != m_stamp.modifiedNs;
+    const bool restart = m_known && (!opened.sameFile(m_stamp) || opened.size < m_offset || rewritten ||
+                                     !holdsWhatWasRead(*file));
     if (!file->isOpen())
         return unreachable();
     if (restart)

@@ -21,8 +21,9 @@ struct LabLogChunk
 // One results log of the lab, read as it grows: each reading reads only the bytes after those already
 // taken, so a new line costs the same however long the log has become. Lines are taken whole; a
 // last line without its LF (still being written, or torn) waits for it. A log that shrank, was
-// replaced by another file, or no longer ends its taken part in the bytes that were read there is
-// read again from its start: the caller then forgets what it took from it.
+// replaced by another file, was written to while its size stayed, or no longer ends its taken part
+// in the bytes that were read there is read again from its start: the caller then forgets what it
+// took from it.
 class LabLogTail
 {
 public:

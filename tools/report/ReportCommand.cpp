@@ -1,5 +1,7 @@
 #include "ReportCommand.h"
 
+#include "FileStamp.h"
+#include "FolderLogs.h"
 #include "JournalTexts.h"
 #include "LogFileReader.h"
 #include "OutputCheck.h"
@@ -34,9 +36,9 @@ struct Options
 
 // The logs and the folders of stored test copies that `paths` name: a folder gives every "*.jsonl"
 // in it and its "tests"; a file gives itself and the "tests" beside it; "-" gives standard input. A log named
-// twice (a folder and one of its files, "results" and "results/") is read once, or its runs would count
-// twice. Paths that give no log are reported to `err`, but for a folder that holds "tests" alone when
-// another path gives the logs: the stored tests of lines piped from a database.
+// twice (a folder and one of its files, "results" and "results/", a link and its file) is read once, or its
+// runs would count twice. Paths that give no log are reported to `err`, but for a folder that holds "tests"
+// alone when another path gives the logs: the stored tests of lines piped from a database.
 struct Sources
 {
     QStringList logs;
@@ -48,13 +50,13 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
 {
     Sources sources;
     QStringList testsAlone;
+    // A file by its device and inode, whatever names reach it; a path that is not there by its name.
     QSet<QString> seen;
     const auto addLog = [&](const QString &log) {
-        const QFileInfo info(log);
-        const QString canonical = info.canonicalFilePath(); // empty for a path that is not there
+        const std::optional<FileStamp> stamp = log == StandardInputPath ? std::nullopt : fileStamp(log);
         const QString key = log == StandardInputPath ? log
-                            : canonical.isEmpty()    ? QDir::cleanPath(info.absoluteFilePath())
-                                                     : canonical;
+                            : stamp ? QStringLiteral("%1:%2").arg(stamp->device).arg(stamp->inode)
+                                    : QDir::cleanPath(QFileInfo(log).absoluteFilePath());
         if (!seen.contains(key)) {
             seen.insert(key);
             sources.logs.append(log);
@@ -70,8 +72,7 @@ Sources sourcesOf(const QStringList &paths, ToolLanguage language, QIODevice &er
         QDir folder = info.dir();
         if (info.isDir()) {
             folder = QDir(path);
-            const QStringList names =
-                folder.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
+            const QStringList names = folderLogNames(path);
             if (names.isEmpty() && !QFileInfo(folder.filePath(ResultsLogFormat::TestsFolder)).isDir()) {
                 writeText(err, ReportTexts::NoLogs.in(language).arg(terminalText(path)));
                 sources.somePathFailed = true;
