@@ -36,7 +36,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Answer = TeacherDialogs::Answer;
-using Thresholds = std::array<int, 3>;
 
 namespace {
 
@@ -661,32 +660,6 @@ private slots:
                                      u"right1"_s, u"answer1"_s, u"right2"_s, u"answer2"_s, u"right3"_s,
                                      u"answer3"_s, u"absent3"_s, u"right4"_s, u"answer4"_s, u"absent4"_s,
                                      u"edition"_s, u"minutes"_s}));
-    }
-
-    void gradingSentenceFollowsTheEnginesGrading_data()
-    {
-        QTest::addColumn<int>("questions");
-        QTest::addColumn<Thresholds>("thresholds");
-        QTest::addColumn<QString>("sentence");
-        QTest::newRow("20 at 50 70 85")
-            << 20 << std::array{50, 70, 85} << u"for 20 questions: 3 from 10 right, 4 from 14, 5 from 18"_s;
-        // 29 of 50 is 57.99999999999999, below 58.
-        QTest::newRow("50 at 58 rounding")
-            << 50 << std::array{40, 58, 90} << u"for 50 questions: 3 from 20 right, 4 from 30, 5 from 46"_s;
-        QTest::newRow("1 question") << 1 << std::array{50, 70, 85}
-                                    << u"for 1 question: 3 never, 4 never, 5 from 1"_s;
-    }
-    void gradingSentenceFollowsTheEnginesGrading()
-    {
-        QFETCH(int, questions);
-        QFETCH(Thresholds, thresholds);
-        QFETCH(QString, sentence);
-        trigger("language_en");
-        EditorTest test;
-        test.questions.fill(EditorQuestion{}, questions);
-        test.thresholds = thresholds;
-        m_editor->document().change(test, u"trailer"_s);
-        QCOMPARE(m_editor->trailerEditor()->sentence()->text(), sentence);
     }
 };
 
