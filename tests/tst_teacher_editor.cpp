@@ -330,6 +330,63 @@ private slots:
         QVERIFY(saved.contains(u"Сөз Әлем?"_s.toUtf8()));
         QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).loads, true);
         QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
+
+        // It reopens as UTF-8: no remark on the letter, and the next save asks nothing.
+        QVERIFY(m_editor->openFile(path));
+        QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
+        QCOMPARE(remarkTexts(), QStringList{u"Замечаний нет: программа загрузит тест."_s});
+        typeText(question()->answer(0), u"қ"_s);
+        QVERIFY(m_editor->save());
+        QCOMPARE(m_fake->dialogs.asked.size(), 1);
+        QVERIFY(fileBytes(path).contains(u"\r\nСөз Әлем?\r\nақ\r\n"_s.toUtf8()));
+    }
+
+    // The remark on a letter the code page lacks says what to do, in the interface's language.
+    void letterTheCodePageLacksSaysToSaveAsUtf8_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("russian")
+            << u"ru"_s
+            << u"Вопрос 1: в кодировке Windows-1251 нет «Ә»: сохраните тест в UTF-8, talmir2005 и "
+               u"talmir23 его читают"_s;
+        QTest::newRow("kazakh")
+            << u"kk"_s
+            << u"1-сұрақ: Windows-1251 кодтауында «Ә» жоқ: тестті UTF-8 кодтауында сақтаңыз, "
+               u"talmir2005 пен talmir23 оны оқиды"_s;
+        QTest::newRow("english")
+            << u"en"_s
+            << u"Question 1: Windows-1251 has no «Ә»: save the test as UTF-8: talmir2005 and "
+               u"talmir23 read it"_s;
+    }
+    void letterTheCodePageLacksSaysToSaveAsUtf8()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, remark);
+        trigger(qPrintable(u"language_"_s + language));
+        typeText(question()->questionText(), u"Әлем?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        QCOMPARE(remarkTexts(), QStringList{remark});
+    }
+
+    // Aiken and GIFT hold any letter: a bank is checked as UTF-8 and its status line names its format.
+    void bankIsCheckedForWhatItsFormatHolds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("aiken") << u"aiken.txt"_s << u"Moodle Aiken"_s;
+        QTest::newRow("gift") << u"bank.gift"_s << u"Moodle GIFT"_s;
+    }
+    void bankIsCheckedForWhatItsFormatHolds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QVERIFY(m_editor->openFile(dataFile(qPrintable(file))));
+        typeText(question()->questionText(), u" Әә Ғ"_s);
+        QCOMPARE(remarkTexts(), QStringList{u"Замечаний нет: программа загрузит тест."_s});
+        const QString note = m_editor->trailerEditor()->encodingNote()->text();
+        QVERIFY2(note.contains(format) && !note.contains(u"1251"), qPrintable(note));
+        QVERIFY(!m_editor->trailerEditor()->encodingBox()->isEnabled());
     }
 
     void newTestIsSavedWhereTheTeacherLastWorkedOrInTheDocuments()

@@ -246,7 +246,7 @@ void EditorTab::setLanguage(ToolLanguage language)
 
 void EditorTab::refresh()
 {
-    m_check = checkEditorTest(m_document.test(), m_language);
+    m_check = checkEditorTest(m_document.test(), m_language, m_format);
     m_figures = m_results.figuresFor(m_document.test(), m_path, m_diskHash.toHex());
     m_current = std::clamp(m_current, m_document.test().questions.isEmpty() ? -1 : 0,
                            int(m_document.test().questions.size()) - 1);

@@ -75,6 +75,10 @@ inline constexpr ToolText KazakhPlacementSwitch{
 inline constexpr ToolText WrittenInCodePage{u"Файл пишется в кодировке Windows-1251.",
                                             u"The file is written in code page 1251.",
                                             u"Файл Windows-1251 кодтауында жазылады."};
+inline constexpr ToolText WrittenAsBank{
+    u"Файл пишется в формате %1 (UTF-8): в нём хранятся только вопросы, без оценок и времени.",
+    u"The file is written in %1 (UTF-8): it keeps only the questions, no grades or time.",
+    u"Файл %1 пішімінде (UTF-8) жазылады: онда тек сұрақтар сақталады, бағалар мен уақыт жоқ."};
 inline constexpr ToolText WrittenInUtf8{
     u"Файл пишется в UTF-8: его читает эта программа, но не программа, которая читает только Windows-1251.",
     u"The file is written in UTF-8: this program reads it, a program that reads only Windows-1251 does not.",
@@ -94,9 +98,10 @@ inline constexpr ToolText NoQuestionsToGrade{u"в тесте нет вопрос
                                              u"тестте сұрақ жоқ"};
 
 // Remarks of the editor itself.
-inline constexpr ToolText NotInCodePage{u"символа %1 нет в кодировке Windows-1251",
-                                        u"code page 1251 has no %1",
-                                        u"Windows-1251 кодтауында %1 таңбасы жоқ"};
+inline constexpr ToolText NotInCodePage{
+    u"в кодировке Windows-1251 нет «%1»: сохраните тест в UTF-8, talmir2005 и talmir23 его читают",
+    u"Windows-1251 has no «%1»: save the test as UTF-8: talmir2005 and talmir23 read it",
+    u"Windows-1251 кодтауында «%1» жоқ: тестті UTF-8 кодтауында сақтаңыз, talmir2005 пен talmir23 оны оқиды"};
 inline constexpr ToolText ReadsBackAs{u"программа прочтёт этот текст как «%1»",
                                       u"the program will read this text as \"%1\"",
                                       u"бағдарлама бұл мәтінді «%1» деп оқиды"};

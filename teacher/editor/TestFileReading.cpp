@@ -32,7 +32,8 @@ class TestFileReader
 {
 public:
     TestFileReader(const TestFileText &file, ToolLanguage language, OpenedTest &opened)
-        : m_lines(file.lines), m_language(language), m_opened(opened), m_test(opened.test)
+        : m_lines(file.lines), m_decodedAsUtf8(file.decodedAsUtf8), m_language(language), m_opened(opened),
+          m_test(opened.test)
     {
     }
 
@@ -40,6 +41,8 @@ public:
     {
         const qsizetype count = m_lines.size();
         m_test.edition = editionOf(fileName, count);
+        // Saved again as it was read: a UTF-8 test stays UTF-8.
+        m_test.encoding = m_decodedAsUtf8 ? TestFileEncoding::Utf8 : TestFileEncoding::CodePage1251;
         m_test.kazakhPlacement = placementMeansKazakh(fileText());
         // The questions are the whole records before the trailer.
         const int trailer = firstTrailerLine(int(count), m_test.edition);
@@ -98,6 +101,7 @@ private:
     }
 
     const QList<QStringView> &m_lines;
+    bool m_decodedAsUtf8;
     ToolLanguage m_language;
     OpenedTest &m_opened;
     EditorTest &m_test;
@@ -135,6 +139,7 @@ void takeQuestions(const QuestionBank &bank, ToolLanguage language, OpenedTest &
         for (const LineRemark &remark : *remarks)
             opened.notes.append(EditorTexts::AtLine.in(language).arg(remark.line) + remark.in(language));
     opened.test.kazakhPlacement = placementMeansKazakh(text);
+    opened.test.encoding = TestFileEncoding::Utf8; // as the banks are written
 }
 
 } // namespace

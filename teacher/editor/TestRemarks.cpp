@@ -10,12 +10,12 @@ using Severity = CheckProblem::Severity;
 
 namespace {
 
+// A character as the teacher knows it: a letter itself, and only one that cannot be shown by its code.
 QString characterText(char32_t character)
 {
-    return QStringLiteral("«%1» (U+%2)")
-        .arg(QString::fromUcs4(&character, 1))
-        .arg(uint(character), 4, 16, QChar(u'0'))
-        .toUpper();
+    if (QChar::isPrint(character))
+        return QString::fromUcs4(&character, 1);
+    return QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper();
 }
 
 // A text that the loader would read as another: a placement character meant as itself, code page
@@ -70,9 +70,13 @@ std::optional<Severity> TestCheck::worstAt(int question) const
     return worst;
 }
 
-TestCheck checkEditorTest(const EditorTest &test, ToolLanguage language)
+TestCheck checkEditorTest(const EditorTest &given, ToolLanguage language, QuestionFormat format)
 {
+    EditorTest test = given;
+    if (format != QuestionFormat::TestFile)
+        test.encoding = TestFileEncoding::Utf8;
     TestCheck result;
+    result.format = format;
     result.file = composeTestFile(test);
     result.check = checkTestBytes(result.file.bytes, QString(), test.edition, language);
     for (const CheckProblem &problem : result.check.problems) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conversion.h"
 #include "FileCheck.h"
 #include "TestFileComposer.h"
 
@@ -19,6 +20,7 @@ struct Remark
 // character the encoding lacks, a text that would read back as another.
 struct TestCheck
 {
+    QuestionFormat format = QuestionFormat::TestFile; // of the file Save writes
     ComposedTestFile file;
     FileCheck check;
     QList<Remark> remarks; // in the order of the file's lines, the test-wide ones first
@@ -29,4 +31,7 @@ struct TestCheck
     std::optional<CheckProblem::Severity> worstAt(int question) const;
 };
 
-TestCheck checkEditorTest(const EditorTest &test, ToolLanguage language);
+// A test saved as Aiken or GIFT is checked as the UTF-8 test file it converts to: those formats hold
+// any letter, and their questions are the test file's.
+TestCheck checkEditorTest(const EditorTest &test, ToolLanguage language,
+                          QuestionFormat format = QuestionFormat::TestFile);

@@ -96,10 +96,21 @@ void TrailerEditor::show(const TestCheck &check)
     }
     m_sentence->setText(gradingSentence(test, m_language));
     m_placement->setChecked(test.kazakhPlacement);
-    m_encoding->setCurrentIndex(test.encoding == TestFileEncoding::CodePage1251 ? 0 : 1);
-    m_encodingNote->setText((test.encoding == TestFileEncoding::CodePage1251 ? EditorTexts::WrittenInCodePage
-                                                                             : EditorTexts::WrittenInUtf8)
-                                .in(m_language));
+    // A question bank is UTF-8 whatever the test says; the test's own encoding waits for a save as
+    // a test file.
+    const bool bank = check.format != QuestionFormat::TestFile;
+    m_encoding->setEnabled(!bank);
+    m_encoding->setCurrentIndex(!bank && test.encoding == TestFileEncoding::CodePage1251 ? 0 : 1);
+    if (bank)
+        m_encodingNote->setText(EditorTexts::WrittenAsBank.in(m_language)
+                                    .arg(check.format == QuestionFormat::Gift
+                                             ? QStringLiteral("Moodle GIFT")
+                                             : QStringLiteral("Moodle Aiken")));
+    else
+        m_encodingNote->setText((test.encoding == TestFileEncoding::CodePage1251
+                                     ? EditorTexts::WrittenInCodePage
+                                     : EditorTexts::WrittenInUtf8)
+                                    .in(m_language));
 }
 
 void TrailerEditor::setLanguage(ToolLanguage language)

@@ -33,6 +33,7 @@ public:
     QLabel *sentence() const { return m_sentence; }
     QCheckBox *placementSwitch() const { return m_placement; }
     QComboBox *encodingBox() const { return m_encoding; }
+    QLabel *encodingNote() const { return m_encodingNote; }
 
 private:
     void edit(const std::function<void(EditorTest &)> &change, int mergeKey = 0);
