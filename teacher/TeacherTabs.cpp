@@ -3,10 +3,10 @@
 #include "EditorTab.h"
 #include "LabTab.h"
 
-QList<TeacherTab> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent)
+QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent)
 {
-    QList<TeacherTab> tabs;
-    tabs.append(EditorTab::tab(services, arguments, parent));
-    tabs.append(LabTab::tab(services, parent));
-    return tabs;
+    auto *editor = new EditorTab(services, parent);
+    if (!arguments.isEmpty())
+        editor->openFile(arguments.first());
+    return {editor, new LabTab(services, parent)};
 }

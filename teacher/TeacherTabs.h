@@ -6,25 +6,32 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
+class QMenu;
 
-// One tab of the main window: its widget, its title in every language, and what the window asks of
-// it when the language changes or the window is to close.
-struct TeacherTab
+// One tab of the main window: a widget that can be retitled in every language, may refuse to let
+// the window close, and brings its own menus. A tab with a file says which through documentShown;
+// Qt drops the window's connection when either side goes.
+class TeacherTab : public QWidget
 {
-    QWidget *widget = nullptr;
-    ToolText title;
-    std::function<void(ToolLanguage)> setLanguage = [](ToolLanguage) {};
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // The tab's title in every language.
+    virtual ToolText title() const = 0;
+    virtual void setLanguage(ToolLanguage language) = 0;
     // False keeps the window open (the teacher cancelled when asked about unsaved work).
-    std::function<bool()> mayClose = [] { return true; };
+    virtual bool mayClose() { return true; }
     // The tab's own menus, put into the window's menu bar before the language menu.
-    std::function<QList<QMenu *>()> menus = [] { return QList<QMenu *>(); };
-    // Hands the tab what to call whenever the file it has open, that file's name as shown, or its
-    // unsaved mark changes (and once at once), for the window's title. A tab without a file ignores it.
-    using DocumentShown = std::function<void(const QString &path, const QString &name, bool modified)>;
-    std::function<void(DocumentShown)> showDocument = [](const DocumentShown &) {};
+    virtual QList<QMenu *> menus() const { return {}; }
+
+signals:
+    // The file the tab has open, that file's name as shown, or its unsaved mark changed (and at
+    // every change of language), for the window's title.
+    void documentShown(const QString &path, const QString &name, bool modified);
 };
 
 // The tabs of the main window, in their order. Each tab is its own widget in its own folder; a new
-// tab is one more entry in makeTeacherTabs.
-QList<TeacherTab> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent);
+// tab is one more entry in makeTeacherTabs. `arguments` may name a test file for the editor.
+QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent);

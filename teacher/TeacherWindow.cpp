@@ -28,19 +28,19 @@ TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &argum
     m_tabs->setObjectName(QStringLiteral("tabs"));
     setCentralWidget(m_tabs);
     m_tabList = makeTeacherTabs(services, arguments, this);
-    for (const TeacherTab &tab : m_tabList) {
-        m_tabs->addTab(tab.widget, QString());
-        for (QMenu *menu : tab.menus())
+    for (TeacherTab *tab : m_tabList) {
+        m_tabs->addTab(tab, QString());
+        for (QMenu *menu : tab->menus())
             menuBar()->addMenu(menu);
+        connect(tab, &TeacherTab::documentShown, this,
+                [this](const QString &path, const QString &name, bool modified) {
+                    m_documentName = name;
+                    setWindowFilePath(path);
+                    setWindowModified(modified);
+                    retitle();
+                });
     }
     addLanguageMenu();
-    for (const TeacherTab &tab : m_tabList)
-        tab.showDocument([this](const QString &path, const QString &name, bool modified) {
-            m_documentName = name;
-            setWindowFilePath(path);
-            setWindowModified(modified);
-            retitle();
-        });
     setLanguage(m_language);
     resize(1000, 700);
 }
@@ -82,17 +82,12 @@ void TeacherWindow::setLanguage(ToolLanguage language)
     for (QAction *action : m_languageActions->actions())
         action->setChecked(action->data().toString() == languageCode(language));
     for (qsizetype i = 0; i < m_tabList.size(); ++i) {
-        m_tabs->setTabText(int(i), m_tabList[i].title.in(language));
-        m_tabList[i].setLanguage(language);
+        m_tabs->setTabText(int(i), m_tabList[i]->title().in(language));
+        m_tabList[i]->setLanguage(language);
     }
 }
 
-TeacherWindow::~TeacherWindow()
-{
-    // The tabs outlive this window's members while QWidget deletes its children: they must not call back.
-    for (const TeacherTab &tab : m_tabList)
-        tab.showDocument({});
-}
+TeacherWindow::~TeacherWindow() = default;
 
 void TeacherWindow::retitle()
 {
@@ -103,8 +98,8 @@ void TeacherWindow::retitle()
 
 void TeacherWindow::closeEvent(QCloseEvent *event)
 {
-    for (const TeacherTab &tab : m_tabList) {
-        if (!tab.mayClose()) {
+    for (TeacherTab *tab : m_tabList) {
+        if (!tab->mayClose()) {
             event->ignore();
             return;
         }

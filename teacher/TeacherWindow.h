@@ -2,7 +2,9 @@
 
 // The teacher's desk, talmir-teacher: one main window of tabs.
 //
-//   TeacherWindow      menu bar (the tabs' menus, then Language), the tabs of TeacherTabs.cpp
+//   TeacherWindow      menu bar (the tabs' menus, then Language), the tabs of TeacherTabs.cpp, each a
+//                      TeacherTab: its title, language, menus and whether the window may close;
+//                      documentShown names the open file for the window's title
 //     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
 //                      the trailer, and the remarks of the program's own loader, live
 //     LabTab           (live/) the lab's results as its computers append to the results folder:
@@ -52,7 +54,7 @@ private:
     TeacherServices &m_services;
     ToolLanguage m_language;
     QTabWidget *m_tabs;
-    QList<TeacherTab> m_tabList;
+    QList<TeacherTab *> m_tabList;
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languageActions = nullptr;
     QString m_documentName; // as the tab shows it; empty while no tab has a file

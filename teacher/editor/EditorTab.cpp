@@ -72,7 +72,7 @@ QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
 } // namespace
 
 EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_fileLabel(new QLabel(this)),
+    : TeacherTab(parent), m_services(services), m_fileLabel(new QLabel(this)),
       m_list(new QuestionListWidget(this)), m_listLabel(new QLabel(this)),
       m_editor(new QuestionEditor(m_document, this)), m_trailer(new TrailerEditor(m_document, this)),
       m_remarksLabel(new QLabel(this)), m_remarks(new QListWidget(this))
@@ -135,20 +135,15 @@ EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
     setCurrentQuestion(0);
 }
 
-TeacherTab EditorTab::tab(TeacherServices &services, const QStringList &arguments, QWidget *parent)
+EditorTab::~EditorTab()
 {
-    auto *editor = new EditorTab(services, parent);
-    TeacherTab tab{editor, EditorTexts::TabTitle};
-    tab.setLanguage = [editor](ToolLanguage language) { editor->setLanguage(language); };
-    tab.mayClose = [editor] { return editor->mayDiscardChanges(); };
-    tab.menus = [editor] { return editor->menus(); };
-    tab.showDocument = [editor](TeacherTab::DocumentShown shown) {
-        editor->m_documentShown = std::move(shown);
-        editor->retitle();
-    };
-    if (!arguments.isEmpty())
-        editor->openFile(arguments.first());
-    return tab;
+    // The undo stack says it is clean again as it is cleared, after this tab's other members are gone.
+    disconnect(&m_document.undoStack(), nullptr, this, nullptr);
+}
+
+ToolText EditorTab::title() const
+{
+    return EditorTexts::TabTitle;
 }
 
 QAction *EditorTab::makeAction(QMenu *menu, const char *name, const ToolText &text,
@@ -341,8 +336,7 @@ void EditorTab::retitle()
     const QString name =
         m_path.isEmpty() ? EditorTexts::Untitled.in(m_language) : QFileInfo(m_path).fileName();
     m_fileLabel->setText(m_document.isModified() ? name + QStringLiteral(" *") : name);
-    if (m_documentShown)
-        m_documentShown(m_path, name, m_document.isModified());
+    emit documentShown(m_path, name, m_document.isModified());
     const QUndoStack &stack = m_document.undoStack();
     m_undo->setEnabled(stack.canUndo());
     m_redo->setEnabled(stack.canRedo());

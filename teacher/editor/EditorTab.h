@@ -21,18 +21,18 @@ class TrailerEditor;
 // question on the right, the trailer under it and the remarks at the bottom. After every change the
 // bytes that Save would write are checked by talmir-check's own check, and every remark stands at
 // its question and field.
-class EditorTab final : public QWidget
+class EditorTab final : public TeacherTab
 {
     Q_OBJECT
 
 public:
     EditorTab(TeacherServices &services, QWidget *parent = nullptr);
+    ~EditorTab() override;
 
-    // The tab as the main window holds it; `arguments` may name a test file to open.
-    static TeacherTab tab(TeacherServices &services, const QStringList &arguments, QWidget *parent);
-
-    void setLanguage(ToolLanguage language);
-    QList<QMenu *> menus() const { return m_menus; }
+    ToolText title() const override;
+    void setLanguage(ToolLanguage language) override;
+    bool mayClose() override { return mayDiscardChanges(); }
+    QList<QMenu *> menus() const override { return m_menus; }
 
     // Opens `path`; false, having said why, when it does not open (the test open stays as it was).
     bool openFile(const QString &path);
@@ -100,7 +100,6 @@ private:
     PupilResults m_results;
     QList<std::optional<QuestionFigures>> m_figures; // per question
     bool m_refreshing = false;
-    TeacherTab::DocumentShown m_documentShown;
 
     QLabel *m_fileLabel;
     QuestionListWidget *m_list;

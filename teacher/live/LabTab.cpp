@@ -42,7 +42,7 @@ QPushButton *button(const char *name, QWidget *parent)
 } // namespace
 
 LabTab::LabTab(TeacherServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_reading(services.folderPoll), m_refresh(new QTimer(this)),
+    : TeacherTab(parent), m_services(services), m_reading(services.folderPoll), m_refresh(new QTimer(this)),
       m_folderCaption(new QLabel(this)), m_folder(new QLabel(this)),
       m_chooseFolder(button("labChooseFolder", this)), m_testCaption(new QLabel(this)),
       m_test(new QComboBox(this)), m_classCaption(new QLabel(this)), m_class(new QComboBox(this)),
@@ -140,12 +140,9 @@ LabTab::~LabTab()
         m_export->wait();
 }
 
-TeacherTab LabTab::tab(TeacherServices &services, QWidget *parent)
+ToolText LabTab::title() const
 {
-    auto *lab = new LabTab(services, parent);
-    TeacherTab tab{lab, LabTexts::TabTitle};
-    tab.setLanguage = [lab](ToolLanguage language) { lab->setLanguage(language); };
-    return tab;
+    return LabTexts::TabTitle;
 }
 
 void LabTab::setLanguage(ToolLanguage language)

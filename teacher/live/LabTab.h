@@ -27,7 +27,7 @@ class QTimer;
 // its computers append to it (LabReadingThread, on a thread of its own) into a LabResults, and shown
 // as four views of the runs that pass the filters: Now, Journal, Questions and Classes. The page,
 // the workbook and the CSV it exports are talmir-report's, with the same filters.
-class LabTab final : public QWidget
+class LabTab final : public TeacherTab
 {
     Q_OBJECT
 
@@ -35,10 +35,8 @@ public:
     explicit LabTab(TeacherServices &services, QWidget *parent = nullptr);
     ~LabTab() override;
 
-    // The tab as the main window holds it.
-    static TeacherTab tab(TeacherServices &services, QWidget *parent);
-
-    void setLanguage(ToolLanguage language);
+    ToolText title() const override;
+    void setLanguage(ToolLanguage language) override;
     // Reads `folder` from now on, and keeps it for the next start.
     void watch(const QString &folder);
     const LabResults &results() const { return m_results; }
