@@ -19,9 +19,13 @@ PACKAGES=(
     dpkg-dev file help2man
     desktop-file-utils x11-utils xdotool
     chromium
-    libxlsxwriter-dev python3-openpyxl
+    libxlsxwriter-dev libminizip-dev python3-openpyxl
     postgresql
+    locales
 )
+
+# The locales of the schools' computers, which write a decimal comma: the tests run the tools in them.
+LOCALES=(ru_RU.UTF-8 kk_KZ.UTF-8)
 
 install_missing() {
     local missing=()
@@ -34,6 +38,27 @@ install_missing() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+generate_locales() {
+    local missing=()
+    for name in "${LOCALES[@]}"; do
+        # `locale -a` spells UTF-8 as utf8.
+        locale -a | grep -qx "${name%.UTF-8}.utf8" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Generating locales: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    for name in "${missing[@]}"; do
+        grep -qx "$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen
+}
+
+prepare() {
+    install_missing
+    generate_locales
 }
 
 # The builds are the presets of CMakePresets.json, so that `cmake --preset NAME` by hand gives
@@ -121,7 +146,7 @@ run)
     teacher) program=teacher/talmir-teacher ;;
     *) echo "usage: $0 run timed|untimed|teacher" >&2; exit 64 ;;
     esac
-    install_missing
+    prepare
     build default
     # The program starts among the sample tests, beside the Kazakh font folder.
     cd build/run
@@ -129,7 +154,7 @@ run)
     ;;
 test)
     started=$SECONDS
-    stage "packages" install_missing
+    stage "packages" prepare
     stage "format" check_format
     stage "build (ci)" build ci
     stage "tests (ci)" run_tests ci

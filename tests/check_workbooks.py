@@ -2,7 +2,8 @@
 """The workbooks of talmir-report --xlsx and talmir-protocol --xlsx read back with openpyxl, a
 reader of its own: the sheet names in the chosen language, numbers and dates as numbers and dates
 with their formats, texts as texts (never formulas), the journal's fills, the frozen header row
-and the autofilter of every table.
+and the autofilter of every table; the same figures on a system whose locale writes a decimal
+comma; and a workbook cut by the file-size limit never called written.
 
     check_workbooks.py TALMIR_REPORT TALMIR_PROTOCOL PROTOCOL_RECORD
 """
@@ -10,7 +11,10 @@ and the autofilter of every table.
 import datetime
 import hashlib
 import json
+import locale
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -31,7 +35,8 @@ KEYS = "BAC"
 SHA = hashlib.sha256(TEST_BYTES).hexdigest()
 
 
-def log_line(pupil_class, letter, name, chosen, by_time=False, minute=0):
+def log_line(pupil_class, letter, name, chosen, by_time=False, minute=0, test="talmir2005_География.txt",
+             sha=SHA):
     """A line as the programs write it; in `chosen` "-" is nothing chosen."""
     answers = []
     correct = 0
@@ -48,9 +53,31 @@ def log_line(pupil_class, letter, name, chosen, by_time=False, minute=0):
         "language": "kk", "percent": percent,
         "pupil": {"class": pupil_class, "letter": letter, "name": name, "school": "12"},
         "started": "2026-12-22T09:30:00+05:00",
-        "test": {"minutes": 10, "name": "talmir2005_География.txt", "questions": 3, "sha256": SHA,
+        "test": {"minutes": 10, "name": test, "questions": 3, "sha256": sha,
                  "thresholds": [50, 70, 85]},
         "v": 1}, ensure_ascii=False, sort_keys=True) + "\n"
+
+
+# The locales of the schools' computers: both write a decimal comma.
+COMMA_LOCALES = ["ru_RU.UTF-8", "kk_KZ.UTF-8"]
+
+
+def in_locale(name):
+    """The environment of a tool run in the locale `name`, which must exist (./dev.sh makes it)."""
+    locale.setlocale(locale.LC_ALL, name)  # fails, never skips, where the locale is missing
+    try:
+        assert locale.localeconv()["decimal_point"] == ",", name
+    finally:
+        locale.setlocale(locale.LC_ALL, "C")
+    return dict(os.environ, LC_ALL=name)
+
+
+def file_size_limit(size):
+    """A preexec_fn that limits the files the tool writes to `size` bytes, as `ulimit -f` does."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
+    return limit
 
 
 def rows(sheet):
@@ -175,6 +202,143 @@ class ReportWorkbook(unittest.TestCase):
         self.assertEqual(tests[1][1], SHA)
         self.assertEqual(tests[1][2:4], [3, 4])
         self.assertIsInstance(tests[1][11], (int, float))  # KR-20, a number
+
+
+class SheetNames(unittest.TestCase):
+    def test_every_test_gets_a_journal_sheet_under_a_valid_name(self):
+        # Each name as it comes in the log, then its journal sheet's.
+        names = [("'Тарих'.txt", "Journal 'Тарих_"),
+                 ("a/b[c]:d*e?f\\g.txt", "Journal a_b_c__d_e_f_g"),
+                 # 31 characters at most, a letter outside the BMP counted once and never split.
+                 ("x" * 22 + "\U0001D54F" * 3 + ".txt", "Journal " + "x" * 22 + "\U0001D54F"),
+                 ("x" * 22 + "\U0001D54F" * 4 + ".txt", "Journal " + "x" * 19 + " (2)")]
+        with tempfile.TemporaryDirectory() as results:
+            os.makedirs(os.path.join(results, "tests"))
+            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+                for number, (test, _) in enumerate(names):
+                    # A test of its own each: its first question's text differs.
+                    test_bytes = TEST_BYTES.replace("Столица?".encode("cp1251"), b"Q%d?" % number)
+                    sha = hashlib.sha256(test_bytes).hexdigest()
+                    with open(os.path.join(results, "tests", sha + ".txt"), "wb") as copy:
+                        copy.write(test_bytes)
+                    log.write(log_line("9", "А", "Оспан", "BAC", test=test, sha=sha))
+            path = os.path.join(results, "report.xlsx")
+            done = subprocess.run([REPORT, results, "--xlsx", path, "--lang", "en"], capture_output=True,
+                                  encoding="utf-8", timeout=60)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            journals = [name for name in openpyxl.load_workbook(path).sheetnames if name.startswith("Journal")]
+        self.assertEqual(sorted(journals), sorted(sheet for _, sheet in names))
+
+
+class WorkbookOnACommaLocale(unittest.TestCase):
+    """The figures of the workbook written where the locale writes 0,5 equal those of --json."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        results = cls.folder.name
+        os.makedirs(os.path.join(results, "tests"))
+        with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
+            copy.write(TEST_BYTES)
+        with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+            for number, chosen in enumerate(["CAC", "BB-", "BAC", "BAA", "BCC", "AAC", "B-C"]):
+                log.write(log_line("9", "АБ"[number % 2], "Оқушы %d" % number, chosen, minute=number))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def run_report(self, environment, *options):
+        done = subprocess.run([REPORT, self.folder.name, *options], capture_output=True, env=environment,
+                              timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout
+
+    def test_numbers_read_back_as_the_json_gives_them(self):
+        figures = json.loads(self.run_report(dict(os.environ, LC_ALL="C"), "--json"))["tests"][0]
+        for name in COMMA_LOCALES:
+            with self.subTest(locale=name):
+                path = os.path.join(self.folder.name, name + ".xlsx")
+                self.run_report(in_locale(name), "--xlsx", path, "--lang", "en")
+                book = openpyxl.load_workbook(path)
+                tests = rows(book["Tests"])[1]
+                self.assertAlmostEqual(tests[4], figures["mean_percent"])
+                self.assertAlmostEqual(tests[5], figures["median_percent"])
+                self.assertAlmostEqual(tests[6], figures["sd_percent"])
+                self.assertAlmostEqual(tests[11], figures["kr20"])
+                questions = rows(book["Questions"])[1:]
+                self.assertEqual(len(questions), len(figures["items"]))
+                for row, item in zip(questions, figures["items"]):
+                    self.assertAlmostEqual(row[4], item["facility"])
+                    self.assertAlmostEqual(row[5], item["discrimination"])
+                runs = rows(book["Runs"])[1:]
+                self.assertEqual(runs[1][6], datetime.datetime(2026, 12, 22, 10, 1))
+                self.assertAlmostEqual(runs[1][7], 100.0 / 3)
+
+    def test_page_csv_and_json_do_not_follow_the_locale(self):
+        plain = dict(os.environ, LC_ALL="C")
+        for name in COMMA_LOCALES:
+            for option, suffix in [("--html", "html"), ("--csv", "csv")]:
+                with self.subTest(locale=name, output=option):
+                    paths = [os.path.join(self.folder.name, "%s-%s.%s" % (where, name, suffix))
+                             for where in ["c", "comma"]]
+                    self.run_report(plain, option, paths[0])
+                    self.run_report(in_locale(name), option, paths[1])
+                    with open(paths[0], "rb") as first, open(paths[1], "rb") as second:
+                        self.assertEqual(first.read(), second.read())
+            with self.subTest(locale=name, output="--json"):
+                self.assertEqual(self.run_report(in_locale(name), "--json", "--runs"),
+                                 self.run_report(plain, "--json", "--runs"))
+
+    def test_protocol_times_read_back_as_times(self):
+        for name in COMMA_LOCALES:
+            with self.subTest(locale=name):
+                path = os.path.join(self.folder.name, "protocol-%s.xlsx" % name)
+                done = subprocess.run([PROTOCOL, RECORD, "--xlsx", path], capture_output=True,
+                                      env=in_locale(name), timeout=60)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                sheet = openpyxl.load_workbook(path).active
+                self.assertEqual(sheet["B2"].value, datetime.time(9, 0))
+                self.assertEqual(sheet["C2"].value, datetime.time(10, 0))
+
+
+class WorkbookPastTheFileSizeLimit(unittest.TestCase):
+    """Rows enough for the workbook's parts to pass a limit that its zip is well under: it is
+    never called written, nothing is left, and the reason is the system's, in the tool's language."""
+
+    LIMIT = 200 * 1024
+
+    def check_refused(self, command, path):
+        done = subprocess.run(command, capture_output=True, encoding="utf-8", timeout=120,
+                              preexec_fn=file_size_limit(self.LIMIT))
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(done.stderr, path + ": не записан: файл слишком большой\n")
+        self.assertNotIn("записан", done.stdout)
+        self.assertFalse(os.path.exists(path))
+        # Without the limit the same workbook is whole, and smaller than the limit.
+        done = subprocess.run(command, capture_output=True, encoding="utf-8", timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertLess(os.path.getsize(path), self.LIMIT)
+        openpyxl.load_workbook(path)
+
+    def test_report(self):
+        with tempfile.TemporaryDirectory() as results:
+            os.makedirs(os.path.join(results, "tests"))
+            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
+                copy.write(TEST_BYTES)
+            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+                for number in range(1000):
+                    log.write(log_line("9", "А", "Оқушы %d" % number, "BAC", minute=number % 60))
+            path = os.path.join(results, "report.xlsx")
+            self.check_refused([REPORT, results, "--xlsx", path], path)
+
+    def test_protocol(self):
+        with tempfile.TemporaryDirectory() as folder:
+            records = os.path.join(folder, "Protokol.txt")
+            with open(RECORD, "rb") as record, open(records, "wb") as copies:
+                copies.write(record.read() * 3000)
+            path = os.path.join(folder, "protocol.xlsx")
+            self.check_refused([PROTOCOL, records, "--xlsx", path], path)
 
 
 class ProtocolWorkbook(unittest.TestCase):

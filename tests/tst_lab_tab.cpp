@@ -14,6 +14,9 @@
 #include "ToolRun.h"
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +123,7 @@ private slots:
     void junkLineIsCountedNeverShown();
     void filtersFoldLookAlikeLettersAndChooseTheTest();
     void exportsAreTheReportsFilesWithTheSameFilters();
+    void workbookPastTheFileSizeLimitIsNotWritten();
     void otherFolderIsReadAndKept();
     void twoComputersOfTwoAccountsAreFourLogs();
     void nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts();
@@ -342,6 +346,34 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     QVERIFY(lab.fake.dialogs.told.first().contains(u"lab.html"_s));
     QVERIFY(lab.find<QLabel>("labStatus")->text().contains(u"was not written"_s));
     QVERIFY(exportsEnabled());
+}
+
+void TestLabTab::workbookPastTheFileSizeLimitIsNotWritten()
+{
+    LabWindow lab;
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    // Runs enough for the workbook's parts to pass the limit while its zip stays well under it.
+    appendToFile(pc01.logPath(), fileBytes(pc01.logPath()).repeated(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(1001), Patience);
+
+    const QTemporaryDir out;
+    const QString path = out.filePath(u"lab.xlsx"_s);
+    lab.fake.dialogs.saveFileNames.push_back(path);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const auto sizeHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200 * 1024, previous.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    lab.find<QPushButton>("labExportWorkbook")->click();
+    const bool told = QTest::qWaitFor([&] { return !lab.fake.dialogs.told.isEmpty(); }, Patience);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, sizeHandler);
+    QVERIFY(told);
+    QVERIFY2(lab.fake.dialogs.told.first().contains(u"File too large"_s),
+             qPrintable(lab.fake.dialogs.told.first()));
+    QVERIFY(lab.status().contains(u"was not written"_s));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestLabTab::otherFolderIsReadAndKept()

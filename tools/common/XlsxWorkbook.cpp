@@ -1,6 +1,8 @@
 #include "XlsxWorkbook.h"
 
+#include "SharedTexts.h"
 #include "SystemErrorText.h"
+#include "WorkbookWholeness.h"
 
 #include <QFile>
 
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <locale.h>
 
 namespace {
 
@@ -41,7 +45,20 @@ qsizetype digits(qint64 number)
     return count;
 }
 
-// Sheet names may not hold []:*?/\ and are at most 31 characters.
+constexpr qsizetype MaxSheetName = 31; // characters
+
+// The first `count` characters of `text`, a character outside the Basic Multilingual Plane counted
+// once and never split.
+QString firstCharacters(const QString &text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (; end < text.size() && count > 0; --count)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end);
+}
+
+// Sheet names may not hold []:*?/\ nor begin or end with an apostrophe, are at most 31
+// characters, not empty, and not "History" (a name a spreadsheet keeps for itself).
 QString sheetName(const QString &name, const QStringList &taken)
 {
     QString valid = name;
@@ -49,11 +66,20 @@ QString sheetName(const QString &name, const QStringList &taken)
         if (QStringView(u"[]:*?/\\").contains(c) || c.category() == QChar::Other_Control)
             c = u'_';
     }
-    valid = valid.left(31);
+    const auto withoutEndApostrophes = [](QString text) {
+        if (text.startsWith(u'\''))
+            text[0] = u'_';
+        if (text.endsWith(u'\''))
+            text[text.size() - 1] = u'_';
+        return text;
+    };
+    valid = withoutEndApostrophes(firstCharacters(valid, MaxSheetName));
+    if (valid.isEmpty() || valid.compare(u"History", Qt::CaseInsensitive) == 0)
+        valid += u'_';
     QString unique = valid;
     for (int number = 2; taken.contains(unique, Qt::CaseInsensitive); ++number) {
         const QString suffix = QStringLiteral(" (%1)").arg(number);
-        unique = valid.left(31 - suffix.size()) + suffix;
+        unique = withoutEndApostrophes(firstCharacters(valid, MaxSheetName - suffix.size())) + suffix;
     }
     return unique;
 }
@@ -73,12 +99,39 @@ lxw_format *fillFormat(lxw_workbook *workbook, lxw_color_t colour)
     return format;
 }
 
+// The library prints numbers with the C library, which follows the locale: on a system whose
+// locale writes a decimal comma its cells would read 0,5. While one lives, the calling thread (and
+// only it: an export may run beside the window) writes numbers as C does.
+class CNumbers
+{
+public:
+    CNumbers() : m_previous(uselocale(cLocale())) {}
+    ~CNumbers() { uselocale(m_previous); }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    static locale_t cLocale()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t m_previous;
+};
+
+// A write the system refused: the library goes on past it, so it is looked for after each call.
+bool isWriteFailure(int error)
+{
+    return error == EFBIG || error == ENOSPC || error == EDQUOT;
+}
+
 } // namespace
 
 XlsxWorkbook::XlsxWorkbook() : m_path(m_folder.filePath(QStringLiteral("workbook.xlsx")))
 {
     if (!m_folder.isValid())
         return;
+    const CNumbers numbers;
     const QByteArray folder = QFile::encodeName(m_folder.path());
     const QByteArray path = QFile::encodeName(m_path);
     lxw_workbook_options options{};
@@ -110,12 +163,36 @@ XlsxWorkbook::~XlsxWorkbook()
         workbook_close(m_workbook);
 }
 
+void XlsxWorkbook::noteWrite()
+{
+    const int error = errno;
+    if (m_writeFailure == 0 && isWriteFailure(error))
+        m_writeFailure = error;
+}
+
+template <typename Write> void XlsxSheet::put(const Write &write)
+{
+    const CNumbers numbers;
+    errno = 0;
+    const lxw_error error = write();
+    m_workbook.noteWrite();
+    if (error != LXW_NO_ERROR && m_workbook.m_libraryError == 0)
+        m_workbook.m_libraryError = error;
+}
+
 XlsxSheet &XlsxWorkbook::addSheet(const QString &name, const QString &fullNote)
 {
     const QString valid = sheetName(name, m_sheetNames);
     m_sheetNames.append(valid);
-    lxw_worksheet *sheet =
-        m_workbook ? workbook_add_worksheet(m_workbook, valid.toUtf8().constData()) : nullptr;
+    lxw_worksheet *sheet = nullptr;
+    if (m_workbook) {
+        const QByteArray utf8 = valid.toUtf8();
+        // A name refused leaves the workbook without the sheet: it is then not written at all.
+        const lxw_error refused = workbook_validate_sheet_name(m_workbook, utf8.constData());
+        sheet = refused == LXW_NO_ERROR ? workbook_add_worksheet(m_workbook, utf8.constData()) : nullptr;
+        if (!sheet && m_libraryError == 0)
+            m_libraryError = refused != LXW_NO_ERROR ? refused : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    }
     m_sheets.push_back(std::unique_ptr<XlsxSheet>(new XlsxSheet(*this, sheet, fullNote)));
     return *m_sheets.back();
 }
@@ -136,16 +213,26 @@ std::optional<QByteArray> XlsxWorkbook::close(ToolLanguage language, QString &re
     properties.created = static_cast<time_t>(
         std::max(m_created.isValid() ? m_created.toSecsSinceEpoch() : qint64(0), ZipEpoch));
     workbook_set_properties(m_workbook, &properties);
+    const CNumbers numbers;
     for (const std::unique_ptr<XlsxSheet> &sheet : m_sheets)
         sheet->finish();
     // A full disk or the file-size limit shows as the system's reason, the rest as the library's.
     errno = 0;
     const lxw_error error = workbook_close(m_workbook);
+    noteWrite();
     const int systemError = errno;
     m_workbook = nullptr;
-    if (error != LXW_NO_ERROR) {
-        reason = systemError != 0 ? systemErrorText(qt_error_string(systemError), language)
-                                  : QString::fromUtf8(lxw_strerror(error));
+    if (error != LXW_NO_ERROR || m_writeFailure != 0 || m_libraryError != 0) {
+        const int cause = m_writeFailure != 0 ? m_writeFailure : systemError;
+        const lxw_error refused = error != LXW_NO_ERROR ? error : static_cast<lxw_error>(m_libraryError);
+        reason = cause != 0 ? systemErrorText(qt_error_string(cause), language)
+                            : QString::fromUtf8(lxw_strerror(refused));
+        return std::nullopt;
+    }
+    // The library copies its temporary files into the zip without checking that they were
+    // written whole: a cut part is found here, before the workbook is called written.
+    if (!isWholeWorkbook(m_path)) {
+        reason = SharedTexts::WorkbookCut.in(language);
         return std::nullopt;
     }
     QFile file(m_path);
@@ -199,8 +286,10 @@ void XlsxSheet::header(const QStringList &names)
     for (const QString &name : names) {
         if (!nextCell())
             return;
-        worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), cellText(name).constData(),
-                               m_workbook.m_header);
+        put([&] {
+            return worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column),
+                                          cellText(name).constData(), m_workbook.m_header);
+        });
         widen(name.size());
     }
     m_columns = m_column;
@@ -211,8 +300,10 @@ void XlsxSheet::text(const QString &text, XlsxFill fill)
 {
     if (!nextCell())
         return;
-    worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), cellText(text).constData(),
-                           m_workbook.fill(fill));
+    put([&] {
+        return worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column),
+                                      cellText(text).constData(), m_workbook.fill(fill));
+    });
     widen(text.size());
 }
 
@@ -221,7 +312,10 @@ void XlsxSheet::letter(char letter, XlsxFill fill)
     if (!nextCell())
         return;
     const char text[2] = {letter, 0};
-    worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), text, m_workbook.fill(fill));
+    put([&] {
+        return worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(m_column), text,
+                                      m_workbook.fill(fill));
+    });
     widen(1);
 }
 
@@ -229,8 +323,10 @@ void XlsxSheet::whole(qint64 number)
 {
     if (!nextCell())
         return;
-    worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), static_cast<double>(number),
-                           m_workbook.m_whole);
+    put([&] {
+        return worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column),
+                                      static_cast<double>(number), m_workbook.m_whole);
+    });
     widen(digits(number));
 }
 
@@ -242,8 +338,10 @@ void XlsxSheet::decimal(const std::optional<double> &number, int decimals)
     }
     if (!nextCell())
         return;
-    worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), *number,
-                           m_workbook.format(decimals));
+    put([&] {
+        return worksheet_write_number(m_sheet, m_row, static_cast<lxw_col_t>(m_column), *number,
+                                      m_workbook.format(decimals));
+    });
     widen(digits(static_cast<qint64>(*number)) + (decimals > 0 ? decimals + 1 : 0));
 }
 
@@ -260,7 +358,9 @@ void XlsxSheet::dateTime(QDate date, QTime time)
     lxw_datetime value{date.year(),  date.month(),   date.day(),
                        clock.hour(), clock.minute(), static_cast<double>(clock.second())};
     lxw_format *format = time.isValid() ? m_workbook.m_dateTime : m_workbook.m_date;
-    worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value, format);
+    put([&] {
+        return worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value, format);
+    });
     widen(time.isValid() ? 16 : 10);
 }
 
@@ -279,7 +379,10 @@ void XlsxSheet::time(QTime time)
         return;
     // A time alone is a day's share: the date 1899-12-31 is day 0.
     lxw_datetime value{0, 0, 0, time.hour(), time.minute(), static_cast<double>(time.second())};
-    worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value, m_workbook.m_time);
+    put([&] {
+        return worksheet_write_datetime(m_sheet, m_row, static_cast<lxw_col_t>(m_column), &value,
+                                        m_workbook.m_time);
+    });
     widen(8);
 }
 
@@ -309,17 +412,24 @@ void XlsxSheet::finish()
     if (!m_sheet)
         return;
     if (m_rowsLeftOut > 0) {
-        worksheet_write_string(m_sheet, LastRow, 0, cellText(m_fullNote.arg(m_rowsLeftOut)).constData(),
-                               nullptr);
+        put([&] {
+            return worksheet_write_string(m_sheet, LastRow, 0,
+                                          cellText(m_fullNote.arg(m_rowsLeftOut)).constData(), nullptr);
+        });
     }
     for (std::size_t column = 0; column < m_widths.size(); ++column)
-        worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
-                             static_cast<double>(m_widths[column]), nullptr);
+        put([&] {
+            return worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
+                                        static_cast<lxw_col_t>(column), static_cast<double>(m_widths[column]),
+                                        nullptr);
+        });
     worksheet_freeze_panes(m_sheet, 1, 0);
     const int lastDataRow = std::max(0, m_row - 1);
     if (m_columns > 0)
-        worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(lastDataRow),
-                             static_cast<lxw_col_t>(m_columns - 1));
+        put([&] {
+            return worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(lastDataRow),
+                                        static_cast<lxw_col_t>(m_columns - 1));
+        });
     for (const Scale &scale : m_scales) {
         if (m_row < 2)
             break;
@@ -334,8 +444,10 @@ void XlsxSheet::finish()
         format.max_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
         format.max_value = scale.high;
         format.max_color = 0x63BE7B;
-        worksheet_conditional_format_range(m_sheet, 1, static_cast<lxw_col_t>(scale.first),
-                                           static_cast<lxw_row_t>(lastDataRow),
-                                           static_cast<lxw_col_t>(scale.last), &format);
+        put([&] {
+            return worksheet_conditional_format_range(m_sheet, 1, static_cast<lxw_col_t>(scale.first),
+                                                      static_cast<lxw_row_t>(lastDataRow),
+                                                      static_cast<lxw_col_t>(scale.last), &format);
+        });
     }
 }

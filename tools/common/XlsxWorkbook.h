@@ -63,6 +63,8 @@ private:
     {
     }
     bool nextCell(); // false once the sheet is full
+    // Calls the library's `write`, numbers written as C writes them, and notes a failure.
+    template <typename Write> void put(const Write &write);
     void widen(qsizetype characters);
     void finish();
 
@@ -93,9 +95,9 @@ public:
     XlsxWorkbook(const XlsxWorkbook &) = delete;
     XlsxWorkbook &operator=(const XlsxWorkbook &) = delete;
 
-    // A sheet named `name`, made valid for a spreadsheet (no []:*?/\, at most 31 characters, not a
-    // name already used). `fullNote` is written in its last row when more rows come than a sheet
-    // holds, %1 the number left out.
+    // A sheet named `name`, made valid for a spreadsheet (no []:*?/\, no apostrophe first or last,
+    // at most 31 characters, not a name already used). `fullNote` is written in its last row when more rows
+    // come than a sheet holds, %1 the number left out.
     XlsxSheet &addSheet(const QString &name, const QString &fullNote);
     // The moment the workbook says it was made: that of the newest data it holds, so that the same
     // data always gives the same bytes. Unset, or before 1980, it is the start of 1980 (the date
@@ -109,6 +111,8 @@ private:
     friend class XlsxSheet;
     lxw_format *format(int decimals) const;
     lxw_format *fill(XlsxFill fill) const;
+    // Notes a write the system refused (a full disk, the file-size limit) from errno.
+    void noteWrite();
 
     QTemporaryDir m_folder;
     QString m_path;
@@ -116,6 +120,8 @@ private:
     std::vector<std::unique_ptr<XlsxSheet>> m_sheets;
     QStringList m_sheetNames;
     QDateTime m_created;
+    int m_writeFailure = 0; // the first errno of a refused write
+    int m_libraryError = 0; // the first lxw_error of a call refused
     lxw_format *m_header = nullptr;
     lxw_format *m_whole = nullptr;
     lxw_format *m_oneDecimal = nullptr;
