@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 const QString Title = QStringLiteral("Тальмир");
-}
+// An opener that finds no browser ends at once; one that found it may stay as long as the browser.
+constexpr int OpenerFailsWithinMs = 1500;
+} // namespace
 
 QString SystemDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                     const QStringList &filters)
@@ -54,5 +57,22 @@ bool SystemProgramStarter::start(const QString &program, const QStringList &argu
 
 bool SystemProgramStarter::open(const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's opener says that it found no program for the file only by its exit status,
+    // which QDesktopServices never waits for.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto *process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(opener, {path});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    // An opener still running has started the browser and may wait for it: it goes on on its own.
+    if (!process->waitForFinished(OpenerFailsWithinMs))
+        return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }

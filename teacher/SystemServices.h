@@ -15,7 +15,8 @@ public:
     void tell(QWidget *parent, const QString &text) override;
 };
 
-// Starts a program detached, in `folder`; opens a file through the desktop's choice of program.
+// Starts a program detached, in `folder`; opens a file through the desktop's choice of program, and
+// says when the desktop found none.
 class SystemProgramStarter final : public ProgramStarter
 {
 public:

@@ -7,6 +7,6 @@ QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, const QStringList
 {
     auto *editor = new EditorTab(services, parent);
     if (!arguments.isEmpty())
-        editor->openFile(arguments.first());
+        editor->openWhenLanguageIsSet(arguments.first());
     return {editor, new LabTab(services, parent)};
 }

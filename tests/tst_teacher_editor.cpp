@@ -529,6 +529,8 @@ private slots:
         QTest::newRow("full disk device") << u"/dev/full"_s;
         QTest::newRow("a folder") << u"folder"_s;
         QTest::newRow("no such folder") << u"missing/test.txt"_s;
+        // Even root cannot make a file there.
+        QTest::newRow("a folder the account cannot write") << u"/sys/test.txt"_s;
     }
     void saveThatFailsSaysWhyAndKeepsTheWork()
     {
@@ -540,6 +542,11 @@ private slots:
         QVERIFY(!m_editor->saveAs());
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].contains(u"не сохранён"_s), qPrintable(m_fake->dialogs.told[0]));
+        if (path.startsWith(u"/sys/"))
+            QCOMPARE(
+                m_fake->dialogs.told[0],
+                u"Файл «test.txt» не сохранён: в папку «/sys» нельзя записать с этой учётной записью (нет "
+                u"прав доступа)"_s);
         QVERIFY(m_editor->document().isModified());
         QVERIFY(m_editor->filePath().isEmpty());
     }

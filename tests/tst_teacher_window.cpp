@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +48,51 @@ private slots:
         TeacherWindow again(fake.services, {});
         QCOMPARE(again.windowTitle(), title);
         QVERIFY(again.findChild<QAction *>(QStringLiteral("language_") + code)->isChecked());
+    }
+
+    // A file named on the command line is opened once the window speaks the teacher's language.
+    void fileOnTheCommandLineIsReportedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("kazakh") << "kk" << u"«missing.txt» ашылмады: мұндай файл жоқ"_s;
+        QTest::newRow("english") << "en" << u"\"missing.txt\" was not opened: there is no such file"_s;
+    }
+    void fileOnTheCommandLineIsReportedInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, told);
+        FakeTeacherServices fake;
+        fake.settings.setValue(u"interface/language"_s, code);
+        TeacherWindow window(fake.services, {fake.folder.filePath(u"missing.txt"_s)});
+        QCOMPARE(fake.dialogs.told, QStringList{told});
+    }
+
+    // "Open in the browser" is false when the desktop's opener finds no browser, as xdg-open says by
+    // its exit status; an opener that stays with its browser has opened the page.
+    void desktopOpenerSaysWhenNoBrowserStarted_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no browser") << "#!/bin/sh\necho 'no method available' >&2\nexit 3\n"_ba << false;
+        QTest::newRow("opened") << "#!/bin/sh\nexit 0\n"_ba << true;
+        QTest::newRow("stays with its browser") << "#!/bin/sh\nexec /bin/sleep 3\n"_ba << true;
+    }
+    void desktopOpenerSaysWhenNoBrowserStarted()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, opened);
+        QTemporaryDir bin;
+        QFile script(bin.filePath(u"xdg-open"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(opener);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const bool result = SystemProgramStarter().open(bin.filePath(u"page.html"_s));
+        qputenv("PATH", path);
+        QCOMPARE(result, opened);
     }
 
     // The buttons of a real message box, as the teacher sees them after choosing a language; Qt

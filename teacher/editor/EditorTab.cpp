@@ -237,6 +237,8 @@ void EditorTab::setLanguage(ToolLanguage language)
     m_editor->setLanguage(language);
     m_trailer->setLanguage(language);
     refresh();
+    if (!m_openOnLanguage.isEmpty())
+        openFile(std::exchange(m_openOnLanguage, QString()));
 }
 
 void EditorTab::refresh()

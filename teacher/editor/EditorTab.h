@@ -36,6 +36,9 @@ public:
 
     // Opens `path`; false, having said why, when it does not open (the test open stays as it was).
     bool openFile(const QString &path);
+    // Opens `path` once the window has set the language, so that what it says is in that language
+    // (a file named on the command line).
+    void openWhenLanguageIsSet(const QString &path) { m_openOnLanguage = path; }
     bool save();
     bool saveAs();
     // Asks about unsaved changes; false when the teacher cancelled.
@@ -94,6 +97,7 @@ private:
     TestCheck m_check;
     int m_current = -1;
     QString m_path;
+    QString m_openOnLanguage; // the file named on the command line, until the language is set
     QuestionFormat m_format = QuestionFormat::TestFile;
     BankLosses m_losses;   // what saving into the opened bank would lose
     QByteArray m_diskHash; // of the file as it was opened or last saved, to see it changed on disk

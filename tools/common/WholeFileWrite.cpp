@@ -3,10 +3,19 @@
 #include "ReadFailureText.h"
 #include "SystemErrorText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+
+namespace {
+
+inline constexpr ToolText FolderNotWritable{u"в папку «%1» нельзя записать с этой учётной записью (%2)",
+                                            u"this account cannot write into the folder \"%1\" (%2)",
+                                            u"бұл тіркелгі «%1» бумасына жаза алмайды (%2)"};
+
+} // namespace
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, ToolLanguage language, QString &reason)
 {
@@ -19,11 +28,21 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, ToolLanguage l
     // Unbuffered, so that a short write (a full disk, the file-size limit) shows in the count; the
     // system's reason is then in errno.
     qint64 written = -1;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (opened)
         written = file.write(bytes);
     if (written == bytes.size() && file.commit())
         return true;
-    reason = systemErrorText(
-        written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString(), language);
+    const QString systemReason =
+        written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString();
+    reason = systemErrorText(systemReason, language);
+    // The new file is made beside the old one: a folder that refuses it is what the teacher must
+    // change, so it is named.
+    const QFileInfo folder(target.absolutePath());
+    const bool refused = systemReason == qt_error_string(EACCES) || systemReason == qt_error_string(EPERM) ||
+                         systemReason == qt_error_string(EROFS);
+    if (!opened && refused && folder.isDir())
+        reason =
+            FolderNotWritable.in(language).arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);
     return false;
 }
