@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "FileMatch.h"
+#include "KazakhFontFiles.h"
 #include "KazakhTexts.h"
 #include "MessageBox.h"
 #include "ProcessStarter.h"
@@ -14,16 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-// Where the Kazakh display font is looked for, and where its copy comes from: the folder "Шрифт"
-// of the current directory.
-const QString FontCheckPattern = QStringLiteral("C:\\Windows\\Fonts\\KZTINR*.ttf");
-const QString FontSourceFolder = QStringLiteral("Шрифт");
-constexpr QStringView FontSourcePattern = u"KZTINR*.TTF";
-
-} // namespace
 
 void Form1::mnuRus_Click()
 {
@@ -38,7 +29,7 @@ void Form1::mnuRus_Click()
 void Form1::mnuKaz_Click()
 {
     Command3->show();
-    if (!IsFile(FontCheckPattern))
+    if (!IsFile(KazakhFontFiles::InstalledPattern))
         m_services.messages.show(this, KazakhFontMissing.toString());
 }
 
@@ -59,8 +50,9 @@ void Form1::applyTexts(const InterfaceTexts &texts)
 void Form1::mnuUstanov_Click()
 {
     // The copy runs on its own and nobody looks at its outcome; with nothing to copy nothing starts.
-    const QStringList fonts =
-        FileMatch::ordinaryFiles(QDir::current().filePath(FontSourceFolder), FontSourcePattern);
+    // The font's copies come from the folder "Шрифт" of the current directory.
+    const QStringList fonts = FileMatch::ordinaryFiles(
+        QDir::current().filePath(KazakhFontFiles::SourceFolder), KazakhFontFiles::SourcePattern);
     if (fonts.isEmpty())
         return;
     // install(1) creates the font folder when it is missing. The sources are relative paths: the
@@ -68,7 +60,7 @@ void Form1::mnuUstanov_Click()
     QStringList arguments = {QStringLiteral("-D"), QStringLiteral("-m"), QStringLiteral("0644"),
                              QStringLiteral("-t"), WindowsPaths::fontFolder()};
     for (const QString &font : fonts)
-        arguments.append(FontSourceFolder + u'/' + font);
+        arguments.append(KazakhFontFiles::SourceFolder + u'/' + font);
     m_services.processes.startDetached(QStringLiteral("install"), arguments);
 }
 

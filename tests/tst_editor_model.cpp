@@ -1,9 +1,14 @@
 // The test editor's model without a window or a display: the grading sentence by the engine's own
-// grading, and the test's history, whose steps the editor's Undo and Redo walk.
+// grading, the test's history, whose steps the editor's Undo and Redo walk, and the Kazakh font
+// that a try as a pupil puts in place first.
 
 #include "GradingSentence.h"
+#include "KazakhFontForTry.h"
 #include "TestDocument.h"
+#include "TestFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,6 +78,60 @@ private slots:
         document.reset(EditorTest{});
         QVERIFY(!document.undoStack().canUndo());
         QVERIFY(!document.isModified());
+    }
+
+    // A package laid out in a scratch folder: the pupil program in bin/, the font folder where
+    // `fontFolder` says (beside the program as in a build, the data folder as installed, or none).
+    void kazakhFontComesFromBesideThePupilProgram_data()
+    {
+        QTest::addColumn<QString>("fontFolder");
+        QTest::addColumn<bool>("installedBefore");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("built: beside the program") << u"bin/Шрифт"_s << false << true;
+        QTest::newRow("installed: the data folder")
+            << u"bin/" TALMIR_DATA_FROM_PROGRAMS "/Шрифт"_s << false << true;
+        QTest::newRow("nowhere") << QString() << false << false;
+        QTest::newRow("installed already: left as it is") << u"bin/Шрифт"_s << true << false;
+    }
+    void kazakhFontComesFromBesideThePupilProgram()
+    {
+        QFETCH(QString, fontFolder);
+        QFETCH(bool, installedBefore);
+        QFETCH(bool, copied);
+        const ScratchHome home;
+        const QString package = home.path() + u"/package/"_s;
+        const QString program = home.write(u"package/bin/talmir2005"_s, "#!/bin/sh\n");
+        if (!fontFolder.isEmpty()) {
+            home.write(u"package/"_s + fontFolder + u"/KZTINR.ttf"_s, "regular");
+            home.write(u"package/"_s + fontFolder + u"/KZTINRB.ttf"_s, "bold");
+            home.write(u"package/"_s + fontFolder + u"/LICENSE.txt"_s, "licence");
+        }
+        const QString fonts = home.path() + u"/fonts/"_s;
+        if (installedBefore)
+            home.write(u"fonts/kztinr.TTF"_s, "mine");
+
+        const QString problem = provideKazakhFont(program, ToolLanguage::English);
+        QCOMPARE(fileBytes(fonts + u"KZTINR.ttf"_s), copied ? "regular"_ba : QByteArray());
+        QCOMPARE(fileBytes(fonts + u"KZTINRB.ttf"_s), copied ? "bold"_ba : QByteArray());
+        QVERIFY(!QFile::exists(fonts + u"LICENSE.txt"_s));
+        if (installedBefore)
+            QCOMPARE(fileBytes(fonts + u"kztinr.TTF"_s), "mine"_ba);
+        // Where no font is found, the teacher is told where it was looked for.
+        QCOMPARE(problem.isEmpty(), !fontFolder.isEmpty());
+        if (fontFolder.isEmpty())
+            QVERIFY2(problem.contains(QDir::cleanPath(package + u"bin/Шрифт"_s)), qPrintable(problem));
+    }
+
+    void kazakhFontThatCannotBeCopiedSaysWhy()
+    {
+        const ScratchHome home;
+        const QString program = home.write(u"package/bin/talmir23"_s, "#!/bin/sh\n");
+        home.write(u"package/bin/Шрифт/KZTINR.ttf"_s, "regular");
+        home.write(u"fonts"_s, "a file where the font folder should be");
+        const QString problem = provideKazakhFont(program, ToolLanguage::English);
+        QVERIFY2(problem.startsWith(u"The Kazakh display font is not installed: "_s) &&
+                     problem.contains(u"KZTINR.ttf was not copied into "_s),
+                 qPrintable(problem));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +59,7 @@ class TeacherEditorTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ScratchHome> m_home; // the font folder a try as a pupil fills, among others
     std::unique_ptr<FakeTeacherServices> m_fake;
     std::unique_ptr<TeacherWindow> m_window;
     EditorTab *m_editor = nullptr;
@@ -108,6 +110,7 @@ private slots:
     // Every test starts with a fresh window on a new test, in Russian.
     void init()
     {
+        m_home = std::make_unique<ScratchHome>();
         m_fake = std::make_unique<FakeTeacherServices>();
         m_fake->settings.setValue(u"interface/language"_s, u"ru"_s);
         m_window = std::make_unique<TeacherWindow>(m_fake->services, QStringList());
@@ -120,6 +123,7 @@ private slots:
         m_fake->dialogs.answers.assign(10, Answer::No); // the scratch test is not saved
         m_window.reset();
         m_fake.reset();
+        m_home.reset();
     }
 
     void typedTestSavesAsTheGoldenFileAndLoadsInTheEngine()
@@ -653,6 +657,26 @@ private slots:
         QVERIFY(m_fake->programs.started[0].program.endsWith(u'/' + program));
         QCOMPARE(m_fake->programs.started[0].folder, m_fake->folder.path());
         QVERIFY(!m_editor->document().isModified());
+        // The Kazakh display font was installed first, from the font folder beside the program.
+        QCOMPARE(m_fake->dialogs.told, QStringList());
+        const QString fonts = QFileInfo(m_fake->programs.started[0].program).path() + u"/Шрифт/"_s;
+        for (const QString &font : {u"KZTINR.ttf"_s, u"KZTINRB.ttf"_s}) {
+            QVERIFY(!fileBytes(fonts + font).isEmpty());
+            QCOMPARE(fileBytes(m_home->path() + u"/fonts/"_s + font), fileBytes(fonts + font));
+        }
+    }
+
+    void tryAsPupilSaysWhyTheFontCannotBeInstalledAndStillStarts()
+    {
+        m_home->write(u"fonts"_s, "a file where the font folder should be");
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->openFile(path));
+        press(Qt::Key_F5, Qt::NoModifier);
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY2(m_fake->dialogs.told[0].startsWith(u"Казахский экранный шрифт не установлен: "_s),
+                 qPrintable(m_fake->dialogs.told[0]));
+        QCOMPARE(m_fake->programs.started.size(), 1);
     }
 
     // Four runs of the golden test: question 1 (right В) answered В, В, А, В; question 2 (right С)

@@ -1,6 +1,7 @@
 #include "EditorTab.h"
 
 #include "EditorTexts.h"
+#include "KazakhFontForTry.h"
 #include "QuestionEditor.h"
 #include "QuestionFileComposer.h"
 #include "QuestionListWidget.h"
@@ -649,7 +650,14 @@ void EditorTab::tryAsPupil()
     QString program = QStandardPaths::findExecutable(name, {here, here + QStringLiteral("/../editions")});
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty() || !m_services.programs.start(program, {}, QFileInfo(m_path).absolutePath()))
+    if (program.isEmpty()) {
+        m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
+        return;
+    }
+    // Said before the pupil's window opens; the try goes on, in Russian it needs no font.
+    if (const QString fontProblem = provideKazakhFont(program, m_language); !fontProblem.isEmpty())
+        m_services.dialogs.tell(this, fontProblem);
+    if (!m_services.programs.start(program, {}, QFileInfo(m_path).absolutePath()))
         m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
 }
 

@@ -201,6 +201,21 @@ inline constexpr ToolText AtMostQuestions{u"В тесте уже 99 вопрос
                                           u"The test already has 99 questions, the most the program takes.",
                                           u"Тестте 99 сұрақ бар: бағдарлама бұдан көп қабылдамайды."};
 inline constexpr ToolText Untitled{u"Без названия", u"Untitled", u"Атаусыз"};
+// Before a try as a pupil, when the Kazakh display font is not installed and cannot be.
+inline constexpr ToolText FontNotFound{
+    u"Казахский экранный шрифт не установлен, и папки «Шрифт» с ним нет ни в одной из папок: %1. "
+    u"Программа ученика покажет казахские буквы, когда шрифт будет установлен.",
+    u"The Kazakh display font is not installed, and none of these folders has a folder \"Шрифт\" "
+    u"holding it: %1. The pupil's program shows Kazakh letters once the font is installed.",
+    u"Қазақ экрандық қарпі орнатылмаған, «Шрифт» бумасы мына бумалардың ешқайсысында жоқ: %1. "
+    u"Оқушы бағдарламасы қазақ әріптерін қаріп орнатылғанда көрсетеді."};
+inline constexpr ToolText FontNotCopied{
+    u"Казахский экранный шрифт не установлен: %1 не скопирован в %2: %3. Программа ученика "
+    u"покажет казахские буквы, когда шрифт будет установлен.",
+    u"The Kazakh display font is not installed: %1 was not copied into %2: %3. The pupil's "
+    u"program shows Kazakh letters once the font is installed.",
+    u"Қазақ экрандық қарпі орнатылмады: %1 файлы %2 бумасына көшірілмеді: %3. Оқушы "
+    u"бағдарламасы қазақ әріптерін қаріп орнатылғанда көрсетеді."};
 inline constexpr ToolText CannotStart{u"Программа «%1» не запустилась.", u"The program \"%1\" did not start.",
                                       u"«%1» бағдарламасы іске қосылмады."};
 
