@@ -16,7 +16,6 @@
 #include "LabTab.h"
 #include "ReportCommand.h"
 #include "SilentServices.h"
-#include "TeacherResultsFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -79,7 +78,6 @@ void measure(int runs)
     const qint64 bytes = LabLogs::writeLab(lab.path(), runs);
     const QTemporaryDir home;
     QSettings settings(home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    setTeacherResultsFolder(settings, lab.path());
     SilentDialogs dialogs;
     NoPrograms programs;
     SystemClock clock;
@@ -87,7 +85,9 @@ void measure(int runs)
 
     QElapsedTimer opening;
     opening.start();
-    LabTab tab(services);
+    LabFeed feed(lab.path(), services.folderPoll);
+    LabTab tab(services, feed);
+    feed.start();
     tab.findChild<QCheckBox *>(QStringLiteral("labSinceOn"))->setChecked(false); // the logs are of 2026-12-22
     tab.resize(1024, 700);
     tab.show();

@@ -3,10 +3,11 @@
 #include "EditorTab.h"
 #include "LabTab.h"
 
-QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent)
+QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, LabFeed &lab, const QStringList &arguments,
+                                    QWidget *parent)
 {
-    auto *editor = new EditorTab(services, parent);
+    auto *editor = new EditorTab(services, lab, parent);
     if (!arguments.isEmpty())
         editor->openWhenLanguageIsSet(arguments.first());
-    return {editor, new LabTab(services, parent)};
+    return {editor, new LabTab(services, lab, parent)};
 }

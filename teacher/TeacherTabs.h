@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class LabFeed;
 class QMenu;
 
 // One tab of the main window: a widget that can be retitled in every language, may refuse to let
@@ -33,5 +34,7 @@ signals:
 };
 
 // The tabs of the main window, in their order. Each tab is its own widget in its own folder; a new
-// tab is one more entry in makeTeacherTabs. `arguments` may name a test file for the editor.
-QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, const QStringList &arguments, QWidget *parent);
+// tab is one more entry in makeTeacherTabs. `arguments` may name a test file for the editor; `lab`
+// is the results folder as every tab that shows its runs reads it.
+QList<TeacherTab *> makeTeacherTabs(TeacherServices &services, LabFeed &lab, const QStringList &arguments,
+                                    QWidget *parent);

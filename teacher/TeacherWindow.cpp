@@ -1,7 +1,9 @@
 #include "TeacherWindow.h"
 
+#include "LabFeed.h"
 #include "QtTranslations.h"
 #include "TeacherLanguage.h"
+#include "TeacherResultsFolder.h"
 #include "TeacherTexts.h"
 #include "ToolLocale.h"
 
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,13 +24,18 @@ const QString LanguageKey = QStringLiteral("interface/language");
 
 TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), m_services(services),
+      m_lab(new LabFeed(teacherResultsFolder(services.settings), services.folderPoll, this)),
       m_language(languageOfCode(services.settings.value(LanguageKey).toString())
                      .value_or(languageOfLocale(QLocale::system()))),
       m_tabs(new QTabWidget(this))
 {
     m_tabs->setObjectName(QStringLiteral("tabs"));
     setCentralWidget(m_tabs);
-    m_tabList = makeTeacherTabs(services, arguments, this);
+    // A folder chosen in either tab is the one read at the next start.
+    connect(m_lab, &LabFeed::folderChanged, this, [&settings = services.settings](const QString &folder) {
+        setTeacherResultsFolder(settings, folder);
+    });
+    m_tabList = makeTeacherTabs(services, *m_lab, arguments, this);
     for (TeacherTab *tab : m_tabList) {
         m_tabs->addTab(tab, QString());
         for (QMenu *menu : tab->menus())
@@ -87,13 +95,25 @@ void TeacherWindow::setLanguage(ToolLanguage language)
     }
 }
 
-TeacherWindow::~TeacherWindow() = default;
+TeacherWindow::~TeacherWindow()
+{
+    // The tabs read the lab feed until they go: they go before it.
+    delete m_tabs;
+}
 
 void TeacherWindow::retitle()
 {
     // "[*]" is where Qt shows the unsaved mark while the window is modified.
     const QString program = TeacherTexts::WindowTitle.in(m_language);
     setWindowTitle(m_documentName.isEmpty() ? program : m_documentName + u"[*] — "_s + program);
+}
+
+void TeacherWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The results folder is read once the window is up: a large one takes every processor a while.
+    if (!m_lab->started())
+        QTimer::singleShot(0, m_lab, &LabFeed::start);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)

@@ -5,17 +5,20 @@
 //   TeacherWindow      menu bar (the tabs' menus, then Language), the tabs of TeacherTabs.cpp, each a
 //                      TeacherTab: its title, language, menus and whether the window may close;
 //                      documentShown names the open file for the window's title
-//     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
-//                      the trailer, and the remarks of the program's own loader, live
-//     LabTab           (live/) the lab's results as its computers append to the results folder:
+//     LabFeed          (live/) the results folder, read once the window is up, for both tabs:
 //       LabReadingThread   the thread the folder is read on; hands each part read to the GUI thread
 //         LabFolderWatcher the system's word that the folder changed, and the poll besides
-//           LabFolderReader  one reading of the folder: the logs listed, each read from where the
-//                            last reading stopped, in blocks on several threads (talmir-report's
-//                            line reader)
+//           LabFolderReader  one reading of the folder: the logs listed as talmir-report lists
+//                            them, each read from where the last reading stopped, in blocks on
+//                            several threads by talmir-report's line reader
 //             LabLogTail     one log: its offset, a torn last line that waits, a rewrite seen
-//       LabResults     every run read, per log; the report's figures of those the filters pass
-//       LabNowView, LabJournalView, LabQuestionsView, LabClassesView   the four views
+//       LabResults     every run read, per log; the report's figures of every run and of those
+//                      the lab tab's filters pass
+//     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
+//                      the trailer, the remarks of the program's own loader, live, and the
+//                      figures of the feed's runs of the file beside each question (PupilResults)
+//     LabTab           (live/) the feed's runs as four views: LabNowView, LabJournalView,
+//                      LabQuestionsView, LabClassesView; the report's files exported
 //
 // Every message box, file dialog and started program goes through TeacherServices, and so do the
 // clock and how often the lab's folder is polled.
@@ -26,6 +29,7 @@
 
 #include <memory>
 
+class LabFeed;
 class QActionGroup;
 class QMenu;
 class QTabWidget;
@@ -43,15 +47,18 @@ public:
     ToolLanguage language() const { return m_language; }
     void setLanguage(ToolLanguage language);
     QTabWidget *tabs() const { return m_tabs; }
+    LabFeed &lab() const { return *m_lab; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addLanguageMenu();
     void retitle();
 
     TeacherServices &m_services;
+    LabFeed *m_lab;
     ToolLanguage m_language;
     QTabWidget *m_tabs;
     QList<TeacherTab *> m_tabList;

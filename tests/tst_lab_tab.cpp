@@ -68,6 +68,7 @@ struct LabWindow
     {
         window.setLanguage(ToolLanguage::English);
         window.tabs()->setCurrentWidget(tab);
+        window.show(); // the folder is read once the window is up
     }
     QString folder() const { return fake.resultsFolder(); }
     LabComputer computer(const QString &host) const { return LabComputer(folder(), host); }

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -697,7 +698,10 @@ private slots:
         trigger("resultsFolder");
         QVERIFY(m_editor->openFile(path));
 
-        QVERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));
+        QCOMPARE(m_window->findChild<QLabel *>(u"labFolder"_s)->text(),
+                 scratch(u"results"_s)); // the lab tab's too
+        // The folder is read on the lab's thread: the figures come a moment later.
+        QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));
         QVERIFY(m_editor->questionList()->item(1)->text().contains(u"50%"_s));
         const QString figures = question()->figures()->text();
         QVERIFY2(figures.contains(u"прохождений 4"_s) && figures.contains(u"А 1, В 3, С 0, D 0, E 0, — 0"_s),
@@ -711,6 +715,35 @@ private slots:
         QVERIFY(!m_editor->figures()[0]);
         QVERIFY(m_editor->figures()[1] && m_editor->figures()[1]->earlierVersion);
         QVERIFY(m_editor->questionList()->item(1)->text().endsWith(u"(ранее)"_s));
+    }
+
+    // The figures follow the lab as its runs arrive, and the folder chosen in the lab tab.
+    void figuresFollowTheLabTabsFolderAsRunsArrive()
+    {
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        const QByteArray bytes = fileBytes(dataFile("talmir2005_kazakh.txt"));
+        writeAll(path, bytes);
+        const LoggedTest test{bytes, u"talmir2005_kazakh.txt"_s, u"BC"_s};
+        QDir(m_fake->folder.path()).mkpath(u"lab/tests"_s);
+        writeAll(scratch(u"lab/tests/"_s + test.sha256() + u".txt"_s), bytes);
+        const QString log = scratch(u"lab/lab-01.jsonl"_s);
+        writeAll(log,
+                 resultsLogLine(test, LoggedPupil{}, u"BC"_s) + resultsLogLine(test, LoggedPupil{}, u"AC"_s));
+        QVERIFY(m_editor->openFile(path));
+        QTest::qWait(300); // the lab's own folder holds no run of it
+        QVERIFY(!m_editor->figures()[0]);
+
+        m_fake->dialogs.folderNames.push_back(scratch(u"lab"_s));
+        m_window->findChild<QPushButton *>(u"labChooseFolder"_s)->click();
+        QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   50%"_s));
+        QFile appended(log);
+        QVERIFY(appended.open(QIODevice::Append));
+        appended.write(resultsLogLine(test, LoggedPupil{}, u"BC"_s) +
+                       resultsLogLine(test, LoggedPupil{}, u"BA"_s));
+        appended.close();
+        QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));
+        QVERIFY(question()->figures()->text().contains(u"прохождений 4"_s));
+        QCOMPARE(teacherResultsFolder(m_fake->settings), scratch(u"lab"_s));
     }
 
     void everyControlHasAnAccessibleNameInEveryLanguage_data()

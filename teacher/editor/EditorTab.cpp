@@ -2,10 +2,10 @@
 
 #include "EditorTexts.h"
 #include "KazakhFontForTry.h"
+#include "LabFeed.h"
 #include "QuestionEditor.h"
 #include "QuestionFileComposer.h"
 #include "QuestionListWidget.h"
-#include "TeacherResultsFolder.h"
 #include "TestFileReading.h"
 #include "TrailerEditor.h"
 #include "WholeFileWrite.h"
@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace TestFileFormat;
@@ -36,6 +37,8 @@ const QString RecentKey = QStringLiteral("editor/recent");
 const QString LastFolderKey = QStringLiteral("editor/lastFolder");
 constexpr int RecentCount = 8;
 constexpr int ListTextLength = 48;
+// While runs pour in, the figures are taken again at most this often.
+constexpr int RefigureMs = 250;
 
 QByteArray hashOf(const QByteArray &bytes)
 {
@@ -72,9 +75,9 @@ QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
 
 } // namespace
 
-EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
-    : TeacherTab(parent), m_services(services), m_fileLabel(new QLabel(this)),
-      m_list(new QuestionListWidget(this)), m_listLabel(new QLabel(this)),
+EditorTab::EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent)
+    : TeacherTab(parent), m_services(services), m_lab(lab), m_refigure(new QTimer(this)),
+      m_fileLabel(new QLabel(this)), m_list(new QuestionListWidget(this)), m_listLabel(new QLabel(this)),
       m_editor(new QuestionEditor(m_document, this)), m_trailer(new TrailerEditor(m_document, this)),
       m_remarksLabel(new QLabel(this)), m_remarks(new QListWidget(this))
 {
@@ -121,6 +124,17 @@ EditorTab::EditorTab(TeacherServices &services, QWidget *parent)
     setTabOrder(m_editor->absentBox(OptionCount - 1), m_trailer->editionBox());
 
     makeMenus();
+    m_refigure->setSingleShot(true);
+    m_refigure->setInterval(RefigureMs);
+    connect(m_refigure, &QTimer::timeout, this, [this] {
+        takeResults();
+        showFigures();
+    });
+    connect(&m_lab, &LabFeed::taken, this, [this] {
+        if (!m_refigure->isActive())
+            m_refigure->start();
+    });
+    connect(&m_lab, &LabFeed::folderChanged, m_refigure, qOverload<>(&QTimer::start));
     connect(&m_document, &TestDocument::changed, this, &EditorTab::refresh);
     connect(&m_document.undoStack(), &QUndoStack::cleanChanged, this, &EditorTab::retitle);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -462,7 +476,7 @@ bool EditorTab::openFile(const QString &path)
     m_losses = opened->losses;
     m_diskHash = hashOf(*bytes);
     m_current = 0;
-    readResults();
+    takeResults();
     m_document.reset(opened->test);
     rememberRecent(m_path);
     if (!opened->notes.isEmpty())
@@ -585,6 +599,7 @@ bool EditorTab::writeTo(const QString &path, QuestionFormat format)
     m_losses = {}; // the file holds what the editor wrote
     m_diskHash = hashOf(bytes);
     m_document.markSaved();
+    takeResults();
     refresh(); // the figures of this very file, if pupils took it before
     rememberRecent(absolute);
     retitle();
@@ -661,23 +676,27 @@ void EditorTab::tryAsPupil()
         m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
 }
 
-QString EditorTab::resultsFolder() const
+void EditorTab::takeResults()
 {
-    return teacherResultsFolder(m_services.settings);
+    m_results.take(m_lab.results().everyRunStatistics(m_diskHash.toHex(), QFileInfo(m_path).fileName()));
 }
 
-void EditorTab::readResults()
+void EditorTab::showFigures()
 {
-    m_results.read(resultsFolder());
+    m_figures = m_results.figuresFor(m_document.test(), m_path, m_diskHash.toHex());
+    refreshList();
+    m_editor->showFigures(m_current >= 0 && m_figures.value(m_current)
+                              ? fullFigures(*m_figures[m_current], m_language)
+                              : QString());
 }
 
 void EditorTab::chooseResultsFolder()
 {
     const QString folder =
-        m_services.dialogs.folderName(this, EditorTexts::ChooseResultsFolder.in(m_language), resultsFolder());
+        m_services.dialogs.folderName(this, EditorTexts::ChooseResultsFolder.in(m_language), m_lab.folder());
     if (folder.isEmpty())
         return;
-    setTeacherResultsFolder(m_services.settings, folder);
-    readResults();
-    refresh();
+    m_lab.setFolder(folder); // the lab tab reads it too
+    takeResults();
+    showFigures();
 }

@@ -9,10 +9,12 @@
 
 #include <QWidget>
 
+class LabFeed;
 class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QTimer;
 class QuestionEditor;
 class QuestionListWidget;
 class TrailerEditor;
@@ -26,7 +28,8 @@ class EditorTab final : public TeacherTab
     Q_OBJECT
 
 public:
-    EditorTab(TeacherServices &services, QWidget *parent = nullptr);
+    // `lab`: the results folder whose runs give the figures beside each question.
+    EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent = nullptr);
     ~EditorTab() override;
 
     ToolText title() const override;
@@ -67,8 +70,9 @@ private:
     void refreshRemarks();
     void refreshRecent();
     void retitle();
-    void readResults();
-    QString resultsFolder() const;
+    // The figures of the runs read so far of this file, or of an earlier version of it.
+    void takeResults();
+    void showFigures();
 
     void newTest();
     void openChosen();
@@ -92,6 +96,8 @@ private:
     void rememberRecent(const QString &path);
 
     TeacherServices &m_services;
+    LabFeed &m_lab;
+    QTimer *m_refigure; // the figures are taken again a moment after runs arrive
     ToolLanguage m_language = ToolLanguage::Russian;
     TestDocument m_document;
     TestCheck m_check;

@@ -2,25 +2,12 @@
 
 #include "EditorTexts.h"
 #include "ReportWords.h"
-#include "ResultsCollection.h"
 #include "ResultsLogFormat.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
-
-void PupilResults::read(const QString &folder)
-{
-    const QDir dir(folder);
-    QStringList logs;
-    for (const QString &name : dir.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name))
-        logs.append(dir.filePath(name));
-    ResultsCollection collection(RunFilter{}, false);
-    collection.readLogs(logs);
-    m_tests = collection.statistics({dir.filePath(ResultsLogFormat::TestsFolder)});
-}
 
 namespace {
 

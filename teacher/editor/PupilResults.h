@@ -18,13 +18,13 @@ struct QuestionFigures
     bool changedSince = false;   // the question now reads otherwise than in those runs
 };
 
-// The results folder the programs write to, read with talmir-report's reader and statistics, and
-// its figures put beside the questions of the test being edited.
+// The figures of the lab's runs (talmir-report's statistics of every run read from the results
+// folder) put beside the questions of the test being edited.
 class PupilResults
 {
 public:
-    // Reads every log of `folder` and the copies of the tests in its "tests" folder.
-    void read(const QString &folder);
+    // The figures of the tests that may be the one edited: its file as it is, and earlier versions.
+    void take(QList<TestStatistics> tests) { m_tests = std::move(tests); }
     bool isEmpty() const { return m_tests.isEmpty(); }
 
     // Per question of `test`: the figures of the runs of this very file (its bytes on disk hash to

@@ -6,7 +6,6 @@ LabReadingThread::LabReadingThread(std::chrono::milliseconds poll, QObject *pare
     : QObject(parent), m_poll(poll)
 {
     m_thread.setObjectName(QStringLiteral("lab folder"));
-    m_thread.start();
 }
 
 LabReadingThread::~LabReadingThread()
@@ -23,6 +22,9 @@ void LabReadingThread::watch(const QString &folder)
     if (m_watcher)
         m_watcher->deleteLater(); // on its own thread, once its reading is over
     m_folder = folder;
+    // Started with the first folder read, not with the window.
+    if (!m_thread.isRunning())
+        m_thread.start();
     m_watcher = new LabFolderWatcher(folder, ++m_generation, m_poll);
     m_watcher->moveToThread(&m_thread);
     connect(m_watcher, &LabFolderWatcher::partRead, this, [this](const std::shared_ptr<LabReading> &part) {

@@ -30,12 +30,35 @@ void LabResults::take(LabReading &&part)
             log.modifiedNs = news.modifiedNs;
         for (LabRun &run : news.runs) {
             log.runs.push_back(std::move(run));
-            if (!restarted)
+            if (!restarted) {
+                accumulatorOf(m_every, log.runs.back().run).add(log.runs.back().run);
                 show(file, log, log.runs.size() - 1);
+            }
         }
     }
-    if (restarted)
+    if (restarted) {
+        countEveryRun();
         rebuild();
+    }
+}
+
+void LabResults::countEveryRun()
+{
+    m_every.clear();
+    for (const auto &[file, log] : m_logs) {
+        for (const LabRun &run : log.runs)
+            accumulatorOf(m_every, run.run).add(run.run);
+    }
+}
+
+StatisticsAccumulator &LabResults::accumulatorOf(std::map<LabTestKey, StatisticsAccumulator> &tests,
+                                                 const LoggedRun &run)
+{
+    const LabTestKey key{run.sha256, run.questions};
+    auto test = tests.find(key);
+    if (test == tests.end())
+        test = tests.try_emplace(key, run.sha256, run.testName, run.questions, false).first;
+    return test->second;
 }
 
 void LabResults::setFilter(RunFilter filter)
@@ -68,10 +91,7 @@ void LabResults::show(const QString &file, Log &log, std::size_t index)
                           shownClass(run.pupilClass, run.pupilLetter));
     if (!m_filter.matches(run))
         return;
-    auto test = m_shown.find(key);
-    if (test == m_shown.end())
-        test = m_shown.try_emplace(key, run.sha256, run.testName, run.questions, false).first;
-    test->second.add(run);
+    accumulatorOf(m_shown, run).add(run);
     auto &[name, runs] = m_shownRuns[key];
     if (runs.empty())
         name = run.testName;
@@ -104,8 +124,7 @@ std::optional<TestStatistics> LabResults::statistics(const LabTestKey &test, boo
     const auto shown = m_shown.find(test);
     if (shown == m_shown.end())
         return std::nullopt;
-    const auto copy = m_copies.find(test);
-    const QList<StoredQuestion> *stored = copy == m_copies.end() ? nullptr : &copy->second;
+    const QList<StoredQuestion> *stored = storedCopy(test);
     if (!withRuns)
         return shown->second.statistics(stored);
     // In the order of the logs and their lines, as talmir-report reads them, so that runs that
@@ -128,4 +147,20 @@ QList<TestStatistics> LabResults::statistics(bool withRuns) const
     std::stable_sort(tests.begin(), tests.end(),
                      [](const TestStatistics &a, const TestStatistics &b) { return a.name < b.name; });
     return tests;
+}
+
+QList<TestStatistics> LabResults::everyRunStatistics(const QByteArray &sha256, const QString &name) const
+{
+    QList<TestStatistics> tests;
+    for (const auto &[key, accumulator] : m_every) {
+        if ((!sha256.isEmpty() && key.first == sha256) || (!name.isEmpty() && m_testNames.at(key) == name))
+            tests.append(accumulator.statistics(storedCopy(key)));
+    }
+    return tests;
+}
+
+const QList<StoredQuestion> *LabResults::storedCopy(const LabTestKey &test) const
+{
+    const auto copy = m_copies.find(test);
+    return copy == m_copies.end() ? nullptr : &copy->second;
 }

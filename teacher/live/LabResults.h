@@ -50,6 +50,9 @@ public:
     // the test's runs, the figures alone do not).
     QList<TestStatistics> statistics(bool withRuns) const;
     std::optional<TestStatistics> statistics(const LabTestKey &test, bool withRuns) const;
+    // Per test whose hash is `sha256` or whose name is `name`, the figures of every run read,
+    // whatever the filter: what the editor shows beside the questions of that file.
+    QList<TestStatistics> everyRunStatistics(const QByteArray &sha256, const QString &name) const;
     // The test of the run that passes the filter and finished last.
     std::optional<LabTestKey> latestTest() const { return m_latest; }
 
@@ -63,7 +66,11 @@ private:
     };
 
     void rebuild();
+    void countEveryRun();
     void show(const QString &file, Log &log, std::size_t index);
+    StatisticsAccumulator &accumulatorOf(std::map<LabTestKey, StatisticsAccumulator> &tests,
+                                         const LoggedRun &run);
+    const QList<StoredQuestion> *storedCopy(const LabTestKey &test) const;
 
     RunFilter m_filter;
     std::map<QString, Log> m_logs;
@@ -72,6 +79,7 @@ private:
     std::map<QString, QString> m_classes;
     std::map<LabTestKey, QList<StoredQuestion>> m_copies;
     std::map<LabTestKey, StatisticsAccumulator> m_shown; // of the runs that pass the filter
+    std::map<LabTestKey, StatisticsAccumulator> m_every; // of every run, for the editor
     // Per test, the name its first run gave and its runs, to list them when asked.
     std::map<LabTestKey, std::pair<QString, std::vector<ShownRun>>> m_shownRuns;
     std::optional<LabTestKey> m_latest;

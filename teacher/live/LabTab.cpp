@@ -8,7 +8,6 @@
 #include "LabTexts.h"
 #include "ReportOutputs.h"
 #include "ReportWords.h"
-#include "TeacherResultsFolder.h"
 #include "TerminalText.h"
 #include "WholeFileWrite.h"
 
@@ -41,9 +40,9 @@ QPushButton *button(const char *name, QWidget *parent)
 
 } // namespace
 
-LabTab::LabTab(TeacherServices &services, QWidget *parent)
-    : TeacherTab(parent), m_services(services), m_reading(services.folderPoll), m_refresh(new QTimer(this)),
-      m_folderCaption(new QLabel(this)), m_folder(new QLabel(this)),
+LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
+    : TeacherTab(parent), m_services(services), m_feed(feed), m_results(feed.results()),
+      m_refresh(new QTimer(this)), m_folderCaption(new QLabel(this)), m_folder(new QLabel(this)),
       m_chooseFolder(button("labChooseFolder", this)), m_testCaption(new QLabel(this)),
       m_test(new QComboBox(this)), m_classCaption(new QLabel(this)), m_class(new QComboBox(this)),
       m_sinceOn(new QCheckBox(this)), m_since(new QDateEdit(services.clock.currentDate(), this)),
@@ -101,7 +100,8 @@ LabTab::LabTab(TeacherServices &services, QWidget *parent)
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(RefreshMs);
     connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
-    connect(&m_reading, &LabReadingThread::partRead, this, &LabTab::take);
+    connect(&m_feed, &LabFeed::taken, this, &LabTab::taken);
+    connect(&m_feed, &LabFeed::folderChanged, this, &LabTab::showFolder);
     connect(m_test, &QComboBox::currentIndexChanged, this, &LabTab::applyFilters);
     connect(m_class, &QComboBox::currentTextChanged, this, &LabTab::applyFilters);
     connect(m_sinceOn, &QCheckBox::toggled, this, &LabTab::applyFilters);
@@ -130,7 +130,7 @@ LabTab::LabTab(TeacherServices &services, QWidget *parent)
 
     applyFilters();
     retitle();
-    watch(teacherResultsFolder(services.settings));
+    showFolder(feed.folder());
 }
 
 LabTab::~LabTab()
@@ -152,22 +152,19 @@ void LabTab::setLanguage(ToolLanguage language)
     refresh();
 }
 
-void LabTab::watch(const QString &folder)
+void LabTab::showFolder(const QString &folder)
 {
-    m_results = LabResults();
-    applyFilters();
     m_folder->setText(QDir::toNativeSeparators(folder));
-    m_reading.watch(folder);
-    refresh();
+    m_progress->hide();
+    applyFilters();
 }
 
-void LabTab::take(const std::shared_ptr<LabReading> &part)
+void LabTab::taken(qint64 bytesRead, qint64 bytesToRead, bool complete)
 {
-    const bool reading = !part->complete && part->bytesToRead > 0;
+    const bool reading = !complete && bytesToRead > 0;
     if (reading)
-        m_progress->setValue(int(part->bytesRead * m_progress->maximum() / part->bytesToRead));
+        m_progress->setValue(int(bytesRead * m_progress->maximum() / bytesToRead));
     m_progress->setVisible(reading);
-    m_results.take(std::move(*part));
     refreshSoon();
 }
 
@@ -272,11 +269,10 @@ void LabTab::refresh()
 void LabTab::chooseFolder()
 {
     const QString folder =
-        m_services.dialogs.folderName(this, LabTexts::ChooseFolderCaption.in(m_language), m_reading.folder());
+        m_services.dialogs.folderName(this, LabTexts::ChooseFolderCaption.in(m_language), m_feed.folder());
     if (folder.isEmpty())
         return;
-    setTeacherResultsFolder(m_services.settings, folder);
-    watch(folder);
+    m_feed.setFolder(folder);
 }
 
 bool LabTab::filtered() const

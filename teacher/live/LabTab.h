@@ -1,7 +1,6 @@
 #pragma once
 
-#include "LabReadingThread.h"
-#include "LabResults.h"
+#include "LabFeed.h"
 #include "TeacherTabs.h"
 
 #include <QWidget>
@@ -24,25 +23,24 @@ class QThread;
 class QTimer;
 
 // The second tab of the teacher's window: the lab's results, live. The results folder is read as
-// its computers append to it (LabReadingThread, on a thread of its own) into a LabResults, and shown
-// as four views of the runs that pass the filters: Now, Journal, Questions and Classes. The page,
+// its computers append to it (the window's LabFeed, on a thread of its own) into a LabResults, and
+// shown as four views of the runs that pass the filters: Now, Journal, Questions and Classes. The page,
 // the workbook and the CSV it exports are talmir-report's, with the same filters.
 class LabTab final : public TeacherTab
 {
     Q_OBJECT
 
 public:
-    explicit LabTab(TeacherServices &services, QWidget *parent = nullptr);
+    LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent = nullptr);
     ~LabTab() override;
 
     ToolText title() const override;
     void setLanguage(ToolLanguage language) override;
-    // Reads `folder` from now on, and keeps it for the next start.
-    void watch(const QString &folder);
     const LabResults &results() const { return m_results; }
 
 private:
-    void take(const std::shared_ptr<LabReading> &part);
+    void showFolder(const QString &folder);
+    void taken(qint64 bytesRead, qint64 bytesToRead, bool complete);
     void refreshSoon();
     void refresh();
     void retitle();
@@ -64,8 +62,8 @@ private:
 
     TeacherServices &m_services;
     ToolLanguage m_language = ToolLanguage::Russian;
-    LabResults m_results;
-    LabReadingThread m_reading;
+    LabFeed &m_feed;
+    LabResults &m_results; // the feed's, filtered by this tab
     QTimer *m_refresh;
 
     QLabel *m_folderCaption;
