@@ -1,116 +1,172 @@
-// talmir-report --json, --html and --xlsx over a lab's results logs: 25 000 to 100 000 runs of a
-// 40-question test, as the programs write them, with the stored copy of the test beside them,
-// against `cat` of the same logs to /dev/null (the page cache warm). The figures show the time per
-// run staying flat as the logs grow, how far the JSON is from the time it takes to read the logs,
-// and the page (its journal capped) and the workbook (every run) against the JSON.
+// talmir-report over a school's results folder (SchoolLab.h: twelve logs, four tests of 20 to 40
+// questions, as the programs write them), each figure side by side with its anchor, measured in
+// the same run, in turns, the page cache warm:
 //
-//   bench_report    prints, per number of runs, the size of the logs, the --json time in ms and
-//                   per run in us, the cat time in ms and the --json time as a multiple of it, and
-//                   the --html and --xlsx times in ms and as a multiple of the --json time (best of
-//                   three each); then --json and cat again on one processor, where the report
-//                   reads its logs one batch at a time
+//   --json on 100 000 and on 1 000 000 runs   against `cat` of the same logs to /dev/null
+//   --xlsx on 100 000 runs                     against --json on the same logs; the workbook's size
+//   --json --runs on 100 000 runs, peak memory against --json's peak memory
+//
+// The program is the installed talmir-report, started as a process of its own; times are the
+// median of five turns, memory the peak resident set the system reports for it. The benchmark pins
+// itself, and so the programs it starts, to processors 0 to 3 (as `taskset -c 0-3` does) unless
+// it is given other ones: `bench_report 0-7`.
 
-#include "LabLogs.h"
-#include "ReportCommand.h"
+#include "SchoolLab.h"
 
-#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace {
 
-qint64 reportOnce(const QString &folder, const QStringList &output)
+constexpr int Turns = 5;
+
+struct Measured
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+// Runs `program` with `arguments`, its standard output and error to /dev/null.
+Measured runOnce(const QByteArray &program, const QList<QByteArray> &arguments)
+{
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     QElapsedTimer timer;
     timer.start();
-    const ToolExit status =
-        runReportCommand(QStringList{QStringLiteral("talmir-report"), folder} + output, out, err);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (status != ToolExit::Done || out.data().isEmpty())
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.constData(), &actions, nullptr, argv.data(), environ) != 0)
         std::abort();
-    return elapsed;
-}
-
-// `cat` of every log of the folder to /dev/null: the time it takes just to read them.
-qint64 catOnce(const QString &folder)
-{
-    QStringList logs;
-    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files))
-        logs << QDir(folder).filePath(name);
-    QProcess cat;
-    cat.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    cat.start(QStringLiteral("cat"), logs);
-    if (!cat.waitForFinished(-1) || cat.exitStatus() != QProcess::NormalExit || cat.exitCode() != 0)
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", program.constData());
         std::abort();
-    return timer.nsecsElapsed();
-}
-
-template <typename Run> qint64 bestOfThree(Run run)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3; ++attempt)
-        fastest = std::min(fastest, run());
-    return fastest;
-}
-
-// With `everyOutput` the page and the workbook too.
-void measure(bool everyOutput)
-{
-    std::printf("%10s %10s %12s %12s %10s %8s", "runs", "MiB", "json ms", "us per run", "cat ms", "x cat");
-    if (everyOutput)
-        std::printf(" %12s %8s %12s %8s", "html ms", "x json", "xlsx ms", "x json");
-    std::printf("\n");
-    for (int runs : {25000, 50000, 100000}) {
-        const QTemporaryDir lab;
-        const qint64 bytes = LabLogs::writeLab(lab.path(), runs);
-        const QTemporaryDir written;
-        const auto best = [&](const QStringList &output) {
-            return bestOfThree([&] { return reportOnce(lab.path(), output); });
-        };
-        const qint64 json = best({QStringLiteral("--json")});
-        const qint64 cat = bestOfThree([&] { return catOnce(lab.path()); });
-        std::printf("%10d %10.1f %12.1f %12.2f %10.1f %8.1f", runs, bytes / 1048576.0, json / 1e6,
-                    json / 1e3 / runs, cat / 1e6, double(json) / double(cat));
-        if (everyOutput) {
-            // The page draws the first 2000 runs in its journal; the workbook holds them all.
-            const qint64 html =
-                best({QStringLiteral("--html"), written.filePath(QStringLiteral("report.html"))});
-            const qint64 xlsx =
-                best({QStringLiteral("--xlsx"), written.filePath(QStringLiteral("report.xlsx"))});
-            std::printf(" %12.1f %8.2f %12.1f %8.2f", html / 1e6, double(html) / double(json), xlsx / 1e6,
-                        double(xlsx) / double(json));
-        }
-        std::printf("\n");
     }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    posix_spawn_file_actions_destroy(&actions);
+    return {seconds, usage.ru_maxrss / 1024.0};
+}
+
+struct Command
+{
+    QByteArray program;
+    QList<QByteArray> arguments;
+};
+
+// The median time and the highest peak of each command, run in turns.
+std::vector<Measured> inTurns(const std::vector<Command> &commands)
+{
+    std::vector<std::vector<double>> times(commands.size());
+    std::vector<Measured> result(commands.size());
+    for (int turn = 0; turn < Turns; ++turn) {
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const Measured once = runOnce(commands[c].program, commands[c].arguments);
+            times[c].push_back(once.seconds);
+            result[c].peakMiB = std::max(result[c].peakMiB, once.peakMiB);
+        }
+    }
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        std::sort(times[c].begin(), times[c].end());
+        result[c].seconds = times[c][Turns / 2];
+    }
+    return result;
+}
+
+QList<QByteArray> logsOf(const QString &folder)
+{
+    QList<QByteArray> logs;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name))
+        logs << QFile::encodeName(QDir(folder).filePath(name));
+    return logs;
+}
+
+QByteArray processors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        std::abort();
+    QByteArray list;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            list += (list.isEmpty() ? "" : ",") + QByteArray::number(cpu);
+    }
+    return list;
+}
+
+void pin(const QByteArray &range)
+{
+    const QList<QByteArray> ends = range.split('-');
+    const int first = ends.value(0).toInt();
+    const int last = ends.value(ends.size() - 1).toInt();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu = first; cpu <= last; ++cpu)
+        CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        std::abort();
 }
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
-    std::printf("Every processor\n");
-    measure(true);
-    // The report reads with as many threads as the processors it may run on.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    if (sched_setaffinity(0, sizeof one, &one) != 0)
-        std::abort();
-    std::printf("One processor\n");
-    measure(false);
+    QCoreApplication application(argc, argv);
+    pin(argc > 1 ? QByteArray(argv[1]) : QByteArrayLiteral("0-3"));
+    const QByteArray report = QFile::encodeName(QStringLiteral(TALMIR_REPORT_PROGRAM));
+    std::printf("talmir-report on processors %s, %d turns each, median time, peak memory\n\n",
+                processors().constData(), Turns);
+    std::printf("%-28s %10s %9s %9s   %-12s %9s %9s %8s\n", "", "runs", "MiB", "s", "anchor", "s", "x anchor",
+                "goal");
+    const auto row = [](const char *what, int runs, double mib, double value, const char *anchor, double base,
+                        const char *goal) {
+        std::printf("%-28s %10d %9.1f %9.3f   %-12s %9.3f %9.2f %8s\n", what, runs, mib, value, anchor, base,
+                    value / base, goal);
+    };
+    for (int runs : {100000, 1000000}) {
+        const QTemporaryDir lab;
+        const double mib = SchoolLab::write(lab.path(), runs) / 1048576.0;
+        const QByteArray folder = QFile::encodeName(lab.path());
+        const Command cat{"cat", logsOf(lab.path())};
+        const Command json{report, {"--json", folder}};
+        if (runs > 100000) {
+            const std::vector<Measured> m = inTurns({cat, json});
+            row("--json", runs, mib, m[1].seconds, "cat", m[0].seconds, "<= 2.5");
+            continue;
+        }
+        const QByteArray workbook = QFile::encodeName(lab.filePath(QStringLiteral("report.xlsx")));
+        const Command xlsx{report, {"--xlsx", workbook, folder}};
+        const Command runList{report, {"--json", "--runs", folder}};
+        const std::vector<Measured> m = inTurns({cat, json, xlsx, runList});
+        row("--json", runs, mib, m[1].seconds, "cat", m[0].seconds, "<= 3");
+        row("--xlsx", runs, mib, m[2].seconds, "--json", m[1].seconds, "<= 3");
+        std::printf("%-28s %10d %9.1f %9.1f MB\n", "  the workbook's size", runs, mib,
+                    QFileInfo(lab.filePath(QStringLiteral("report.xlsx"))).size() / 1e6);
+        std::printf("%-28s %10d %9.1f %9.1f   %-12s %9.1f %9.2f %8s   (peak MiB)\n", "--json --runs, memory",
+                    runs, mib, m[3].peakMiB, "--json", m[1].peakMiB, m[3].peakMiB / m[1].peakMiB, "<= 2");
+    }
     return 0;
 }
