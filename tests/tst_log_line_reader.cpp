@@ -5,11 +5,13 @@
 #include "EngineFixture.h"
 #include "LogFileReader.h"
 #include "LogLineReader.h"
+#include "ResultsCollection.h"
 #include "ResultsFolder.h"
 #include "ResultsLogLine.h"
 #include "WrittenLineReader.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,6 +68,9 @@ private slots:
     void theReaderIsReusedAfterAFault();
     void linesAreCutWhereverTheBlocksEnd_data();
     void linesAreCutWhereverTheBlocksEnd();
+    void piecesHoldTheLinesWhereverTheBlocksEnd_data();
+    void piecesHoldTheLinesWhereverTheBlocksEnd();
+    void linesAreNumberedAcrossBlocksAndBatches();
 };
 
 void TestLogLineReader::readsAWholeLine()
@@ -466,6 +471,67 @@ void TestLogLineReader::linesAreCutWhereverTheBlocksEnd()
     const QList<QPair<qint64, QByteArray>> expected{
         {1, "one"}, {2, ""}, {3, "three-t"}, {4, "four\r"}, {5, "five"}};
     QCOMPARE(lines, expected);
+}
+
+void TestLogLineReader::piecesHoldTheLinesWhereverTheBlocksEnd_data()
+{
+    linesAreCutWhereverTheBlocksEnd_data();
+}
+
+// As the splitter cuts them: lines may be at most 6 bytes, the third is too long (cut to 7 unless it
+// lies in one block), the last has no LF.
+// Each piece lies in its block with the padding after it that the parser may read.
+void TestLogLineReader::piecesHoldTheLinesWhereverTheBlocksEnd()
+{
+    QFETCH(int, blockSize);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"lab.jsonl"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("one\n\nthree-three-three\nfour\r\nfive");
+    file.close();
+    LogBlocks blocks(6, blockSize);
+    QList<QByteArray> lines;
+    const LogFileFailure failure = readLogPieces(path, blocks, [&](const LogPiece &piece) {
+        QVERIFY(piece.bytes.data() >= piece.block.constData());
+        QVERIFY(piece.bytes.data() + piece.bytes.size() + LogPiecePadding <=
+                piece.block.constData() + piece.block.size());
+        forEachLine(piece.bytes, [&](QByteArrayView line) {
+            lines.append(line.first(std::min<qsizetype>(line.size(), 7)).toByteArray());
+            return true;
+        });
+    });
+    QVERIFY(!failure.failed());
+    QCOMPARE(lines, (QList<QByteArray>{"one", "", "three-t", "four\r", "five"}));
+}
+
+// Many unfit lines, more than one batch reads and more than a block holds, then a run: every
+// skipped line named with its own number, in order.
+void TestLogLineReader::linesAreNumberedAcrossBlocksAndBatches()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"lab.jsonl"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    constexpr qint64 EmptyLines = 70000;
+    constexpr qint64 LongLines = 5000; // 5 MB, across the 4 MiB blocks
+    file.write(QByteArray(EmptyLines, '\n'));
+    for (qint64 i = 0; i < LongLines; ++i)
+        file.write(QByteArray(999, 'x') + '\n');
+    file.write(WrittenLine);
+    file.close();
+
+    ResultsCollection collection({}, false);
+    qint64 named = 0;
+    bool inOrder = true;
+    collection.setSkippedHandler([&](const SkippedLine &line) { inOrder = inOrder && line.line == ++named; });
+    QVERIFY(collection.readLogs({path}).isEmpty());
+    QVERIFY(inOrder);
+    QCOMPARE(named, EmptyLines + LongLines);
+    QCOMPARE(collection.skippedCount(), EmptyLines + LongLines);
+    const QList<TestStatistics> tests = collection.statistics({});
+    QCOMPARE(tests.size(), 1);
+    QCOMPARE(tests[0].runs, 1);
 }
 
 QTEST_GUILESS_MAIN(TestLogLineReader)

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a results log, each line read by both of LogLineReader's ways.
 // A line that the reader of the programs' own layout takes must be one that the JSON parser takes
 // too, into the same run to the last bit; and the reader as talmir-report uses it (that layout
-// first, the parser for the rest) names every line's fault exactly as the parser alone does.
+// first, the parser for the rest, in place in the block with whatever bytes follow the line) names
+// every line's fault exactly as the parser alone does.
 
 #include "LogFileReader.h"
 #include "LogLineReader.h"
@@ -28,11 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     LoggedRun parsed;
     LoggedRun written;
     LoggedRun read;
+    QByteArray inPlace;
     LogLineSplitter splitter(LogLineReader::MaxLineBytes, [&](qint64, QByteArrayView line) {
         const std::optional<LogLineFault> parserFault = parser.readAnyJson(line, parsed);
         if (readWrittenLine(line, written) && (parserFault || !sameRun(written, parsed)))
             std::abort();
-        const std::optional<LogLineFault> fault = reader.read(line, read);
+        // Digits after the line's end, where a log's last line without LF may have a block's stale bytes.
+        inPlace = line.toByteArray() + QByteArray(LogPiecePadding, '1');
+        const std::optional<LogLineFault> fault =
+            reader.read(QByteArrayView(inPlace).first(line.size()), read, LinePadding::Readable);
         if (fault.has_value() != parserFault.has_value())
             std::abort();
         if (fault && (fault->kind != parserFault->kind || fault->key != parserFault->key))

@@ -45,28 +45,50 @@ void LogLineSplitter::finish()
 
 namespace {
 
-// Feeds what `read(data, capacity)` gives (a count, 0 at the end, -1 on failure) to the splitter.
+// Gives the pieces of what `read(data, capacity)` gives (a count, 0 at the end, -1 on failure).
 template <typename Read>
-bool splitBlocks(Read read, LogBlocks &blocks, const std::function<void(const QByteArray &block)> &onBlock,
-                 LogLineSplitter &splitter)
+bool readPieces(Read read, LogBlocks &blocks, const std::function<void(const LogPiece &piece)> &onPiece)
 {
+    const qsizetype maxLine = blocks.maxLineBytes();
+    QByteArray previous; // the block that the start of the current line lies in
+    QByteArrayView carried;
+    bool cutting = false; // passing over the rest of a line that was given cut
     for (;;) {
         QByteArray &block = blocks.unheld();
-        const qint64 count = read(block.data(), LogBlocks::BlockBytes);
+        char *data = block.data();
+        if (!carried.isEmpty())
+            std::memcpy(data, carried.data(), static_cast<std::size_t>(carried.size()));
+        const qint64 count = read(data + carried.size(), blocks.blockBytes());
         if (count < 0)
             return false;
-        if (count == 0)
-            break;
-        onBlock(block);
-        splitter.feed(QByteArrayView(block.constData(), count));
+        const char *start = data;
+        const char *end = data + carried.size() + count;
+        if (count == 0) {
+            if (!carried.isEmpty())
+                onPiece({block, QByteArrayView(start, end)});
+            return true;
+        }
+        if (cutting) {
+            const auto *lineEnd =
+                static_cast<const char *>(std::memchr(start, '\n', std::size_t(end - start)));
+            cutting = !lineEnd;
+            start = lineEnd ? lineEnd + 1 : end;
+        }
+        const auto *lastEnd = static_cast<const char *>(memrchr(start, '\n', std::size_t(end - start)));
+        const char *rest = lastEnd ? lastEnd + 1 : start;
+        if (rest != start)
+            onPiece({block, QByteArrayView(start, rest)});
+        carried = QByteArrayView(rest, end);
+        if (carried.size() > maxLine) {
+            onPiece({block, carried.first(maxLine + 1)});
+            carried = {};
+            cutting = true;
+        }
+        previous = block;
     }
-    splitter.finish();
-    return true;
 }
 
-LogFileFailure readStandardInput(LogBlocks &blocks,
-                                 const std::function<void(const QByteArray &block)> &onBlock,
-                                 LogLineSplitter &splitter)
+LogFileFailure readStandardInput(LogBlocks &blocks, const std::function<void(const LogPiece &piece)> &onPiece)
 {
     int error = 0;
     const auto read = [&](char *data, qint64 capacity) -> qint64 {
@@ -75,7 +97,7 @@ LogFileFailure readStandardInput(LogBlocks &blocks,
         error = errno;
         return count;
     };
-    if (splitBlocks(read, blocks, onBlock, splitter))
+    if (readPieces(read, blocks, onPiece))
         return {};
     return {OrdinaryFile::Failure::ReadFailed, qt_error_string(error)};
 }
@@ -89,21 +111,22 @@ QByteArray &LogBlocks::unheld()
         std::find_if(m_blocks.begin(), m_blocks.end(), [](QByteArray &block) { return block.isDetached(); });
     if (free != m_blocks.end())
         return *free;
-    return m_blocks.emplace_back(BlockBytes, Qt::Uninitialized);
+    QByteArray &block =
+        m_blocks.emplace_back(m_maxLineBytes + 1 + m_blockBytes + LogPiecePadding, Qt::Uninitialized);
+    // What lies after a piece is never parsed, but it is read: let it be known bytes.
+    block.fill(' ');
+    return block;
 }
 
-LogFileFailure readLogFile(const QString &path, qsizetype maxLineBytes, LogBlocks &blocks,
-                           const std::function<void(const QByteArray &block)> &onBlock,
-                           const LogLineSplitter::LineHandler &onLine)
+LogFileFailure readLogPieces(const QString &path, LogBlocks &blocks,
+                             const std::function<void(const LogPiece &piece)> &onPiece)
 {
-    LogLineSplitter splitter(maxLineBytes, onLine);
     if (path == StandardInputPath)
-        return readStandardInput(blocks, onBlock, splitter);
+        return readStandardInput(blocks, onPiece);
     OrdinaryFile file(path);
     if (!file.isOpen())
         return {file.failure(), file.reason()};
-    if (!splitBlocks([&](char *data, qint64 capacity) { return file.read(data, capacity); }, blocks, onBlock,
-                     splitter))
+    if (!readPieces([&](char *data, qint64 capacity) { return file.read(data, capacity); }, blocks, onPiece))
         return {file.failure(), file.reason()};
     return {};
 }

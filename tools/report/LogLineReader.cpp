@@ -1,5 +1,6 @@
 #include "LogLineReader.h"
 
+#include "LogFileReader.h"
 #include "LogLineRules.h"
 #include "ResultsLogFormat.h"
 #include "WrittenLineReader.h"
@@ -652,15 +653,17 @@ LogLineReader::~LogLineReader() = default;
 LogLineReader::LogLineReader(LogLineReader &&) noexcept = default;
 LogLineReader &LogLineReader::operator=(LogLineReader &&) noexcept = default;
 
-std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run)
+std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run, LinePadding padding)
 {
     if (readWrittenLine(line, run))
         return std::nullopt;
-    return readAnyJson(line, run);
+    return readAnyJson(line, run, padding);
 }
 
-std::optional<LogLineFault> LogLineReader::readAnyJson(QByteArrayView line, LoggedRun &run)
+std::optional<LogLineFault> LogLineReader::readAnyJson(QByteArrayView line, LoggedRun &run,
+                                                       LinePadding padding)
 {
+    static_assert(LogPiecePadding >= simdjson::SIMDJSON_PADDING);
     if (line.size() > MaxLineBytes)
         return LogLineFault{LogLineFault::TooLong, {}};
     // An editor may have put a byte-order mark before the first line of a log, and a log pasted
@@ -668,16 +671,24 @@ std::optional<LogLineFault> LogLineReader::readAnyJson(QByteArrayView line, Logg
     if (line.startsWith(ByteOrderMark))
         line = line.sliced(ByteOrderMark.size());
     const auto length = static_cast<std::size_t>(line.size());
-    if (m_padded.size() < length + simdjson::SIMDJSON_PADDING)
-        m_padded.resize(length + simdjson::SIMDJSON_PADDING);
-    std::memcpy(m_padded.data(), line.data(), length);
-    std::memset(m_padded.data() + length, ' ', simdjson::SIMDJSON_PADDING);
+    const char *json = line.data();
+    std::size_t capacity = length + simdjson::SIMDJSON_PADDING;
+    // The parser reads a value at the root, other than an object, past the line's end: such a line
+    // (never a run) is parsed from a copy followed by blanks.
+    if (padding == LinePadding::None || !line.startsWith('{')) {
+        if (m_padded.size() < capacity)
+            m_padded.resize(capacity);
+        std::memcpy(m_padded.data(), line.data(), length);
+        std::memset(m_padded.data() + length, ' ', simdjson::SIMDJSON_PADDING);
+        json = m_padded.data();
+        capacity = m_padded.size();
+    }
 
     od::parser &parser = m_parser->parser;
     if (parser.max_depth() != MaxDepth && parser.allocate(std::max<std::size_t>(length, 1), MaxDepth))
         return LogLineFault{LogLineFault::NotJson, {}};
     od::document document;
-    if (parser.iterate(m_padded.data(), length, m_padded.size()).get(document))
+    if (parser.iterate(json, length, capacity).get(document))
         return LogLineFault{LogLineFault::NotJson, {}};
     return LineReading(run).read(document);
 }

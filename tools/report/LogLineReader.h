@@ -29,6 +29,14 @@ struct LogLineFault
     QString key;
 };
 
+// Whether bytes may be read past a line's end, as its parser does: for a line in place in a block
+// (LogPiece), not for one that stands alone.
+enum class LinePadding
+{
+    None,
+    Readable, // LogPiecePadding bytes after its end
+};
+
 // Reads results log lines into runs and checks each against the layout of ResultsLogFormat.h: a line
 // as the programs write it by readWrittenLine, any other with simdjson's On-Demand parser, which
 // it keeps from line to line and which names what is wrong with a line. An answer counts as correct when
@@ -46,12 +54,15 @@ public:
     LogLineReader &operator=(LogLineReader &&) noexcept;
 
     // Fills `run` from `line` (without its LF), or says why the line does not hold one.
-    std::optional<LogLineFault> read(QByteArrayView line, LoggedRun &run);
+    std::optional<LogLineFault> read(QByteArrayView line, LoggedRun &run,
+                                     LinePadding padding = LinePadding::None);
     // The same by the JSON parser alone, whatever the layout: what `read` must agree with.
-    std::optional<LogLineFault> readAnyJson(QByteArrayView line, LoggedRun &run);
+    std::optional<LogLineFault> readAnyJson(QByteArrayView line, LoggedRun &run,
+                                            LinePadding padding = LinePadding::None);
 
 private:
     struct Parser;
     std::unique_ptr<Parser> m_parser;
-    std::vector<char> m_padded; // the line followed by the blank bytes the parser reads past its end
+    std::vector<char>
+        m_padded; // a line that stands alone followed by the bytes the parser reads past its end
 };

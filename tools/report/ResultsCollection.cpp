@@ -10,93 +10,77 @@
 
 namespace {
 
-// Lines of a log to be read on another thread: most lie in one block that the batch shares with the
-// log's reader, the few that lay across two blocks are copied.
-class LineBatch
-{
-public:
-    const QByteArray &block() const { return m_block; }
-    void setBlock(const QByteArray &block) { m_block = block; }
-    void add(qint64 number, QByteArrayView bytes)
-    {
-        const char *start = m_block.constData();
-        if (bytes.data() >= start && bytes.data() + bytes.size() <= start + m_block.size()) {
-            m_lines.push_back({number, false, bytes.data() - start, bytes.size()});
-            return;
-        }
-        m_lines.push_back({number, true, m_copied.size(), bytes.size()});
-        m_copied.append(bytes.data(), bytes.size());
-    }
-    bool isEmpty() const { return m_lines.empty(); }
-    bool isFull() const { return m_lines.size() >= BatchLines; }
-
-    template <typename Take> void forEachLine(Take take) const
-    {
-        for (const Line &line : m_lines)
-            take(line.number, QByteArrayView(line.copied ? m_copied : m_block).sliced(line.start, line.size));
-    }
-
-private:
-    // Also a batch of many short lines stays small: a log of empty lines holds millions in one block.
-    static constexpr std::size_t BatchLines = 1 << 16;
-
-    struct Line
-    {
-        qint64 number;
-        bool copied;
-        qsizetype start;
-        qsizetype size;
-    };
-
-    QByteArray m_block;
-    QByteArray m_copied;
-    std::vector<Line> m_lines;
-};
+// A batch reads at most this many lines, so that also a batch of many short unfit lines stays small
+// (a log of empty lines holds millions in one block, each a skipped line to name).
+constexpr qint64 BatchLines = 1 << 16;
 
 } // namespace
+
+// What a batch read of the lines of a piece from a place in it: lines numbered from 1.
+struct ResultsCollection::Batch
+{
+    ResultsCollection collection;
+    qint64 lines = 0;
+    qsizetype next = 0; // where the lines it did not read begin
+};
+
+ResultsCollection::Batch ResultsCollection::readBatch(const LogPiece &piece, qsizetype from,
+                                                      const QString &path, const RunFilter &filter,
+                                                      bool keepRuns)
+{
+    Batch batch{ResultsCollection(filter, keepRuns), 0, 0};
+    ResultsCollection &part = batch.collection;
+    part.m_keptSkippedLimit = std::numeric_limits<qsizetype>::max();
+    batch.next = from + forEachLine(piece.bytes.sliced(from), [&](QByteArrayView line) {
+                     part.take(path, ++batch.lines, line, LinePadding::Readable);
+                     return batch.lines < BatchLines;
+                 });
+    return batch;
+}
 
 QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
 {
     // At most a few batches wait to be joined, so that memory stays within some megabytes.
     const auto inFlight = static_cast<std::size_t>(readingThreads());
-    // Each batch stays here until it is joined, so that its block is let go of on this thread
-    // (LogBlocks reads into a block again once nothing else holds it).
-    std::deque<std::pair<LineBatch, std::future<ResultsCollection>>> pending;
+    struct Pending
+    {
+        LogPiece piece; // its block stays held until the batch is joined, and is let go of on this thread
+        const QString *path;
+        bool firstOfLog;
+        std::future<Batch> batch;
+    };
+    std::deque<Pending> pending;
     const RunFilter filter = m_filter;
     const bool keepRuns = m_keepRuns;
+    qint64 linesBefore = 0; // the lines of the log being joined that are joined
     const auto joinFirst = [&] {
-        join(pending.front().second.get());
+        Pending &first = pending.front();
+        if (first.firstOfLog)
+            linesBefore = 0;
+        Batch batch = first.batch.get();
+        for (;;) {
+            join(std::move(batch.collection), linesBefore);
+            linesBefore += batch.lines;
+            if (batch.next == first.piece.bytes.size())
+                break;
+            batch = readBatch(first.piece, batch.next, *first.path, filter, keepRuns);
+        }
         pending.pop_front();
     };
-    const auto dispatch = [&](const QString &path, LineBatch &&batch) {
-        auto &[lines, result] = pending.emplace_back(std::move(batch), std::future<ResultsCollection>());
-        result = std::async(std::launch::async, [&lines = std::as_const(lines), path, filter, keepRuns] {
-            ResultsCollection part(filter, keepRuns);
-            part.m_keptSkippedLimit = std::numeric_limits<qsizetype>::max();
-            lines.forEachLine([&](qint64 line, QByteArrayView bytes) { part.addLine(path, line, bytes); });
-            return part;
-        });
-        if (pending.size() > inFlight)
-            joinFirst();
-    };
-    LogBlocks blocks;
+    LogBlocks blocks(LogLineReader::MaxLineBytes);
     QList<UnreadLog> unread;
     for (const QString &path : paths) {
-        LineBatch batch;
-        const auto onBlock = [&](const QByteArray &block) {
-            if (!batch.isEmpty())
-                dispatch(path, std::exchange(batch, {}));
-            batch.setBlock(block);
-        };
-        const LogFileFailure failure = readLogFile(path, LogLineReader::MaxLineBytes, blocks, onBlock,
-                                                   [&](qint64 line, QByteArrayView bytes) {
-                                                       batch.add(line, bytes);
-                                                       if (batch.isFull())
-                                                           onBlock(QByteArray(batch.block()));
-                                                   });
-        // The lines read before a failure still count, as a single pass would have counted them.
-        if (!batch.isEmpty())
-            dispatch(path, std::move(batch));
+        bool firstOfLog = true;
+        const LogFileFailure failure = readLogPieces(path, blocks, [&](const LogPiece &piece) {
+            Pending &added =
+                pending.emplace_back(Pending{piece, &path, std::exchange(firstOfLog, false), {}});
+            added.batch = std::async(std::launch::async,
+                                     [&piece = std::as_const(added.piece), &path, filter, keepRuns] {
+                                         return readBatch(piece, 0, path, filter, keepRuns);
+                                     });
+            if (pending.size() > inFlight)
+                joinFirst();
+        });
         if (failure.failed())
             unread.append({path, failure});
     }
@@ -105,10 +89,12 @@ QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
     return unread;
 }
 
-void ResultsCollection::join(ResultsCollection &&later)
+void ResultsCollection::join(ResultsCollection &&later, qint64 linesBefore)
 {
-    for (const SkippedLine &line : std::as_const(later.m_skipped))
+    for (SkippedLine &line : later.m_skipped) {
+        line.line += linesBefore;
         skip(line);
+    }
     m_skippedCount += later.m_skippedCount - later.m_skipped.size();
     for (auto &[key, accumulator] : later.m_tests) {
         const auto known = m_tests.find(key);
@@ -130,7 +116,12 @@ void ResultsCollection::skip(const SkippedLine &line)
 
 void ResultsCollection::addLine(const QString &file, qint64 line, QByteArrayView bytes)
 {
-    if (std::optional<LogLineFault> fault = m_reader.read(bytes, m_run)) {
+    take(file, line, bytes, LinePadding::None);
+}
+
+void ResultsCollection::take(const QString &file, qint64 line, QByteArrayView bytes, LinePadding padding)
+{
+    if (std::optional<LogLineFault> fault = m_reader.read(bytes, m_run, padding)) {
         skip({file, line, *fault});
         return;
     }

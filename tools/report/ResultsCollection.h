@@ -41,14 +41,16 @@ public:
     // Every skipped line goes to `onSkipped` as it is found, in the order of the files and lines.
     void setSkippedHandler(SkippedHandler onSkipped) { m_onSkipped = std::move(onSkipped); }
 
-    // Reads the logs in batches of lines, each read on a thread of its own into a collection of
-    // its own; the batches are then joined in the order of the files and lines, so that the result
-    // is the one a single pass gives. Returns the logs that could not be read, or not to the end.
+    // Reads the logs in batches of lines, each a block's lines read in place on a thread of its own
+    // into a collection of its own; the batches are then joined in the order of the files and
+    // lines, so that the result is the one a single pass gives. Returns the logs that could not be
+    // read, or not to the end.
     QList<UnreadLog> readLogs(const QStringList &paths);
     // One line of the log `file`: a run taken in, passed over by the filter, or skipped.
     void addLine(const QString &file, qint64 line, QByteArrayView bytes);
-    // Takes in what `later` collected from lines after all of this one's.
-    void join(ResultsCollection &&later);
+    // Takes in what `later` collected from lines after all of this one's; its skipped lines, of the
+    // log of this one's last, are numbered after the `linesBefore` of it.
+    void join(ResultsCollection &&later, qint64 linesBefore = 0);
 
     // The first skipped lines, and how many were skipped in all.
     const QList<SkippedLine> &skipped() const { return m_skipped; }
@@ -57,6 +59,10 @@ public:
     QList<TestStatistics> statistics(const QStringList &testFolders) const;
 
 private:
+    struct Batch;
+    static Batch readBatch(const LogPiece &piece, qsizetype from, const QString &path,
+                           const RunFilter &filter, bool keepRuns);
+    void take(const QString &file, qint64 line, QByteArrayView bytes, LinePadding padding);
     void skip(const SkippedLine &line);
 
     RunFilter m_filter;
