@@ -1,6 +1,7 @@
 #include "LabFolderReader.h"
 
 #include "FolderLogs.h"
+#include "InOrderWork.h"
 #include "LogFileReader.h"
 #include "LogLineReader.h"
 #include "ReadingThreads.h"
@@ -12,14 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
-#include <future>
 #include <iterator>
 
 namespace {
-
-// Lines are read in pieces of this size: a few of them at once, one per thread.
-constexpr qint64 ChunkBytes = 4 << 20;
 
 struct ParsedChunk
 {
@@ -145,13 +141,11 @@ void LabFolderReader::read(const Delivery &deliver)
     // the logs and their lines; every few chunks what was taken in is delivered.
     const auto threads = static_cast<std::size_t>(readingThreads());
     constexpr qsizetype SmallChunk = 64 << 10;
-    struct Pending
+    struct Chunk
     {
         const ToRead *log;
-        qint64 bytes;
-        std::future<ParsedChunk> parsed;
+        LabLogChunk lines;
     };
-    std::deque<Pending> pending;
     std::set<QString> withNews; // the logs that have news in this reading
     std::set<LabTestKey> testsSeen;
     std::size_t takenIn = 0; // chunks since the last delivery
@@ -163,11 +157,8 @@ void LabFolderReader::read(const Delivery &deliver)
         }
         return part.logs.back();
     };
-    const auto takeInOldest = [&] {
-        Pending oldest = std::move(pending.front());
-        pending.pop_front();
-        ParsedChunk chunk = oldest.parsed.get();
-        LabLogNews &news = newsOf(*oldest.log);
+    InOrderWork<Chunk, ParsedChunk> parsing(threads, [&](Chunk &taken, ParsedChunk &&chunk) {
+        LabLogNews &news = newsOf(*taken.log);
         const LabTestKey *last = nullptr;
         for (const LabRun &run : chunk.runs) {
             if (!last || last->first != run.run.sha256 || last->second != run.run.questions)
@@ -178,7 +169,7 @@ void LabFolderReader::read(const Delivery &deliver)
         else
             std::move(chunk.runs.begin(), chunk.runs.end(), std::back_inserter(news.runs));
         news.skipped.append(chunk.skipped);
-        part.bytesRead += oldest.bytes;
+        part.bytesRead += taken.lines.bytes.size();
         if (++takenIn == threads) {
             takenIn = 0;
             LabReading next;
@@ -187,25 +178,21 @@ void LabFolderReader::read(const Delivery &deliver)
             next.bytesToRead = part.bytesToRead;
             deliver(std::exchange(part, std::move(next)));
         }
-    };
+    });
 
     for (const ToRead &log : toRead) {
         for (bool more = true; more;) {
-            LabLogChunk chunk = log.tail->take(ChunkBytes, more);
-            if (chunk.bytes.isEmpty() && !chunk.tooLongLine)
+            LabLogChunk lines = log.tail->take(LogBlocks::BlockBytes, more);
+            if (lines.bytes.isEmpty() && !lines.tooLongLine)
                 continue;
-            const qint64 bytes = chunk.bytes.size();
-            const auto policy = bytes < SmallChunk ? std::launch::deferred : std::launch::async;
-            pending.push_back({&log, bytes, std::async(policy, [file = log.name, chunk = std::move(chunk)] {
-                                   return parse(file, chunk);
-                               })});
-            if (pending.size() > threads)
-                takeInOldest();
+            const bool small = lines.bytes.size() < SmallChunk;
+            parsing.add(
+                {&log, std::move(lines)},
+                [file = log.name](const Chunk &chunk) { return parse(file, chunk.lines); }, small);
         }
         log.tail->release();
     }
-    while (!pending.empty())
-        takeInOldest();
+    parsing.finish();
     // How each log read stands now, in the last part (a log read again that had nothing left to
     // read says here that it was).
     for (const ToRead &log : toRead) {
