@@ -204,6 +204,34 @@ class ReportWorkbook(unittest.TestCase):
         self.assertIsInstance(tests[1][11], (int, float))  # KR-20, a number
 
 
+class JournalSheetCap(unittest.TestCase):
+    def test_journal_capped_as_the_page_runs_sheet_holds_every_run(self):
+        with tempfile.TemporaryDirectory() as results:
+            os.makedirs(os.path.join(results, "tests"))
+            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
+                copy.write(TEST_BYTES)
+            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+                for number in range(2003):
+                    log.write(log_line("9", "А", "Оқушы %04d" % number, ["BAC", "C-C"][number % 2],
+                                       minute=number % 60))
+            path = os.path.join(results, "report.xlsx")
+            done = subprocess.run([REPORT, results, "--xlsx", path, "--lang", "en"], capture_output=True,
+                                  encoding="utf-8", timeout=60)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            book = openpyxl.load_workbook(path)
+        journal = rows(book["Journal talmir2005_География"])
+        self.assertEqual(journal[2000][2], "Оқушы 1999")  # in the journal's order
+        self.assertEqual(journal[2001], [None] * len(journal[0]))
+        self.assertEqual(journal[2002][0], "The sheet shows the first 2000 of 2003 runs. Narrow the choice "
+                                           "(--class, --since, --test); the sheet \u201cRuns\u201d holds every run.")
+        self.assertEqual(len(journal), 2003)
+        self.assertEqual(book["Journal talmir2005_География"].auto_filter.ref, "A1:K2001")
+        runs = rows(book["Runs"])
+        self.assertEqual(len(runs), 2004)
+        chosen = [row[10] for row in runs[1:]]
+        self.assertEqual((chosen.count("BAC"), chosen.count("C-C")), (1002, 1001))
+
+
 class SheetNames(unittest.TestCase):
     def test_every_test_gets_a_journal_sheet_under_a_valid_name(self):
         # Each name as it comes in the log, then its journal sheet's.

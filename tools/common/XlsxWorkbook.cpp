@@ -407,23 +407,26 @@ void XlsxSheet::colourScale(int firstColumn, int lastColumn, double low, double 
     m_scales.push_back({firstColumn, lastColumn, low, high});
 }
 
-void XlsxSheet::finish()
+void XlsxSheet::noteBelow(const QString &text)
 {
-    if (!m_sheet)
+    if (!m_sheet || m_tableEnded || m_row + 1 >= LastRow)
         return;
-    if (m_rowsLeftOut > 0) {
-        put([&] {
-            return worksheet_write_string(m_sheet, LastRow, 0,
-                                          cellText(m_fullNote.arg(m_rowsLeftOut)).constData(), nullptr);
-        });
-    }
-    for (std::size_t column = 0; column < m_widths.size(); ++column)
-        put([&] {
-            return worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
-                                        static_cast<lxw_col_t>(column), static_cast<double>(m_widths[column]),
-                                        nullptr);
-        });
-    worksheet_freeze_panes(m_sheet, 1, 0);
+    endTable();
+    // Written at once: with rows kept on disk, the library takes rows in order only.
+    put([&] {
+        return worksheet_write_string(m_sheet, static_cast<lxw_row_t>(m_row + 1), 0,
+                                      cellText(text).constData(), nullptr);
+    });
+    m_row += 2;
+}
+
+// The filter and the colour scales, set while the table's last row is the last one written: the
+// library refuses a range that ends above a row already on disk.
+void XlsxSheet::endTable()
+{
+    if (m_tableEnded)
+        return;
+    m_tableEnded = true;
     const int lastDataRow = std::max(0, m_row - 1);
     if (m_columns > 0)
         put([&] {
@@ -450,4 +453,24 @@ void XlsxSheet::finish()
                                                       static_cast<lxw_col_t>(scale.last), &format);
         });
     }
+}
+
+void XlsxSheet::finish()
+{
+    if (!m_sheet)
+        return;
+    endTable();
+    if (m_rowsLeftOut > 0) {
+        put([&] {
+            return worksheet_write_string(m_sheet, LastRow, 0,
+                                          cellText(m_fullNote.arg(m_rowsLeftOut)).constData(), nullptr);
+        });
+    }
+    for (std::size_t column = 0; column < m_widths.size(); ++column)
+        put([&] {
+            return worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
+                                        static_cast<lxw_col_t>(column), static_cast<double>(m_widths[column]),
+                                        nullptr);
+        });
+    worksheet_freeze_panes(m_sheet, 1, 0);
 }

@@ -55,6 +55,9 @@ public:
     // Colours the numbers of columns first…last of the rows written by value, red at `low`,
     // yellow halfway, green at `high`.
     void colourScale(int firstColumn, int lastColumn, double low, double high);
+    // A line written a row below the table, outside its filter, such as why rows are left out; the
+    // table ends there (its colour scales given before).
+    void noteBelow(const QString &text);
 
 private:
     friend class XlsxWorkbook;
@@ -66,6 +69,7 @@ private:
     // Calls the library's `write`, numbers written as C writes them, and notes a failure.
     template <typename Write> void put(const Write &write);
     void widen(qsizetype characters);
+    void endTable();
     void finish();
 
     XlsxWorkbook &m_workbook;
@@ -82,6 +86,7 @@ private:
         double low, high;
     };
     std::vector<Scale> m_scales;
+    bool m_tableEnded = false;
 };
 
 // An .xlsx workbook built in a temporary folder of its own, with rows kept on disk rather than in

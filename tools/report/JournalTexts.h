@@ -19,6 +19,14 @@ inline constexpr ToolText JournalCapped{
     u"the --xlsx workbook, which holds every run.",
     u"Журналда %2 тапсырудың алғашқы %1 тапсыруы көрсетілген. Таңдауды тарылтыңыз (--class, --since, "
     u"--test) немесе --xlsx кітабын ашыңыз: онда барлық тапсырулар бар."};
+// The workbook's journal sheet, capped as the page's journal is.
+inline constexpr ToolText JournalSheetCapped{
+    u"На листе первые %1 из %2 прохождений. Сузьте выбор (--class, --since, --test); все прохождения — "
+    u"на листе «%3».",
+    u"The sheet shows the first %1 of %2 runs. Narrow the choice (--class, --since, --test); the sheet "
+    u"\u201C%3\u201D holds every run.",
+    u"Парақта %2 тапсырудың алғашқы %1 тапсыруы. Таңдауды тарылтыңыз (--class, --since, --test); барлық "
+    u"тапсырулар «%3» парағында."};
 inline constexpr ToolText ByTime{u"время вышло", u"time ran out", u"уақыт бітті"};
 inline constexpr ToolText Host{u"компьютер", u"computer", u"компьютер"};
 inline constexpr ToolText Letter{u"литер", u"letter", u"литер"};

@@ -1,6 +1,7 @@
 #include "ReportOutputs.h"
 
 #include "JournalOrder.h"
+#include "JournalPage.h"
 #include "JournalTexts.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
@@ -188,7 +189,12 @@ void writeJournal(XlsxSheet &sheet, const TestStatistics &test, ToolLanguage lan
     for (const ItemStatistics &item : test.items)
         header.append(QString::number(item.question));
     sheet.header(header);
-    for (const RunSummary *run : journalOrder(test.runList, language)) {
+    // Capped as the page's journal: the runs sheet holds every run.
+    const std::vector<const RunSummary *> order = journalOrder(test.runList, language);
+    const qsizetype drawn =
+        std::min<qsizetype>(static_cast<qsizetype>(order.size()), JournalPage::MaxJournalRuns);
+    for (qsizetype index = 0; index < drawn; ++index) {
+        const RunSummary *run = order[static_cast<std::size_t>(index)];
         sheet.text(run->pupilClass);
         sheet.text(run->pupilLetter);
         sheet.text(run->pupilName);
@@ -204,6 +210,9 @@ void writeJournal(XlsxSheet &sheet, const TestStatistics &test, ToolLanguage lan
         }
         sheet.endRow();
     }
+    if (static_cast<qsizetype>(order.size()) > drawn)
+        sheet.noteBelow(
+            JournalSheetCapped.in(language).arg(drawn).arg(order.size()).arg(RunsSheet.in(language)));
 }
 
 // The moment the newest of the runs was finished.
