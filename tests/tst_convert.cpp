@@ -176,6 +176,19 @@ void TestConvert::toTestFile_data()
                        u"z"_s,    u"н"_s,
                        u"н"_s}
         << QStringList{u"line 1: HTML has no character reference &NoSuch;: it is kept as typed"_s};
+    QTest::newRow("gift: numeric references: 128 as in Windows-1252, a capital X, NUL kept and named")
+        << guess << "[html]&#128; &#X41;&#0;? {=a ~b ~c}\n"_ba
+        << QStringList{u"1"_s, u"€ A&#0;?"_s, u"a"_s, u"b"_s, u"c"_s, u"н"_s, u"н"_s}
+        << QStringList{u"line 1: HTML has no character reference &#0;: it is kept as typed"_s};
+    QTest::newRow(
+        "gift: answers take the question's format: [html] decoded, [markdown] and [moodle] as typed")
+        << guess
+        << "[html]Q1 {=&amp;a ~<i>b</i> ~c}\n\n[markdown]Q2 {=&amp;a ~<i>b</i> ~c}\n\n"
+           "[moodle]Q3 {=&amp;a ~<i>b</i> ~c}\n"_ba
+        << QStringList{u"1"_s, u"Q1"_s, u"&a"_s,     u"b"_s,        u"c"_s, u"н"_s, u"н"_s,
+                       u"1"_s, u"Q2"_s, u"&amp;a"_s, u"<i>b</i>"_s, u"c"_s, u"н"_s, u"н"_s,
+                       u"1"_s, u"Q3"_s, u"&amp;a"_s, u"<i>b</i>"_s, u"c"_s, u"н"_s, u"н"_s}
+        << QStringList();
     QTest::newRow("gift: an arrow among ~ answers is text")
         << guess << "Which? {=a -> b ~c ~d}\n"_ba
         << QStringList{u"1"_s, u"Which?"_s, u"a -> b"_s, u"c"_s, u"d"_s, u"н"_s, u"н"_s} << QStringList();
@@ -345,6 +358,12 @@ void TestConvert::testFileInput()
     QCOMPARE(aiken.output, u"Қазақ?\r\nA. a\r\nB. b\r\nC. c\r\nANSWER: B\r\n\r\n"_s.toUtf8());
     QCOMPARE(aiken.messages,
              QStringList{u"line 8: question skipped: the right answer D is marked \"н\" (no such answer)"_s});
+
+    // "н" means "no such answer" only at D and E: at B the programs show it, and so does Aiken.
+    const QByteArray shownB = testFileBytes(
+        {u"2"_s, u"Q?"_s, u"a"_s, u"н"_s, u"c"_s, u"н"_s, u"н"_s, u"50"_s, u"70"_s, u"85"_s, u"30"_s});
+    QCOMPARE(convertQuestions(shownB, request).output,
+             u"Q?\r\nA. a\r\nB. н\r\nC. c\r\nANSWER: B\r\n\r\n"_s.toUtf8());
 
     // A sound test file is taken for one even when a question holds GIFT's braces.
     const QByteArray braces = testFileBytes({u"1"_s, u"Solve {x = 1}"_s, u"1"_s, u"2"_s, u"3"_s, u"н"_s,

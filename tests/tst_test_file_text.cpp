@@ -159,6 +159,8 @@ void TestTestFileText::brokenUtf8IsFoundOnItsLine_data()
     QTest::newRow("one stray byte on line 2") << utf8.left(14) + '\xFF' + utf8.mid(14) << 2;
     QTest::newRow("a sequence cut short at the end, LF lines")
         << QStringLiteral("Вопрос\nОтвет\n").toUtf8() + "\xD0" << 3;
+    QTest::newRow("a code page byte, then a UTF-8 letter that ends the file")
+        << QByteArray("5\r\n\xC4") + QStringLiteral("ж").toUtf8() << 2;
     QTest::newRow("valid UTF-8") << utf8 << 0;
     QTest::newRow("code page 1251 Cyrillic") << QByteArray("\xC2\xEE\xEF\xF0\xEE\xF1\r\n") << 0;
     QTest::newRow("as many broken bytes as valid ones") << QByteArray("\xD0\x92\xFF\xFF") << 0;
