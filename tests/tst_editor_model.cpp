@@ -43,6 +43,26 @@ private slots:
         QCOMPARE(gradingSentence(test, ToolLanguage::English), sentence);
     }
 
+    // "для" takes the genitive: one form after 1 and 21, another after 2 to 20 (11 too).
+    void gradingSentenceCountsTheQuestionsInRussian_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("1") << 1 << u"для 1 вопроса: "_s;
+        QTest::newRow("2") << 2 << u"для 2 вопросов: "_s;
+        QTest::newRow("11") << 11 << u"для 11 вопросов: "_s;
+        QTest::newRow("21") << 21 << u"для 21 вопроса: "_s;
+    }
+    void gradingSentenceCountsTheQuestionsInRussian()
+    {
+        QFETCH(int, questions);
+        QFETCH(QString, start);
+        EditorTest test;
+        test.questions.fill(EditorQuestion{}, questions);
+        const QString sentence = gradingSentence(test, ToolLanguage::Russian);
+        QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
+    }
+
     void typingIntoOneFieldIsOneStepAndUndoReachesTheSavedTest()
     {
         TestDocument document;

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -241,6 +242,95 @@ private slots:
         QVERIFY(m_editor->save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         QCOMPARE(fileBytes(bank) == original, bankKept);
+    }
+
+    // Choosing again what is chosen is no change; the untimed edition has no minutes.
+    void choosingTheEditionOrEncodingAlreadyChosenChangesNothing()
+    {
+        TrailerEditor *trailer = m_editor->trailerEditor();
+        emit trailer->editionBox()->activated(trailer->editionBox()->currentIndex());
+        emit trailer->encodingBox()->activated(trailer->encodingBox()->currentIndex());
+        QVERIFY(!m_editor->document().isModified());
+        QVERIFY(!m_window->findChild<QAction *>(u"undo"_s)->isEnabled());
+
+        QVERIFY(trailer->minutesBox()->isEnabled());
+        emit trailer->editionBox()->activated(1);
+        QCOMPARE(m_editor->document().test().edition, Edition::Untimed);
+        QVERIFY(!trailer->minutesBox()->isEnabled());
+        trigger("undo");
+        QVERIFY(trailer->minutesBox()->isEnabled());
+    }
+
+    // Each encoding says how the file is written, in its own words.
+    void eachEncodingShowsItsOwnNote()
+    {
+        TrailerEditor *trailer = m_editor->trailerEditor();
+        QCOMPARE(trailer->encodingNote()->text(), u"Файл пишется в кодировке Windows-1251."_s);
+        emit trailer->encodingBox()->activated(1);
+        QVERIFY2(trailer->encodingNote()->text().startsWith(u"Файл пишется в UTF-8"_s),
+                 qPrintable(trailer->encodingNote()->text()));
+        emit trailer->encodingBox()->activated(0);
+        QCOMPARE(trailer->encodingNote()->text(), u"Файл пишется в кодировке Windows-1251."_s);
+    }
+
+    // Typing into answer A and then into answer B are two steps: Undo takes back B alone.
+    void typingIntoTwoAnswersIsTwoUndoSteps()
+    {
+        typeText(question()->answer(0), u"а"_s);
+        typeText(question()->answer(1), u"б"_s);
+        QCOMPARE(m_editor->document().undoStack().count(), 2);
+        trigger("undo");
+        QCOMPARE(question()->answer(0)->text(), u"а"_s);
+        QCOMPARE(question()->answer(1)->text(), QString());
+    }
+
+    // The remark on the last question's empty answer E names that question and leads to that answer.
+    void remarkOnTheLastAnswerOfTheLastQuestionLeadsThere()
+    {
+        typeText(question()->questionText(), u"Первый?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        press(Qt::Key_Return, Qt::ControlModifier);
+        typeText(question()->questionText(), u"Второй?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s});
+        QCOMPARE(remarkTexts(), QStringList{u"Вопрос 2: пустой ответ E"_s});
+        m_editor->setCurrentQuestion(0);
+        m_editor->goToRemark(0);
+        QCOMPARE(m_editor->currentQuestion(), 1);
+        QCOMPARE(QApplication::focusWidget(), question()->answer(4));
+    }
+
+    // A question with an error and a warning is marked by the worse of the two.
+    void questionWithAnErrorAndAWarningShowsTheErrorsIcon()
+    {
+        typeText(question()->questionText(), u"Әлем?"_s);         // an error: Windows-1251 has no Ә
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, QString()}); // a warning: answer E is empty
+        const QList<Remark> remarks = m_editor->check().remarks;
+        QCOMPARE(remarks.size(), 2);
+        QVERIFY(remarks[0].severity != remarks[1].severity);
+        const auto imageOf = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+        const QIcon error = m_editor->style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        QCOMPARE(imageOf(m_editor->questionList()->item(0)->icon()), imageOf(error));
+    }
+
+    // A threshold of 0 is kept: its remark leads to its box, and it opens again as 0.
+    void thresholdOfZeroIsKeptAndItsRemarkLeadsToIt()
+    {
+        typeText(question()->questionText(), u"Вопрос?"_s);
+        typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
+        for (int i = 0; i < 3; ++i)
+            m_editor->trailerEditor()->thresholdBox(i)->setValue(0);
+        QCOMPARE(m_editor->check().remarks.size(), 1); // 5 from 0: the loader's warning
+        QCOMPARE(m_editor->check().remarks[0].field, (TestField{TestField::Kind::Threshold, -1, 2}));
+        m_editor->goToRemark(0);
+        QCOMPARE(QApplication::focusWidget(), m_editor->trailerEditor()->thresholdBox(2));
+
+        m_fake->dialogs.saveFileNames.push_back(scratch(u"zero.txt"_s));
+        m_fake->dialogs.answers.push_back(Answer::Yes); // save with the warning
+        QVERIFY(m_editor->saveAs());
+        trigger("newTest");
+        QVERIFY(m_editor->openFile(scratch(u"zero.txt"_s)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(m_editor->trailerEditor()->thresholdBox(i)->value(), 0);
     }
 
     void undoAndRedoWalkEverySortOfChange()
@@ -715,6 +805,33 @@ private slots:
         QVERIFY(!m_editor->figures()[0]);
         QVERIFY(m_editor->figures()[1] && m_editor->figures()[1]->earlierVersion);
         QVERIFY(m_editor->questionList()->item(1)->text().endsWith(u"(ранее)"_s));
+    }
+
+    // Of two earlier versions of the file, the figures are the one's with more runs.
+    void figuresOfAnEarlierVersionComeFromTheOneWithMoreRuns()
+    {
+        const QByteArray bytes = fileBytes(dataFile("talmir2005_kazakh.txt"));
+        QVERIFY(bytes.endsWith("\r\n20\r\n"));
+        const auto version = [&](const char *minutes) { return bytes.chopped(4) + minutes + "\r\n"; };
+        const LoggedTest fewer{version("25"), u"talmir2005_kazakh.txt"_s, u"BC"_s};
+        const LoggedTest more{version("15"), u"talmir2005_kazakh.txt"_s, u"BC"_s};
+        QDir(m_fake->folder.path()).mkpath(u"results/tests"_s);
+        QByteArray log = resultsLogLine(fewer, LoggedPupil{}, u"AC"_s);
+        for (const LoggedTest *test : {&fewer, &more})
+            writeAll(scratch(u"results/tests/"_s + test->sha256() + u".txt"_s), test->bytes);
+        for (const QString &chosen : {u"BC"_s, u"BA"_s, u"B-"_s})
+            log += resultsLogLine(more, LoggedPupil{}, chosen);
+        writeAll(scratch(u"results/lab-01.jsonl"_s), log);
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, bytes); // the version now on disk has no runs of its own
+        m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));
+        trigger("resultsFolder");
+        QVERIFY(m_editor->openFile(path));
+        QTRY_VERIFY(m_editor->figures()[0].has_value());
+        QCOMPARE(m_editor->figures()[0]->runs, 3);
+        QVERIFY(m_editor->figures()[0]->earlierVersion);
+        QVERIFY2(question()->figures()->text().contains(u"прохождений 3"_s),
+                 qPrintable(question()->figures()->text()));
     }
 
     // The figures follow the lab as its runs arrive, and the folder chosen in the lab tab.
