@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     window.show();
     auto *editor = window.findChild<EditorTab *>();
 
-    const double open = medianMicroseconds(21, [&] { editor->openFile(path); });
+    const double open = medianMicroseconds(21, [&] { editor->file().open(path); });
     const double check =
         medianMicroseconds(101, [&] { checkEditorTest(editor->document().test(), ToolLanguage::Russian); });
     editor->setCurrentQuestion(50);

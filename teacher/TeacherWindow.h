@@ -17,6 +17,8 @@
 //     EditorTab        (editor/) the test editor: a TestDocument, its question list and editor,
 //                      the trailer, the remarks of the program's own loader, live, and the
 //                      figures of the feed's runs of the file beside each question (PupilResults)
+//       EditorFile     the file behind the test: open, save, save as, what a save asks first,
+//                      the recent files and the disk stamp
 //     LabTab           (live/) the feed's runs as four views: LabNowView, LabJournalView,
 //                      LabQuestionsView, LabClassesView; the report's files exported
 //

@@ -165,7 +165,7 @@ private slots:
 
         // Opened again, it shows what was typed.
         const QStringList typed = questionsAsText();
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QCOMPARE(questionsAsText(), typed);
         QVERIFY(m_editor->trailerEditor()->placementSwitch()->isChecked());
     }
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, questions);
         QFETCH(QString, told);
-        QVERIFY(m_editor->openFile(file));
+        QVERIFY(m_editor->file().open(file));
         QCOMPARE(questionsAsText(), questions);
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].contains(told), qPrintable(m_fake->dialogs.told[0]));
@@ -214,7 +214,7 @@ private slots:
         const QString bank = scratch(u"bank.gift"_s);
         const QByteArray original = fileBytes(dataFile("bank.gift"));
         writeAll(bank, original);
-        QVERIFY(m_editor->openFile(bank));
+        QVERIFY(m_editor->file().open(bank));
         QCOMPARE(questionsAsText(),
                  (QStringList{u"Столица Казахстана? | Алматы, Астана, Шымкент, -, - | 1"_s,
                               u"Самая длинная река Казахстана? | Иртыш, Урал, Или, -, - | 0"_s}));
@@ -236,10 +236,10 @@ private slots:
             return;
         // What is written now is the editor's own file: the next save asks nothing.
         const QString written = answer == Answer::Yes ? scratch(u"new.gift"_s) : bank;
-        QCOMPARE(m_editor->filePath(), written);
+        QCOMPARE(m_editor->file().path(), written);
         QVERIFY(fileBytes(written).startsWith(u"Столица Казахстана?! {"_s.toUtf8()));
         typeText(question()->questionText(), u"!"_s);
-        QVERIFY(m_editor->save());
+        QVERIFY(m_editor->file().save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         QCOMPARE(fileBytes(bank) == original, bankKept);
     }
@@ -326,9 +326,9 @@ private slots:
 
         m_fake->dialogs.saveFileNames.push_back(scratch(u"zero.txt"_s));
         m_fake->dialogs.answers.push_back(Answer::Yes); // save with the warning
-        QVERIFY(m_editor->saveAs());
+        QVERIFY(m_editor->file().saveAs());
         trigger("newTest");
-        QVERIFY(m_editor->openFile(scratch(u"zero.txt"_s)));
+        QVERIFY(m_editor->file().open(scratch(u"zero.txt"_s)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(m_editor->trailerEditor()->thresholdBox(i)->value(), 0);
     }
@@ -371,7 +371,7 @@ private slots:
     {
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QCOMPARE(remarkTexts().size(), 1); // "no remarks"
         m_editor->setCurrentQuestion(1);
         replaceText(question()->answer(2), {});
@@ -393,14 +393,14 @@ private slots:
 
         // It loads with a warning: Save asks, and No writes nothing.
         m_fake->dialogs.answers.push_back(Answer::No);
-        QVERIFY(!m_editor->save());
+        QVERIFY(!m_editor->file().save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         QCOMPARE(fileBytes(path), fileBytes(dataFile("talmir2005_kazakh.txt")));
 
         // Without a question it would not load: Save refuses and says why.
         trigger("deleteQuestion");
         trigger("deleteQuestion");
-        QVERIFY(!m_editor->save());
+        QVERIFY(!m_editor->file().save());
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY(m_fake->dialogs.told[0].contains(u"нет ни одного вопроса"_s));
         QCOMPARE(fileBytes(path), fileBytes(dataFile("talmir2005_kazakh.txt")));
@@ -420,18 +420,18 @@ private slots:
         const QString path = scratch(u"utf8.txt"_s);
         m_fake->dialogs.saveFileNames.push_back(path);
         m_fake->dialogs.answers.push_back(Answer::Yes);
-        QVERIFY(m_editor->saveAs());
+        QVERIFY(m_editor->file().saveAs());
         const QByteArray saved = fileBytes(path);
         QVERIFY(saved.contains(u"Сөз Әлем?"_s.toUtf8()));
         QCOMPARE(checkTestBytes(saved, {}, Edition::Timed, ToolLanguage::English).loads, true);
         QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
 
         // It reopens as UTF-8: no remark on the letter, and the next save asks nothing.
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 1);
         QCOMPARE(remarkTexts(), QStringList{u"Замечаний нет: программа загрузит тест."_s});
         typeText(question()->answer(0), u"қ"_s);
-        QVERIFY(m_editor->save());
+        QVERIFY(m_editor->file().save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         QVERIFY(fileBytes(path).contains(u"\r\nСөз Әлем?\r\nақ\r\n"_s.toUtf8()));
     }
@@ -476,7 +476,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, format);
-        QVERIFY(m_editor->openFile(dataFile(qPrintable(file))));
+        QVERIFY(m_editor->file().open(dataFile(qPrintable(file))));
         typeText(question()->questionText(), u" Әә Ғ"_s);
         QCOMPARE(remarkTexts(), QStringList{u"Замечаний нет: программа загрузит тест."_s});
         const QString note = m_editor->trailerEditor()->encodingNote()->text();
@@ -490,7 +490,7 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
         QVERIFY(firstFolder != QDir::currentPath());
-        QVERIFY(!m_editor->saveAs()); // cancelled
+        QVERIFY(!m_editor->file().saveAs()); // cancelled
         QCOMPARE(QFileInfo(m_fake->dialogs.saveProposed).absolutePath(), firstFolder);
         QVERIFY(QFileInfo(m_fake->dialogs.saveProposed).fileName().startsWith(u"talmir2005_"_s));
         trigger("open");
@@ -500,10 +500,10 @@ private slots:
         const QString lesson = scratch(u"lesson"_s);
         QVERIFY(QDir().mkpath(lesson));
         QVERIFY(QFile::copy(dataFile("talmir2005_kazakh.txt"), lesson + u"/talmir2005_kazakh.txt"_s));
-        QVERIFY(m_editor->openFile(lesson + u"/talmir2005_kazakh.txt"_s));
+        QVERIFY(m_editor->file().open(lesson + u"/talmir2005_kazakh.txt"_s));
         TeacherWindow again(m_fake->services, {});
         auto *editor = again.findChild<EditorTab *>();
-        QVERIFY(!editor->saveAs());
+        QVERIFY(!editor->file().saveAs());
         QCOMPARE(QFileInfo(m_fake->dialogs.saveProposed).absolutePath(), lesson);
     }
 
@@ -515,7 +515,7 @@ private slots:
         writeAll(path, QByteArray("1\r\n\xB1"
                                   "5?\r\n\xE4\xE0\r\n\xED\xE5\xF2\r\n\xED\xE5\r\n\xED\r\n\xED\r\n"
                                   "50\r\n70\r\n85\r\n"));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QCOMPARE(m_editor->document().test().edition, Edition::Untimed);
         QVERIFY(!m_editor->trailerEditor()->placementSwitch()->isChecked());
         QCOMPARE(question()->questionText()->toPlainText(), u"±5?"_s);
@@ -594,26 +594,26 @@ private slots:
         }
         typeText(question()->questionText(), u"несохранённое"_s);
         const QStringList before = questionsAsText();
-        QVERIFY(!m_editor->openFile(name.startsWith(u'/') ? name : scratch(name)));
+        QVERIFY(!m_editor->file().open(name.startsWith(u'/') ? name : scratch(name)));
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].contains(reason), qPrintable(m_fake->dialogs.told[0]));
         QCOMPARE(questionsAsText(), before);
         QVERIFY(m_editor->document().isModified());
-        QVERIFY(m_editor->filePath().isEmpty());
+        QVERIFY(m_editor->file().path().isEmpty());
     }
 
     void fileChangedOnDiskIsSaidBeforeItIsOverwritten()
     {
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         writeAll(path, "changed by another editor");
         m_editor->trailerEditor()->minutesBox()->setValue(25);
         m_fake->dialogs.answers.push_back(Answer::No);
-        QVERIFY(!m_editor->save());
+        QVERIFY(!m_editor->file().save());
         QCOMPARE(fileBytes(path), QByteArray("changed by another editor"));
         m_fake->dialogs.answers.push_back(Answer::Yes);
-        QVERIFY(m_editor->save());
+        QVERIFY(m_editor->file().save());
         QVERIFY(fileBytes(path).endsWith("\r\n25\r\n"));
         QCOMPARE(m_fake->dialogs.asked.size(), 2);
     }
@@ -634,7 +634,7 @@ private slots:
         typeText(question()->questionText(), u"Вопрос?"_s);
         typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
         m_fake->dialogs.saveFileNames.push_back(path.startsWith(u'/') ? path : scratch(path));
-        QVERIFY(!m_editor->saveAs());
+        QVERIFY(!m_editor->file().saveAs());
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].contains(u"не сохранён"_s), qPrintable(m_fake->dialogs.told[0]));
         if (path.startsWith(u"/sys/"))
@@ -643,7 +643,7 @@ private slots:
                 u"Файл «test.txt» не сохранён: в папку «/sys» нельзя записать с этой учётной записью (нет "
                 u"прав доступа)"_s);
         QVERIFY(m_editor->document().isModified());
-        QVERIFY(m_editor->filePath().isEmpty());
+        QVERIFY(m_editor->file().path().isEmpty());
     }
 
     // As main() does, the size signal is ignored: the write fails instead of ending the program.
@@ -658,7 +658,7 @@ private slots:
         small.rlim_cur = 64;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         m_fake->dialogs.saveFileNames.push_back(scratch(u"limited.txt"_s));
-        const bool saved = m_editor->saveAs();
+        const bool saved = m_editor->file().saveAs();
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
         QVERIFY(!saved);
         QCOMPARE(m_fake->dialogs.told.size(), 1);
@@ -680,15 +680,15 @@ private slots:
         const QString second = scratch(u"talmir2005_second.txt"_s);
         writeAll(first, fileBytes(dataFile("talmir2005_kazakh.txt")));
         writeAll(second, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(first));
-        QVERIFY(m_editor->openFile(second));
+        QVERIFY(m_editor->file().open(first));
+        QVERIFY(m_editor->file().open(second));
         m_window = std::make_unique<TeacherWindow>(m_fake->services, QStringList());
         m_editor = m_window->findChild<EditorTab *>();
         const QList<QAction *> recent = m_window->findChild<QMenu *>(u"recent"_s)->actions();
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent[0]->text(), second);
         recent[1]->trigger();
-        QCOMPARE(m_editor->filePath(), first);
+        QCOMPARE(m_editor->file().path(), first);
     }
 
     void windowTitleNamesTheFileAndMarksUnsavedChanges()
@@ -704,7 +704,7 @@ private slots:
 
         const QString path = scratch(u"talmir2005_title.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QCOMPARE(m_window->windowTitle(), u"talmir2005_title.txt[*] — Тальмир: мұғалім"_s);
         QCOMPARE(m_window->windowFilePath(), path);
         typeText(question()->questionText(), u"!"_s);
@@ -739,7 +739,7 @@ private slots:
         QFETCH(QString, program);
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QComboBox *box = m_editor->trailerEditor()->editionBox();
         box->setCurrentIndex(edition);
         emit box->activated(edition);
@@ -762,7 +762,7 @@ private slots:
         m_home->write(u"fonts"_s, "a file where the font folder should be");
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         press(Qt::Key_F5, Qt::NoModifier);
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].startsWith(u"Казахский экранный шрифт не установлен: "_s),
@@ -786,7 +786,7 @@ private slots:
         writeAll(scratch(u"results/lab-01.jsonl"_s), log);
         m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));
         trigger("resultsFolder");
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
 
         QCOMPARE(m_window->findChild<QLabel *>(u"labFolder"_s)->text(),
                  scratch(u"results"_s)); // the lab tab's too
@@ -801,7 +801,7 @@ private slots:
         typeText(question()->questionText(), u" (жаңа)"_s);
         QVERIFY(m_editor->questionList()->item(0)->text().endsWith(u"(изменён)"_s));
         // Saved, the file has other bytes: its runs are an earlier version's, found by the text.
-        QVERIFY(m_editor->save());
+        QVERIFY(m_editor->file().save());
         QVERIFY(!m_editor->figures()[0]);
         QVERIFY(m_editor->figures()[1] && m_editor->figures()[1]->earlierVersion);
         QVERIFY(m_editor->questionList()->item(1)->text().endsWith(u"(ранее)"_s));
@@ -826,7 +826,7 @@ private slots:
         writeAll(path, bytes); // the version now on disk has no runs of its own
         m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));
         trigger("resultsFolder");
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QTRY_VERIFY(m_editor->figures()[0].has_value());
         QCOMPARE(m_editor->figures()[0]->runs, 3);
         QVERIFY(m_editor->figures()[0]->earlierVersion);
@@ -846,7 +846,7 @@ private slots:
         const QString log = scratch(u"lab/lab-01.jsonl"_s);
         writeAll(log,
                  resultsLogLine(test, LoggedPupil{}, u"BC"_s) + resultsLogLine(test, LoggedPupil{}, u"AC"_s));
-        QVERIFY(m_editor->openFile(path));
+        QVERIFY(m_editor->file().open(path));
         QTest::qWait(300); // the lab's own folder holds no run of it
         QVERIFY(!m_editor->figures()[0]);
 

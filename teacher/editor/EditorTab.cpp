@@ -4,24 +4,19 @@
 #include "KazakhFontForTry.h"
 #include "LabFeed.h"
 #include "QuestionEditor.h"
-#include "QuestionFileComposer.h"
 #include "QuestionListWidget.h"
-#include "TestFileReading.h"
 #include "TrailerEditor.h"
-#include "WholeFileWrite.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
@@ -33,32 +28,9 @@ using Severity = CheckProblem::Severity;
 
 namespace {
 
-const QString RecentKey = QStringLiteral("editor/recent");
-const QString LastFolderKey = QStringLiteral("editor/lastFolder");
-constexpr int RecentCount = 8;
 constexpr int ListTextLength = 48;
 // While runs pour in, the figures are taken again at most this often.
 constexpr int RefigureMs = 250;
-
-QByteArray hashOf(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-// The hash of the file at `path` now, or an empty one when it cannot be read.
-QByteArray hashOnDisk(const QString &path)
-{
-    QString reason;
-    const std::optional<QByteArray> bytes = readFileForEditor(path, ToolLanguage::English, reason);
-    return bytes ? hashOf(*bytes) : QByteArray();
-}
-
-EditorTest newTestWithOneQuestion()
-{
-    EditorTest test;
-    test.questions.append(EditorQuestion{});
-    return test;
-}
 
 // A row without a remark gets a blank icon of the same size, so that the texts stand in line.
 QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
@@ -77,9 +49,10 @@ QIcon severityIcon(const QStyle *style, std::optional<Severity> severity)
 
 EditorTab::EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent)
     : TeacherTab(parent), m_services(services), m_lab(lab), m_refigure(new QTimer(this)),
-      m_fileLabel(new QLabel(this)), m_list(new QuestionListWidget(this)), m_listLabel(new QLabel(this)),
-      m_editor(new QuestionEditor(m_document, this)), m_trailer(new TrailerEditor(m_document, this)),
-      m_remarksLabel(new QLabel(this)), m_remarks(new QListWidget(this))
+      m_file(services, m_document, this), m_fileLabel(new QLabel(this)), m_list(new QuestionListWidget(this)),
+      m_listLabel(new QLabel(this)), m_editor(new QuestionEditor(m_document, this)),
+      m_trailer(new TrailerEditor(m_document, this)), m_remarksLabel(new QLabel(this)),
+      m_remarks(new QListWidget(this))
 {
     setObjectName(QStringLiteral("editorTab"));
     m_fileLabel->setObjectName(QStringLiteral("fileName"));
@@ -146,7 +119,17 @@ EditorTab::EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent)
             [this](QListWidgetItem *item) { goToRemark(m_remarks->row(item)); });
     connect(m_remarks, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { goToRemark(m_remarks->row(item)); });
-    m_document.reset(newTestWithOneQuestion());
+    connect(&m_file, &EditorFile::replacing, this, [this] {
+        m_current = 0;
+        if (!m_file.path().isEmpty())
+            takeResults();
+    });
+    connect(&m_file, &EditorFile::written, this, [this] {
+        takeResults(); // the figures of this very file, if pupils took it before
+        refresh();
+    });
+    connect(&m_file, &EditorFile::recentChanged, this, &EditorTab::refreshRecent);
+    m_file.startNew();
     setCurrentQuestion(0);
 }
 
@@ -238,6 +221,7 @@ void EditorTab::makeMenus()
 void EditorTab::setLanguage(ToolLanguage language)
 {
     m_language = language;
+    m_file.setLanguage(language);
     for (qsizetype i = 0; i < m_menus.size(); ++i)
         m_menus[i]->setTitle(m_menuTitles[i]->in(language));
     for (const auto &[action, text] : m_texts)
@@ -253,13 +237,13 @@ void EditorTab::setLanguage(ToolLanguage language)
     m_trailer->setLanguage(language);
     refresh();
     if (!m_openOnLanguage.isEmpty())
-        openFile(std::exchange(m_openOnLanguage, QString()));
+        m_file.open(std::exchange(m_openOnLanguage, QString()));
 }
 
 void EditorTab::refresh()
 {
-    m_check = checkEditorTest(m_document.test(), m_language, m_format);
-    m_figures = m_results.figuresFor(m_document.test(), m_path, m_diskHash.toHex());
+    m_check = checkEditorTest(m_document.test(), m_language, m_file.format());
+    m_figures = m_results.figuresFor(m_document.test(), m_file.path(), m_file.diskHash());
     m_current = std::clamp(m_current, m_document.test().questions.isEmpty() ? -1 : 0,
                            int(m_document.test().questions.size()) - 1);
     refreshList();
@@ -350,10 +334,10 @@ void EditorTab::setCurrentQuestion(int question)
 
 void EditorTab::retitle()
 {
-    const QString name =
-        m_path.isEmpty() ? EditorTexts::Untitled.in(m_language) : QFileInfo(m_path).fileName();
+    const QString &path = m_file.path();
+    const QString name = path.isEmpty() ? EditorTexts::Untitled.in(m_language) : QFileInfo(path).fileName();
     m_fileLabel->setText(m_document.isModified() ? name + QStringLiteral(" *") : name);
-    emit documentShown(m_path, name, m_document.isModified());
+    emit documentShown(path, name, m_document.isModified());
     const QUndoStack &stack = m_document.undoStack();
     m_undo->setEnabled(stack.canUndo());
     m_redo->setEnabled(stack.canRedo());
@@ -419,232 +403,15 @@ void EditorTab::setRightAnswer(int option)
     m_document.change(test, EditorTexts::RightAnswerStep.in(m_language));
 }
 
-// Files.
-
-bool EditorTab::mayDiscardChanges()
-{
-    if (!m_document.isModified())
-        return true;
-    switch (m_services.dialogs.ask(this, EditorTexts::UnsavedChanges.in(m_language), true)) {
-    case TeacherDialogs::Answer::Yes:
-        return save();
-    case TeacherDialogs::Answer::No:
-        return true;
-    case TeacherDialogs::Answer::Cancel:
-        break;
-    }
-    return false;
-}
-
-void EditorTab::newTest()
-{
-    if (!mayDiscardChanges())
-        return;
-    m_path.clear();
-    m_format = QuestionFormat::TestFile;
-    m_losses = {};
-    m_diskHash.clear();
-    m_current = 0;
-    m_document.reset(newTestWithOneQuestion());
-}
-
-void EditorTab::openChosen()
-{
-    if (!mayDiscardChanges())
-        return;
-    const QString path = m_services.dialogs.openFileName(
-        this, EditorTexts::OpenTest.in(m_language).remove(u'&'), chooserFolder(),
-        {EditorTexts::OpenFilter.in(m_language), EditorTexts::AllFiles.in(m_language)});
-    if (!path.isEmpty())
-        openFile(path);
-}
-
-bool EditorTab::openFile(const QString &path)
-{
-    QString reason;
-    const std::optional<QByteArray> bytes = readFileForEditor(path, m_language, reason);
-    std::optional<OpenedTest> opened;
-    if (bytes)
-        opened = readTestForEditor(*bytes, path, m_language, reason);
-    if (!opened) {
-        m_services.dialogs.tell(
-            this, EditorTexts::CannotOpen.in(m_language).arg(QFileInfo(path).fileName(), reason));
-        return false;
-    }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_format = opened->format;
-    m_losses = opened->losses;
-    m_diskHash = hashOf(*bytes);
-    m_current = 0;
-    takeResults();
-    m_document.reset(opened->test);
-    rememberRecent(m_path);
-    if (!opened->notes.isEmpty())
-        m_services.dialogs.tell(this,
-                                EditorTexts::OpenedWithNotes.in(m_language).arg(QFileInfo(path).fileName()) +
-                                    u'\n' + opened->notes.join(u'\n'));
-    return true;
-}
-
-bool EditorTab::save()
-{
-    if (m_path.isEmpty())
-        return saveAs();
-    return writeTo(m_path, m_format);
-}
-
-bool EditorTab::saveAs()
-{
-    const QStringList filters{EditorTexts::TestFileFilter.in(m_language),
-                              EditorTexts::AikenFilter.in(m_language),
-                              EditorTexts::GiftFilter.in(m_language)};
-    const QString program = programName(m_document.test().edition) + u'_';
-    QString proposed = m_path;
-    if (proposed.isEmpty())
-        proposed = QDir(chooserFolder())
-                       .filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
-    // The file's own format is proposed: a question bank stays one unless the teacher chooses.
-    QString chosenFilter = filters[m_format == QuestionFormat::Aiken  ? 1
-                                   : m_format == QuestionFormat::Gift ? 2
-                                                                      : 0];
-    QString path = m_services.dialogs.saveFileName(this, EditorTexts::SaveTestAs.in(m_language).remove(u'&'),
-                                                   proposed, filters, chosenFilter);
-    if (path.isEmpty())
-        return false;
-    const QuestionFormat format = chosenFilter == filters[1]   ? QuestionFormat::Aiken
-                                  : chosenFilter == filters[2] ? QuestionFormat::Gift
-                                                               : QuestionFormat::TestFile;
-    // A new file's name gets the format's extension; an existing one is written as named.
-    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
-        path += format == QuestionFormat::Gift ? QStringLiteral(".gift") : QStringLiteral(".txt");
-    return writeTo(path, format);
-}
-
-// Whether the test file may be written as it stands: letters the code page lacks are offered
-// UTF-8, a test that would not load is refused, one with warnings asks first.
-bool EditorTab::confirmTestFile()
-{
-    const auto messages = [this](Severity severity) {
-        QStringList lines;
-        for (const Remark &remark : m_check.remarks)
-            if (remark.severity == severity)
-                lines.append((remark.field.question >= 0
-                                  ? EditorTexts::AtQuestion.in(m_language).arg(remark.field.question + 1)
-                                  : QString()) +
-                             remark.message);
-        return lines.join(u'\n');
-    };
-    if (!m_check.file.unsavable.isEmpty()) {
-        if (m_services.dialogs.ask(this, EditorTexts::OfferUtf8.in(m_language).arg(messages(Severity::Error)),
-                                   false) != TeacherDialogs::Answer::Yes)
-            return false;
-        EditorTest test = m_document.test();
-        test.encoding = TestFileEncoding::Utf8;
-        m_document.change(test, EditorTexts::EncodingStep.in(m_language));
-    }
-    if (!m_check.loads()) {
-        m_services.dialogs.tell(this, EditorTexts::SaveRefused.in(m_language).arg(messages(Severity::Error)));
-        return false;
-    }
-    if (m_check.hasWarnings() &&
-        m_services.dialogs.ask(this,
-                               EditorTexts::SaveWithWarnings.in(m_language).arg(messages(Severity::Warning)),
-                               false) != TeacherDialogs::Answer::Yes)
-        return false;
-    return true;
-}
-
-bool EditorTab::writeTo(const QString &path, QuestionFormat format)
-{
-    // A question bank is replaced only when the teacher chose to lose what the editor did not open;
-    // the first offer is a new file.
-    if (!m_losses.isEmpty() && QFileInfo(path).absoluteFilePath() == m_path) {
-        const QString text = EditorTexts::SaveWouldLose.in(m_language)
-                                 .arg(QFileInfo(m_path).fileName(), lossesText(m_losses, m_language));
-        switch (m_services.dialogs.ask(this, text, true)) {
-        case TeacherDialogs::Answer::Yes:
-            return saveAs();
-        case TeacherDialogs::Answer::No:
-            break;
-        case TeacherDialogs::Answer::Cancel:
-            return false;
-        }
-    }
-    QByteArray bytes;
-    QList<int> leftOut;
-    if (format == QuestionFormat::TestFile) {
-        if (!confirmTestFile())
-            return false;
-        bytes = m_check.file.bytes;
-    } else {
-        ComposedQuestionFile file = composeQuestionFile(m_document.test(), format);
-        bytes = std::move(file.bytes);
-        leftOut = file.leftOut;
-    }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (absolute == m_path && !m_diskHash.isEmpty() && QFileInfo::exists(absolute) &&
-        hashOnDisk(absolute) != m_diskHash &&
-        m_services.dialogs.ask(this,
-                               EditorTexts::ChangedOnDisk.in(m_language).arg(QFileInfo(path).fileName()),
-                               false) != TeacherDialogs::Answer::Yes)
-        return false;
-    QString reason;
-    if (!writeWholeFile(absolute, bytes, m_language, reason)) {
-        m_services.dialogs.tell(
-            this, EditorTexts::CannotSave.in(m_language).arg(QFileInfo(path).fileName(), reason));
-        return false;
-    }
-    m_path = absolute;
-    m_format = format;
-    m_losses = {}; // the file holds what the editor wrote
-    m_diskHash = hashOf(bytes);
-    m_document.markSaved();
-    takeResults();
-    refresh(); // the figures of this very file, if pupils took it before
-    rememberRecent(absolute);
-    retitle();
-    if (!leftOut.isEmpty()) {
-        QStringList numbers;
-        for (const int question : leftOut)
-            numbers.append(QString::number(question));
-        m_services.dialogs.tell(this, EditorTexts::QuestionsLeftOut.in(m_language).arg(numbers.join(u", ")));
-    }
-    return true;
-}
-
-QString EditorTab::chooserFolder() const
-{
-    // Started from the menu the program's current folder is the package's, which the teacher's
-    // account cannot write: a new test starts where the teacher last opened or saved one, or in
-    // the documents folder.
-    if (!m_path.isEmpty())
-        return QFileInfo(m_path).absolutePath();
-    const QString last = m_services.settings.value(LastFolderKey).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-void EditorTab::rememberRecent(const QString &path)
-{
-    m_services.settings.setValue(LastFolderKey, QFileInfo(path).absolutePath());
-    QStringList recent = m_services.settings.value(RecentKey).toStringList();
-    recent.removeAll(path);
-    recent.prepend(path);
-    m_services.settings.setValue(RecentKey, recent.mid(0, RecentCount));
-    refreshRecent();
-}
-
 void EditorTab::refreshRecent()
 {
     m_recentMenu->clear();
-    const QStringList recent = m_services.settings.value(RecentKey).toStringList();
+    const QStringList recent = m_file.recent();
     for (const QString &path : recent) {
         QAction *action = m_recentMenu->addAction(QString(path).replace(u'&', QStringLiteral("&&")));
         connect(action, &QAction::triggered, this, [this, path] {
-            if (mayDiscardChanges())
-                openFile(path);
+            if (m_file.mayDiscardChanges())
+                m_file.open(path);
         });
     }
     m_recentMenu->setEnabled(!recent.isEmpty());
@@ -654,10 +421,11 @@ void EditorTab::refreshRecent()
 
 void EditorTab::tryAsPupil()
 {
-    if ((m_document.isModified() || m_path.isEmpty() || m_format != QuestionFormat::TestFile) &&
-        !(m_format == QuestionFormat::TestFile && !m_path.isEmpty() ? save() : saveAs()))
+    const bool testFile = m_file.format() == QuestionFormat::TestFile;
+    if ((m_document.isModified() || m_file.path().isEmpty() || !testFile) &&
+        !(testFile && !m_file.path().isEmpty() ? m_file.save() : m_file.saveAs()))
         return;
-    if (m_format != QuestionFormat::TestFile)
+    if (m_file.format() != QuestionFormat::TestFile)
         return;
     const QString name = programName(m_document.test().edition);
     // Beside this program when installed, in the build tree's editions folder when built.
@@ -672,18 +440,19 @@ void EditorTab::tryAsPupil()
     // Said before the pupil's window opens; the try goes on, in Russian it needs no font.
     if (const QString fontProblem = provideKazakhFont(program, m_language); !fontProblem.isEmpty())
         m_services.dialogs.tell(this, fontProblem);
-    if (!m_services.programs.start(program, {}, QFileInfo(m_path).absolutePath()))
+    if (!m_services.programs.start(program, {}, QFileInfo(m_file.path()).absolutePath()))
         m_services.dialogs.tell(this, EditorTexts::CannotStart.in(m_language).arg(name));
 }
 
 void EditorTab::takeResults()
 {
-    m_results.take(m_lab.results().everyRunStatistics(m_diskHash.toHex(), QFileInfo(m_path).fileName()));
+    m_results.take(
+        m_lab.results().everyRunStatistics(m_file.diskHash(), QFileInfo(m_file.path()).fileName()));
 }
 
 void EditorTab::showFigures()
 {
-    m_figures = m_results.figuresFor(m_document.test(), m_path, m_diskHash.toHex());
+    m_figures = m_results.figuresFor(m_document.test(), m_file.path(), m_file.diskHash());
     refreshList();
     m_editor->showFigures(m_current >= 0 && m_figures.value(m_current)
                               ? fullFigures(*m_figures[m_current], m_language)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "BankLosses.h"
-#include "Conversion.h"
+#include "EditorFile.h"
 #include "PupilResults.h"
 #include "TeacherTabs.h"
 #include "TestDocument.h"
@@ -34,22 +33,17 @@ public:
 
     ToolText title() const override;
     void setLanguage(ToolLanguage language) override;
-    bool mayClose() override { return mayDiscardChanges(); }
+    bool mayClose() override { return m_file.mayDiscardChanges(); }
     QList<QMenu *> menus() const override { return m_menus; }
 
-    // Opens `path`; false, having said why, when it does not open (the test open stays as it was).
-    bool openFile(const QString &path);
+    // The file behind the test: open, save, save as, the recent files.
+    EditorFile &file() { return m_file; }
     // Opens `path` once the window has set the language, so that what it says is in that language
     // (a file named on the command line).
     void openWhenLanguageIsSet(const QString &path) { m_openOnLanguage = path; }
-    bool save();
-    bool saveAs();
-    // Asks about unsaved changes; false when the teacher cancelled.
-    bool mayDiscardChanges();
 
     TestDocument &document() { return m_document; }
     const TestCheck &check() const { return m_check; }
-    const QString &filePath() const { return m_path; }
     int currentQuestion() const { return m_current; }
     void setCurrentQuestion(int question);
 
@@ -74,10 +68,10 @@ private:
     void takeResults();
     void showFigures();
 
-    void newTest();
-    void openChosen();
-    void saveCommand() { save(); }
-    void saveAsCommand() { saveAs(); }
+    void newTest() { m_file.startNew(); }
+    void openChosen() { m_file.openChosen(); }
+    void saveCommand() { m_file.save(); }
+    void saveAsCommand() { m_file.saveAs(); }
     void tryAsPupil();
     void chooseResultsFolder();
     void addQuestion();
@@ -89,24 +83,15 @@ private:
     void insertQuestion(const EditorQuestion &question, const ToolText &step);
     void setRightAnswer(int option);
 
-    bool writeTo(const QString &path, QuestionFormat format);
-    bool confirmTestFile();
-    // Where the open and save dialogs start.
-    QString chooserFolder() const;
-    void rememberRecent(const QString &path);
-
     TeacherServices &m_services;
     LabFeed &m_lab;
     QTimer *m_refigure; // the figures are taken again a moment after runs arrive
     ToolLanguage m_language = ToolLanguage::Russian;
     TestDocument m_document;
+    EditorFile m_file;
     TestCheck m_check;
     int m_current = -1;
-    QString m_path;
     QString m_openOnLanguage; // the file named on the command line, until the language is set
-    QuestionFormat m_format = QuestionFormat::TestFile;
-    BankLosses m_losses;   // what saving into the opened bank would lose
-    QByteArray m_diskHash; // of the file as it was opened or last saved, to see it changed on disk
     PupilResults m_results;
     QList<std::optional<QuestionFigures>> m_figures; // per question
     bool m_refreshing = false;
