@@ -13,6 +13,11 @@
 //
 // A line is one JSON object (UTF-8, ended by LF) with these keys; the programs write the keys of
 // each object in the order of their names.
+//
+// Two kinds of line: the finish of a run (no "kind"; every key below but Kind and Shown), and its
+// start, written when the first question is shown ("kind": "start"; Version, Kind, Edition,
+// Language, Host, Test, Pupil, Started and Shown). A start belongs to the finish with the same host,
+// test hash and "started".
 namespace ResultsLogFormat {
 
 inline constexpr int Version = 1;
@@ -24,7 +29,9 @@ inline constexpr QLatin1StringView Language{"language"};
 inline constexpr QLatin1StringView Host{"host"};
 inline constexpr QLatin1StringView Test{"test"};
 inline constexpr QLatin1StringView Pupil{"pupil"};
-inline constexpr QLatin1StringView Started{"started"};
+inline constexpr QLatin1StringView Kind{"kind"};       // StartKind in a start line; finish lines have none
+inline constexpr QLatin1StringView Started{"started"}; // when the program started
+inline constexpr QLatin1StringView Shown{"shown"};     // start lines: when the first question was shown
 inline constexpr QLatin1StringView Finished{"finished"};
 inline constexpr QLatin1StringView ByTime{"by_time"};
 inline constexpr QLatin1StringView Correct{"correct"};
@@ -57,6 +64,8 @@ inline constexpr QLatin1StringView Right{"right"};
 inline constexpr QLatin1StringView Chosen{"chosen"};
 inline constexpr QLatin1StringView Correct{"correct"};
 } // namespace AnswerKey
+
+inline constexpr QLatin1StringView StartKind{"start"};
 
 inline constexpr QLatin1StringView Timed{"timed"};
 inline constexpr QLatin1StringView Untimed{"untimed"};

@@ -69,8 +69,10 @@ QString isoDateTimeWithOffset(const QDateTime &time)
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray composeResultsLogLine(Edition edition, const TestState &state, const PupilRecord &pupil,
-                                 const QString &host, const QDateTime &finished)
+namespace {
+
+// What both kinds of line say of the run: the program, the test, the computer and the pupil.
+QJsonObject runHeading(Edition edition, const TestState &state, const PupilRecord &pupil, const QString &host)
 {
     const bool timed = edition == Edition::Timed;
     const QJsonObject test{
@@ -87,7 +89,7 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
         {PupilKey::Name, replaceLoneSurrogates(pupil.PupilName)},
         {PupilKey::School, replaceLoneSurrogates(pupil.PupilSchool)},
     };
-    const QJsonObject line{
+    return QJsonObject{
         {Key::Version, Version},
         {Key::Edition, timed ? Timed : Untimed},
         {Key::Language, state.russianChosen() ? Russian : Kazakh},
@@ -95,13 +97,35 @@ QByteArray composeResultsLogLine(Edition edition, const TestState &state, const 
         {Key::Test, test},
         {Key::Pupil, pupilTexts},
         {Key::Started, dateTime(pupil.Started)},
-        {Key::Finished, dateTime(finished)},
-        // The finishing press came at zero minutes (the last question may have been on screen).
-        {Key::ByTime, timed && state.MinutesLeft == 0},
-        {Key::Correct, state.CorrectCount.value()},
-        {Key::Percent, state.Percent.value()},
-        {Key::Grade, pupil.Grade.trimmed().toInt()},
-        {Key::Answers, answers(state)},
     };
+}
+
+QByteArray lineOf(const QJsonObject &line)
+{
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace
+
+QByteArray composeResultsLogLine(Edition edition, const TestState &state, const PupilRecord &pupil,
+                                 const QString &host, const QDateTime &finished)
+{
+    QJsonObject line = runHeading(edition, state, pupil, host);
+    line.insert(Key::Finished, dateTime(finished));
+    // The finishing press came at zero minutes (the last question may have been on screen).
+    line.insert(Key::ByTime, edition == Edition::Timed && state.MinutesLeft == 0);
+    line.insert(Key::Correct, state.CorrectCount.value());
+    line.insert(Key::Percent, state.Percent.value());
+    line.insert(Key::Grade, pupil.Grade.trimmed().toInt());
+    line.insert(Key::Answers, answers(state));
+    return lineOf(line);
+}
+
+QByteArray composeResultsStartLine(Edition edition, const TestState &state, const PupilRecord &pupil,
+                                   const QString &host, const QDateTime &shown)
+{
+    QJsonObject line = runHeading(edition, state, pupil, host);
+    line.insert(Key::Kind, StartKind);
+    line.insert(Key::Shown, dateTime(shown));
+    return lineOf(line);
 }

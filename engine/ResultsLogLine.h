@@ -16,6 +16,12 @@ struct TestState;
 QByteArray composeResultsLogLine(Edition edition, const TestState &state, const PupilRecord &pupil,
                                  const QString &host, const QDateTime &finished);
 
+// The line of the run's start, written when its first question is shown (`shown`): the same test,
+// computer, pupil and program start as its finish will log, and no answers. It lets the teacher see
+// who is working, and who started and never finished.
+QByteArray composeResultsStartLine(Edition edition, const TestState &state, const PupilRecord &pupil,
+                                   const QString &host, const QDateTime &shown);
+
 // Hexadecimal SHA-256 of the test file's bytes: the name of its stored copy.
 QString testFileHash(const TestState &state);
 

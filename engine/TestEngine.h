@@ -22,8 +22,8 @@ struct TestFileMends
 // what the handler hands over: they read and write the state and set the controls.
 //
 //   mnuOpen  -> loadTestFile -> Comm -> Prm
-//   Command1 -> pressNext    -> Vosst -> oshibka; Vopros; Otsenka -> Ochistka; Protokol;
-//                              appendResultsLog
+//   Command1 -> pressNext    -> Vosst -> oshibka; Vopros (the first one: appendResultsStart);
+//                              Otsenka -> Ochistka; Protokol; appendResultsLog
 //   Timer2   -> tick -> pressNext, once the time is up
 //
 // One class over files named after its features:
@@ -34,7 +34,7 @@ struct TestFileMends
 //   TestEngineGrading.cpp     Otsenka, Ochistka
 //   TestEngineCountdown.cpp   startCountdown, tick
 //   TestEngineProtocol.cpp    Protokol
-//   TestEngineResultsLog.cpp  appendResultsLog
+//   TestEngineResultsLog.cpp  appendResultsLog, appendResultsStart
 class TestEngine
 {
 public:
@@ -83,6 +83,8 @@ public:
     // Appends the line of the finished test to this computer's results log and stores the test
     // beside it; a failure is shown and the test goes on to its results.
     void appendResultsLog();
+    // Appends the line of the run's start to the results log, when the first question is shown.
+    void appendResultsStart();
 
 private:
     void startLoad();

@@ -20,3 +20,13 @@ void TestEngine::appendResultsLog()
     else if (result.copy)
         m_controls.showTestCopyFailure(result.copy->path, result.copy->reason);
 }
+
+void TestEngine::appendResultsStart()
+{
+    const ResultsPlace place = m_results.place();
+    const QByteArray line =
+        composeResultsStartLine(m_edition, m_state, m_pupil, place.host, m_clock.currentDateTime());
+    // Only the teacher's view of who is working depends on it: a start that cannot be written says
+    // nothing to the pupil, whose finish says what it says of the log then.
+    appendResultsLine({place.folder, place.logName(), place.privateFolder}, line);
+}

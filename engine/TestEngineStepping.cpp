@@ -44,6 +44,8 @@ void TestEngine::pressNext()
             m_controls.showTimeOver();
     } else {
         Vopros();
+        if (m_state.Position == 1)
+            appendResultsStart();
     }
 }
 

@@ -104,19 +104,42 @@ int openFolderHere(const QString &path)
 
 } // namespace
 
+namespace {
+
+std::optional<StoreFailure> appendLine(const ResultsStorePlace &place, const QByteArray &line,
+                                       const DiskCalls &disk)
+{
+    AppendOptions options;
+    options.lineEnd = QByteArrayLiteral("\n");
+    options.createMode = place.privateFiles ? 0600 : 0644;
+    options.followLinks = false;
+    options.disk = disk;
+    const QString logPath = place.folder + u'/' + place.logName;
+    if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
+        return StoreFailure{logPath, appended.reason};
+    return std::nullopt;
+}
+
+std::optional<StoreFailure> makeFolder(const ResultsStorePlace &place, const QString &path)
+{
+    const auto makeFolders = place.privateFiles ? makePrivateFolders : makeSharedFolders;
+    if (const std::optional<FolderFailure> failure = makeFolders(path))
+        return StoreFailure{failure->folder, failure->reason};
+    return std::nullopt;
+}
+
+} // namespace
+
 ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray &line,
                                 const QByteArray &testBytes, const QString &testHash, const DiskCalls &disk)
 {
-    const auto makeFolders = place.privateFiles ? makePrivateFolders : makeSharedFolders;
-    if (const std::optional<FolderFailure> failure = makeFolders(place.folder)) {
-        const StoreFailure folderFailure{failure->folder, failure->reason};
-        return {folderFailure, folderFailure};
-    }
+    if (const std::optional<StoreFailure> failure = makeFolder(place, place.folder))
+        return {failure, failure};
 
     ResultsStoreResult result;
     const QString testsPath = place.folder + u'/' + ResultsFolderLayout::TestsFolder;
-    if (const std::optional<FolderFailure> failure = makeFolders(testsPath)) {
-        result.copy = StoreFailure{failure->folder, failure->reason};
+    if (const std::optional<StoreFailure> failure = makeFolder(place, testsPath)) {
+        result.copy = failure;
     } else {
         const Descriptor tests(openFolderHere(testsPath));
         const QString name = ResultsFolderLayout::testCopyName(testHash);
@@ -126,14 +149,14 @@ ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray
             result.copy = storeCopy(tests.get(), testsPath + u'/' + name, QFile::encodeName(name), testBytes,
                                     place.privateFiles ? 0600 : 0644, disk);
     }
-
-    AppendOptions options;
-    options.lineEnd = QByteArrayLiteral("\n");
-    options.createMode = place.privateFiles ? 0600 : 0644;
-    options.followLinks = false;
-    options.disk = disk;
-    const QString logPath = place.folder + u'/' + place.logName;
-    if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
-        result.log = StoreFailure{logPath, appended.reason};
+    result.log = appendLine(place, line, disk);
     return result;
+}
+
+std::optional<StoreFailure> appendResultsLine(const ResultsStorePlace &place, const QByteArray &line,
+                                              const DiskCalls &disk)
+{
+    if (std::optional<StoreFailure> failure = makeFolder(place, place.folder))
+        return failure;
+    return appendLine(place, line, disk);
 }

@@ -41,3 +41,8 @@ struct ResultsStorePlace
 ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray &line,
                                 const QByteArray &testBytes, const QString &testHash,
                                 const DiskCalls &disk = DiskCalls::system());
+
+// Appends `line` (ended by LF) to the log alone, making the results folder if it is missing, with
+// the same care as storeResults: the line of a run's start, which refers to no copy of its own.
+std::optional<StoreFailure> appendResultsLine(const ResultsStorePlace &place, const QByteArray &line,
+                                              const DiskCalls &disk = DiskCalls::system());

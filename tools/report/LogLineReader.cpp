@@ -179,9 +179,12 @@ public:
     std::optional<LogLineFault> read(od::document &document);
 
 private:
-    static constexpr std::array TopKeys{Key::Answers, Key::ByTime, Key::Correct,  Key::Edition, Key::Finished,
-                                        Key::Grade,   Key::Host,   Key::Language, Key::Percent, Key::Pupil,
-                                        Key::Started, Key::Test,   Key::Version};
+    static constexpr std::array TopKeys{Key::Answers, Key::ByTime, Key::Correct, Key::Edition,  Key::Finished,
+                                        Key::Grade,   Key::Host,   Key::Kind,    Key::Language, Key::Percent,
+                                        Key::Pupil,   Key::Shown,  Key::Started, Key::Test,     Key::Version};
+    // What a start line must hold; a finish line holds every other key.
+    static constexpr std::array StartKeys{Key::Edition, Key::Host,    Key::Kind, Key::Language, Key::Pupil,
+                                          Key::Shown,   Key::Started, Key::Test, Key::Version};
     static constexpr std::array TestKeys{TestKey::Minutes, TestKey::Name, TestKey::Questions, TestKey::Sha256,
                                          TestKey::Thresholds};
     static constexpr std::array PupilKeys{PupilKey::Class, PupilKey::Letter, PupilKey::Name,
@@ -195,11 +198,17 @@ private:
             m_fault = LogLineFault{kind, place.path(key)};
     }
 
+    struct AllRequired
+    {
+        bool operator()(std::size_t) const { return true; }
+    };
     // Reads the members of `object` whose names are `keys`, each by `member(index, value)`; other
-    // members are read only to see that they are JSON. A name given twice or not at all is noted.
-    template <std::size_t N, typename Member>
+    // members are read only to see that they are JSON. A name given twice, or one that `required`
+    // (asked once all are read) holds needed and that is not given, is noted.
+    template <std::size_t N, typename Member, typename Required = AllRequired>
     error_code members(od::object &object, const Place &place, const std::array<QLatin1StringView, N> &keys,
-                       Member member);
+                       Member member, Required required = {});
+    bool requiredAtTop(std::size_t index) const;
 
     // After a getter of `expected` found another kind: a JSON fault when the value is of that kind
     // after all (a literal cut short), else BadValue noted and the value read to its end.
@@ -239,6 +248,10 @@ private:
     std::array<std::string_view, PupilKeys.size()> m_pupil;
     std::string_view m_finished;
     QDate m_finishedDate;
+    bool m_start = false;
+    std::string_view m_started;
+    std::string_view m_shown;
+    QDate m_shownDate;
     double m_questions = 0;
     std::array<double, 3> m_thresholds{};
     double m_correct = 0;
@@ -246,9 +259,10 @@ private:
     double m_grade = 0;
 };
 
-template <std::size_t N, typename Member>
+template <std::size_t N, typename Member, typename Required>
 error_code LineReading::members(od::object &object, const Place &place,
-                                const std::array<QLatin1StringView, N> &keys, Member member)
+                                const std::array<QLatin1StringView, N> &keys, Member member,
+                                Required required)
 {
     std::array<bool, N> seen{};
     std::size_t expected = 0;
@@ -290,10 +304,19 @@ error_code LineReading::members(od::object &object, const Place &place,
             return e;
     }
     for (std::size_t k = 0; k < N; ++k) {
-        if (!seen[k])
+        if (!seen[k] && required(k))
             note(LogLineFault::MissingKey, place, keys[k]);
     }
     return SUCCESS;
+}
+
+bool LineReading::requiredAtTop(std::size_t index) const
+{
+    const QLatin1StringView key = TopKeys[index];
+    const bool ofStart = std::find(StartKeys.begin(), StartKeys.end(), key) != StartKeys.end();
+    if (m_start)
+        return ofStart;
+    return key != Key::Kind && key != Key::Shown;
 }
 
 error_code LineReading::otherKind(od::value &value, od::json_type expected, const Place &place,
@@ -440,7 +463,17 @@ error_code LineReading::topMember(std::size_t index, od::value &value)
     }
     if (key == Key::Started) {
         QDate date;
-        return time(value, key, date, text);
+        return time(value, key, date, m_started);
+    }
+    if (key == Key::Shown)
+        return time(value, key, m_shownDate, m_shown);
+    if (key == Key::Kind) {
+        if (error_code e = string(value, top, key, text, ok))
+            return e;
+        m_start = ok && text == nameOf(StartKind);
+        if (ok && !m_start)
+            note(LogLineFault::BadValue, top, key);
+        return SUCCESS;
     }
     if (key == Key::Finished)
         return time(value, key, m_finishedDate, m_finished);
@@ -619,13 +652,15 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
         return LogLineFault{e == simdjson::INCORRECT_TYPE ? kindOfOtherRoot(document) : LogLineFault::NotJson,
                             {}};
     m_run.answers.clear();
-    if (members(root, {}, TopKeys, [&](std::size_t k, od::value &value) { return topMember(k, value); }))
+    if (members(
+            root, {}, TopKeys, [&](std::size_t k, od::value &value) { return topMember(k, value); },
+            [&](std::size_t k) { return requiredAtTop(k); }))
         return LogLineFault{LogLineFault::NotJson, {}};
     if (!atEnd(document))
         return LogLineFault{LogLineFault::NotJson, {}};
-    if (!m_fault)
+    if (!m_fault && !m_start)
         checkAnswers();
-    if (!m_fault)
+    if (!m_fault && !m_start)
         m_fault = totalsFault(m_run.answers, {m_questions, m_thresholds, m_correct, m_percent, m_grade});
     if (m_fault)
         return m_fault;
@@ -643,6 +678,13 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
     m_run.grade = static_cast<int>(m_grade);
     m_run.percent = m_percent;
     m_run.byTime = m_byTime;
+    m_run.start = m_start;
+    m_run.started = textOf(m_started);
+    m_run.shown = textOf(m_shown);
+    m_run.shownDate = m_shown.empty() ? QDate() : m_shownDate;
+    // A start holds no answers, whatever a hand-made one may carry besides.
+    if (m_start)
+        m_run.answers.clear();
     return std::nullopt;
 }
 

@@ -18,10 +18,12 @@ struct LoggedAnswer
     bool operator==(const LoggedAnswer &) const = default;
 };
 
-// One finished test as a line of the results log holds it: what the report needs of it.
+// One finished test as a line of the results log holds it: what the report needs of it. The line
+// of a run's start fills `start`, the test, the host, the pupil, `started` and `shown` alone.
 struct LoggedRun
 {
-    QByteArray sha256; // 64 lower-case hex digits
+    bool start = false; // the line of a start: the first question shown, no answers yet
+    QByteArray sha256;  // 64 lower-case hex digits
     QString testName;
     int questions = 0;
     QString host;
@@ -33,6 +35,9 @@ struct LoggedRun
     QString finished;   // as logged, empty for none
     int grade = 0;
     double percent = 0;
+    QString started; // when the program started, as logged (empty for none): pairs a start with its finish
+    QString shown;   // a start: when the first question was shown, as logged
+    QDate shownDate; // its date, invalid when the log holds none
     bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question
 

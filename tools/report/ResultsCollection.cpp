@@ -96,6 +96,8 @@ void ResultsCollection::join(ResultsCollection &&later, qint64 linesBefore)
         skip(line);
     }
     m_skippedCount += later.m_skippedCount - later.m_skipped.size();
+    for (const auto &[key, starts] : later.m_starts)
+        m_starts[key].join(starts);
     for (auto &[key, accumulator] : later.m_tests) {
         const auto known = m_tests.find(key);
         if (known == m_tests.end())
@@ -128,6 +130,12 @@ void ResultsCollection::take(const QString &file, qint64 line, QByteArrayView by
     if (!m_filter.matches(m_run))
         return;
     const std::pair<QByteArray, int> key{m_run.sha256, m_run.questions};
+    RunStarts &starts = m_starts[key];
+    if (m_run.start) {
+        starts.addStart(m_run);
+        return;
+    }
+    starts.addFinish(m_run);
     auto test = m_tests.find(key);
     if (test == m_tests.end())
         test = m_tests.try_emplace(key, m_run.sha256, m_run.testName, m_run.questions, m_keepRuns).first;
@@ -141,6 +149,7 @@ QList<TestStatistics> ResultsCollection::statistics(const QStringList &testFolde
         const std::optional<QList<StoredQuestion>> stored =
             readStoredTestCopy(testFolders, key.first, accumulator.questions());
         tests.append(accumulator.statistics(stored ? &*stored : nullptr));
+        tests.back().startedNotFinished = m_starts.at(key).unfinished();
     }
     std::stable_sort(tests.begin(), tests.end(),
                      [](const TestStatistics &a, const TestStatistics &b) { return a.name < b.name; });

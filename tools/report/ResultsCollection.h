@@ -3,6 +3,7 @@
 #include "LogFileReader.h"
 #include "LogLineReader.h"
 #include "RunFilter.h"
+#include "RunStarts.h"
 #include "TestStatistics.h"
 
 #include <QList>
@@ -27,9 +28,10 @@ struct SkippedLine
 };
 
 // The runs of every log read, grouped by their test (its hash, and the number of questions that
-// the programs always log alike for one hash), in one pass over the lines. The memory grows with
-// the tests and their questions, not with the runs: the runs themselves are listed only with
-// `keepRuns`, and of the skipped lines only the first MaxKeptSkipped are kept.
+// the programs always log alike for one hash), in one pass over the lines; the lines of the runs'
+// starts count the runs started and not finished of each test that has runs. The memory grows with
+// the tests and their questions, and by 8 bytes a line to pair starts with finishes: the runs themselves are
+// listed only with `keepRuns`, and of the skipped lines only the first MaxKeptSkipped are kept.
 class ResultsCollection
 {
 public:
@@ -70,6 +72,7 @@ private:
     LogLineReader m_reader;
     LoggedRun m_run;                                                     // refilled by every line
     std::map<std::pair<QByteArray, int>, StatisticsAccumulator> m_tests; // by hash and questions
+    std::map<std::pair<QByteArray, int>, RunStarts> m_starts;            // the same, starts and finishes
     SkippedHandler m_onSkipped;
     QList<SkippedLine> m_skipped;
     qint64 m_skippedCount = 0;

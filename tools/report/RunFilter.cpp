@@ -4,7 +4,9 @@
 
 bool RunFilter::matches(const LoggedRun &run) const
 {
-    if (since.isValid() && (!run.finishedDate.isValid() || run.finishedDate < since))
+    // A start is dated by its first question.
+    const QDate date = run.start ? run.shownDate : run.finishedDate;
+    if (since.isValid() && (!date.isValid() || date < since))
         return false;
     if (!test.isEmpty() && !run.testName.contains(test, Qt::CaseInsensitive) &&
         !run.sha256.startsWith(test.toLower().toLatin1()))

@@ -85,6 +85,7 @@ struct TestStatistics
     QString name;
     int questions = 0;
     qint64 runs = 0;
+    qint64 startedNotFinished = 0; // runs whose start was logged and whose finish never came
     double meanPercent = 0;
     double medianPercent = 0;
     std::optional<double> sdPercent;

@@ -238,5 +238,9 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run)
     run.finished = finishedNull ? QString() : textOf(finished);
     run.grade = static_cast<int>(totals.grade);
     run.percent = totals.percent;
+    run.start = false;
+    run.started = startedNull ? QString() : textOf(started);
+    run.shown.clear();
+    run.shownDate = {};
     return true;
 }
