@@ -81,6 +81,7 @@ struct Countdown : EngineFixture
                              [](const QByteArray &line) { return line.startsWith("- - -"); });
     }
 
+    // The lines of the finished runs, without those of their starts.
     QList<QJsonObject> logLines() const
     {
         QList<QJsonObject> lines;
@@ -89,6 +90,7 @@ struct Countdown : EngineFixture
             for (const QByteArray &line : file.readAll().split('\n'))
                 if (!line.isEmpty())
                     lines.append(QJsonDocument::fromJson(line).object());
+        lines.removeIf([](const QJsonObject &line) { return line.contains(ResultsLogFormat::Key::Kind); });
         return lines;
     }
 };

@@ -117,6 +117,7 @@ class TestLabTab : public QObject
 
 private slots:
     void nowShowsEachComputersLastRunOfToday();
+    void nowShowsWhoIsWorkingAndWhoLeft();
     void journalQuestionsAndClassesFollowNewRuns();
     void tornLineCountsOnceWhenItsEndComes();
     void logReplacedByAShorterOneIsReadAgain();
@@ -155,6 +156,29 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
         (QStringList{u"Гүлназ"_s, u"9 Б"_s, History.name, u"finished at 11:07, grade 3"_s}), Patience);
     QCOMPARE(lab.nowRow(u"pc-03"_s).value(0), u"Данияр"_s);
     QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
+}
+
+// A start is shown as soon as its first question is, as working since then, until its run comes; a
+// start of another day never finished. Starts are no runs.
+void TestLabTab::nowShowsWhoIsWorkingAndWhoLeft()
+{
+    LabWindow lab;
+    lab.find<QCheckBox>("labSinceOn")->setChecked(false);
+    const LabComputer pc01 = lab.computer(u"pc-01"_s);
+    const LabComputer pc02 = lab.computer(u"pc-02"_s);
+    pc01.start(Geography, pupil(u"А"_s, u"Айгүл"_s), today(9, 20));
+    pc02.start(History, pupil(u"Б"_s, u"Бауыржан"_s), today(9, 0).addDays(-1));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
+    QCOMPARE(lab.nowRow(u"pc-01"_s),
+             (QStringList{u"Айгүл"_s, u"9 А"_s, Geography.name, u"working since 09:20"_s}));
+    QCOMPARE(lab.nowRow(u"pc-02"_s),
+             (QStringList{u"Бауыржан"_s, u"9 Б"_s, History.name, u"did not finish (started at 09:00)"_s}));
+    QCOMPARE(lab.runs(), 0);
+
+    pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 28));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(3), u"finished at 09:28, grade 5"_s, Patience);
+    QCOMPARE(lab.runs(), 1);
+    QCOMPARE(lab.tab->results().skippedLines(), 0);
 }
 
 void TestLabTab::journalQuestionsAndClassesFollowNewRuns()

@@ -176,10 +176,37 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     QVERIFY(test.controls.finishVisible);
 
     const ResultsPlace &place = test.results.given;
+    // The start says of the run what its finish will say, and is read as a start by both readers.
+    const auto startRunOf = [&](const QByteArray &startLine) {
+        LogLineReader reader;
+        LoggedRun start;
+        if (reader.readAnyJson(startLine, start))
+            return false;
+        LoggedRun written;
+        if (readWrittenLine(startLine, written) && !(written == start))
+            return false;
+        LoggedRun read;
+        if (reader.read(startLine, read) || !(read == start))
+            return false;
+        return start.start && start.sha256 == testFileHash(state).toLatin1() &&
+               start.testName == state.FileName && start.questions == keys.size() &&
+               start.host == place.host && start.pupilName == pupilName &&
+               start.pupilClass == test.pupil.PupilClass && start.answers.empty() &&
+               start.finished.isEmpty() &&
+               start.started == (startKnown ? isoDateTimeWithOffset(test.pupil.Started) : QString()) &&
+               start.shown == isoDateTimeWithOffset(QDateTime(test.clock.date, test.clock.time)) &&
+               start.shownDate == test.clock.date;
+    };
     QFile log(place.logPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray line = log.readAll();
+    const QByteArray bytes = log.readAll();
+    // The start, written when the first question was shown (a test of no questions shows none),
+    // then the finish.
+    const qsizetype startEnd = keys.isEmpty() ? 0 : bytes.indexOf('\n') + 1;
+    const QByteArray line = bytes.sliced(startEnd);
     QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
+    if (!keys.isEmpty())
+        QVERIFY(startRunOf(bytes.first(startEnd - 1)));
 
     // The reader of the programs' own layout takes every line without an escape, into the run
     // that the JSON parser reads; the reader as a whole gives that run too.
@@ -207,6 +234,8 @@ void TestLogLineReader::writtenLinesReadBackToTheirRun()
     QCOMPARE(run.finished, isoDateTimeWithOffset(QDateTime(test.clock.date, test.clock.time)));
     QCOMPARE(run.grade, test.pupil.Grade.trimmed().toInt());
     QCOMPARE(run.percent, state.Percent.value());
+    QVERIFY(!run.start);
+    QCOMPARE(run.started, startKnown ? isoDateTimeWithOffset(test.pupil.Started) : QString());
     QCOMPARE(qsizetype(run.answers.size()), keys.size());
     for (qsizetype position = 1; position <= keys.size(); ++position) {
         const LoggedAnswer &answer = run.answers[std::size_t(position - 1)];

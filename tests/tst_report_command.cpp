@@ -120,6 +120,7 @@ class TestReportCommand : public QObject
 private slots:
     void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
+    void startsWithoutAFinishAreCounted();
     void jsonHoldsTheClassesTheGroupsAndTheRunsAsked();
     void aLogNamedTwiceIsReadOnce_data();
     void aLogNamedTwiceIsReadOnce();
@@ -205,7 +206,7 @@ void TestReportCommand::twoComputersInOneFolder()
     const QJsonObject test = tests[0].toObject();
     QCOMPARE(keysOf(test), (QStringList{u"classes"_s, u"grades"_s, u"items"_s, u"kr20"_s, u"mean_percent"_s,
                                         u"median_percent"_s, u"name"_s, u"questions"_s, u"runs"_s,
-                                        u"sd_percent"_s, u"sem"_s, u"sha256"_s}));
+                                        u"sd_percent"_s, u"sem"_s, u"sha256"_s, u"started_not_finished"_s}));
     QCOMPARE(test[u"sha256"_s].toString(), Geography.sha256());
     QCOMPARE(test[u"name"_s].toString(), Geography.name);
     QCOMPARE(test[u"runs"_s].toInt(), 5);
@@ -233,6 +234,47 @@ void TestReportCommand::twoComputersInOneFolder()
     QVERIFY(third[u"discrimination"_s].isNull());
     QCOMPARE(third[u"flags"_s].toArray(), QJsonArray{u"hard"_s});
     QCOMPARE(third[u"chosen"_s][u"none"_s].toInt(), 1);
+}
+
+// Three pupils start on one computer: the first finishes, the second closes the window, the third
+// is still working. Lines of starts written twice, torn or put after their finish count no run
+// twice and hide none; a start is never a run, nor a skipped line.
+void TestReportCommand::startsWithoutAFinishAreCounted()
+{
+    const ScratchHome home;
+    const auto begin = [](EngineFixture &test, int minute) {
+        test.load({plainQuestion(1, u"1"_s), plainQuestion(2, u"2"_s)}, {1, 2});
+        test.engine.state().FileBytes = "the test";
+        test.pupil.Started = QDateTime(QDate(2026, 12, 22), QTime(9, minute));
+        test.answer(-1);
+    };
+    EngineFixture finished(Edition::Untimed);
+    begin(finished, 0);
+    finished.answer(0);
+    finished.answer(1);
+    const QString log = finished.results.given.logPath();
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    for (const int minute : {1, 2}) {
+        EngineFixture left(Edition::Untimed);
+        left.results.given = finished.results.given;
+        begin(left, minute);
+    }
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(lines[0] + '\n');                      // the finished run's start, again after its finish
+    file.write(fileBytes(log).split('\n')[2] + '\n'); // the second pupil's start, twice
+    file.write(lines[0].first(40) + '\n');            // a start torn by a power cut
+    file.close();
+
+    const QJsonObject report = json({finished.results.given.folder});
+    const QJsonObject test = report[u"tests"_s][0].toObject();
+    QCOMPARE(test[u"runs"_s].toInt(), 1);
+    QCOMPARE(test[u"started_not_finished"_s].toInt(), 2);
+    const QJsonArray skipped = report[u"skipped"_s].toArray();
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped[0][u"line"_s].toInt(), 7);
 }
 
 void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()

@@ -52,6 +52,7 @@ private slots:
     void finishByTimeThroughTheWindows();
     void unwritableFolderIsReportedAndTheTestGoesOn_data();
     void unwritableFolderIsReportedAndTheTestGoesOn();
+    void unwritableStartSaysNothing();
 };
 
 namespace {
@@ -88,6 +89,14 @@ QList<QJsonObject> logLines(const ResultsPlace &place = windowsPlace())
         if (!line.isEmpty())
             lines.append(QJsonDocument::fromJson(line).object());
     }
+    return lines;
+}
+
+// The lines of finished runs alone, without the lines of their starts.
+QList<QJsonObject> finishLines(const ResultsPlace &place = windowsPlace())
+{
+    QList<QJsonObject> lines = logLines(place);
+    lines.removeIf([](const QJsonObject &line) { return line.contains(u"kind"_s); });
     return lines;
 }
 
@@ -136,15 +145,30 @@ void TestResultsLog::lineOfAFinishedTest()
                   {},
                   {},
                   QDateTime(QDate(2026, 12, 22), QTime(9, 30, 0))};
+    test.clock.time = QTime(9, 31, 2);
     test.answer(-1);
+    // The start is in the log as soon as the first question is shown: who, which test, where and
+    // when, and no answers.
+    const QList<QJsonObject> starts = logLines(test.results.given);
+    QCOMPARE(starts.size(), 1);
+    const QJsonObject start = starts.first();
+    QCOMPARE(sortedKeys(start), (QStringList{u"edition"_s, u"host"_s, u"kind"_s, u"language"_s, u"pupil"_s,
+                                             u"shown"_s, u"started"_s, u"test"_s, u"v"_s}));
+    QCOMPARE(start[u"kind"], u"start"_s);
+    QCOMPARE(start[u"shown"], u"2026-12-22T09:31:02+05:00"_s);
     test.answer(1);
     test.clock.time = QTime(10, 5, 7);
     test.answer(3);
 
     QCOMPARE(test.controls.resultsLogFailures, QStringList());
     const QList<QJsonObject> lines = logLines(test.results.given);
-    QCOMPARE(lines.size(), 1);
-    const QJsonObject line = lines.first();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), start);
+    const QJsonObject line = lines.last();
+    // The start says of the run what its finish says: a reader pairs them by host, test and start.
+    for (const QString &key :
+         {u"v"_s, u"edition"_s, u"language"_s, u"host"_s, u"test"_s, u"pupil"_s, u"started"_s})
+        QCOMPARE(start[key], line[key]);
     QCOMPARE(sortedKeys(line), (QStringList{u"answers"_s, u"by_time"_s, u"correct"_s, u"edition"_s,
                                             u"finished"_s, u"grade"_s, u"host"_s, u"language"_s, u"percent"_s,
                                             u"pupil"_s, u"started"_s, u"test"_s, u"v"_s}));
@@ -235,7 +259,7 @@ void TestResultsLog::answersInTheOrderShown()
     }
     QVERIFY(test.controls.finishVisible);
 
-    const QList<QJsonObject> lines = logLines(test.results.given);
+    const QList<QJsonObject> lines = finishLines(test.results.given);
     QCOMPARE(lines.size(), 1);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(lines.first()[it.key()], it.value());
@@ -275,7 +299,7 @@ void TestResultsLog::keyReadAsTheJudgingReadsIt()
     test.answer(-1);
     test.answer(chosen);
 
-    const QJsonObject answer = logLines(test.results.given).value(0)[u"answers"][0].toObject();
+    const QJsonObject answer = finishLines(test.results.given).value(0)[u"answers"][0].toObject();
     QCOMPARE(answer[u"right"], right);
     QCOMPARE(answer[u"chosen"], chosen < 0 ? QJsonValue() : QJsonValue(QString(QChar(u'A' + chosen))));
     QCOMPARE(answer[u"correct"].toBool(), test.engine.state().CorrectCount == 1);
@@ -296,7 +320,7 @@ void TestResultsLog::loneSurrogatesAreReplaced()
     const QByteArray bytes = readFile(logPath(test.results.given));
     QVERIFY(bytes.contains("\xEF\xBF\xBD.txt")); // U+FFFD in UTF-8
     QVERIFY(!bytes.contains("\\ud"));
-    const QJsonObject line = logLines(test.results.given).value(0);
+    const QJsonObject line = finishLines(test.results.given).value(0);
     QCOMPARE(line[u"pupil"][u"name"], u"Айгүл \U0001F600\uFFFD"_s);
     QCOMPARE(line[u"test"][u"name"], u"тест\uFFFD.txt"_s);
 }
@@ -384,8 +408,9 @@ void TestResultsLog::wholeTestThroughTheWindows()
     QVERIFY(run.window.form->Command2->isVisible());
 
     const QList<QJsonObject> lines = logLines();
-    QCOMPARE(lines.size(), 1);
-    const QJsonObject line = lines.first();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first()[u"kind"], u"start"_s);
+    const QJsonObject line = lines.last();
     QCOMPARE(line[u"language"], u"kk"_s);
     QCOMPARE(line[u"pupil"].toObject(), (QJsonObject{{u"class"_s, u"8"_s},
                                                      {u"letter"_s, u"Ғ"_s},
@@ -422,7 +447,7 @@ void TestResultsLog::finishByTimeThroughTheWindows()
     QVERIFY(run.window.form->Command2->isVisible());
     QCOMPARE(run.window.fakes.messages.shown, QStringList{u"Время вышло"_s});
 
-    const QJsonObject line = logLines().value(0);
+    const QJsonObject line = finishLines().value(0);
     QCOMPARE(line[u"by_time"], true);
     QCOMPARE(line[u"test"][u"minutes"], 1);
     const QJsonArray answers = line[u"answers"].toArray();
@@ -470,7 +495,7 @@ void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
         WindowRun run(Edition::Untimed, 1, russian);
         run.answer(0);
         protocolWithLog = run.protocol();
-        QCOMPARE(logLines().size(), 1);
+        QCOMPARE(finishLines().size(), 1);
     }
 
     WindowRun run(Edition::Untimed, 1, russian);
@@ -491,6 +516,24 @@ void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
     QTest::mouseClick(run.window.form->Command2, Qt::LeftButton);
     QVERIFY(run.window.form->resultat().isVisible());
     QCOMPARE(run.window.form->resultat().Label10->text(), u"5 "_s);
+}
+
+// The start is for the teacher's view alone: one that cannot be written never stops the pupil, and
+// the finish says what it says of the log, once.
+void TestResultsLog::unwritableStartSaysNothing()
+{
+    const ScratchHome home;
+    EngineFixture test(Edition::Untimed);
+    test.load(questionsWithKeys({u"1"_s, u"2"_s}), {1, 2});
+    const QString blocker = home.write(u"blocked"_s, "a file where the folder should be");
+    test.results.given.folder = blocker + u"/results"_s;
+    test.answer(-1);
+    QCOMPARE(test.controls.resultsLogFailures, QStringList());
+    QCOMPARE(test.controls.positionText, u" 1"_s);
+    test.answer(0);
+    test.answer(1);
+    QVERIFY(test.controls.finishVisible);
+    QCOMPARE(test.controls.resultsLogFailures, QStringList{blocker + u'|' + qt_error_string(ENOTDIR)});
 }
 
 QTEST_MAIN(TestResultsLog)

@@ -31,10 +31,27 @@ QString clockTime(const QString &finished)
     return finished.size() >= 16 ? finished.mid(11, 5) : ReportTexts::NoValue.in(ToolLanguage::English);
 }
 
-QString stateOf(const LabResults::Log &log, ToolLanguage language)
+// A timed test ends by itself when its minutes are over; past them and a minute more for the
+// finish to be written, its start will see no finish.
+constexpr qint64 FinishGraceSeconds = 60;
+
+bool stillWorking(const LoggedRun &start, const QDateTime &now)
+{
+    const QDateTime shown = QDateTime::fromString(start.shown, Qt::ISODate);
+    if (!shown.isValid() || start.shownDate != now.date())
+        return false;
+    return start.minutes <= 0 || shown.secsTo(now) <= start.minutes * 60 + FinishGraceSeconds;
+}
+
+QString stateOf(const LabResults::Log &log, const LabRun *start, ToolLanguage language, const QDateTime &now)
 {
     if (log.unreachable)
         return LabTexts::LogUnreachable.in(language).arg(*log.unreachable);
+    if (start) {
+        const ToolText &state =
+            stillWorking(start->run, now) ? LabTexts::WorkingSince : LabTexts::DidNotFinish;
+        return state.in(language).arg(clockTime(start->run.shown));
+    }
     if (log.lastShown) {
         const LoggedRun &run = log.runs[*log.lastShown].run;
         const ToolText &finished = run.byTime ? LabTexts::FinishedByTime : LabTexts::FinishedWithGrade;
@@ -90,7 +107,7 @@ LabNowView::LabNowView(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
     setSelectionBehavior(SelectRows);
 }
 
-void LabNowView::refresh(const LabResults &results, ToolLanguage language)
+void LabNowView::refresh(const LabResults &results, ToolLanguage language, const QDateTime &now)
 {
     setHorizontalHeaderLabels({LabTexts::Computer.in(language), LabTexts::Account.in(language),
                                ReportTexts::Pupil.in(language), ReportTexts::PupilClass.in(language),
@@ -98,7 +115,8 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language)
     setRowCount(static_cast<int>(results.logs().size()));
     int row = 0;
     for (const auto &[file, log] : results.logs()) {
-        const LoggedRun *run = log.lastShown ? &log.runs[*log.lastShown].run : nullptr;
+        const LabRun *start = results.openStart(log);
+        const LoggedRun *run = start ? &start->run : log.lastShown ? &log.runs[*log.lastShown].run : nullptr;
         const auto [computer, account] = ownerOf(file, run);
         setCutCell(this, row, ComputerColumn, terminalText(computer));
         setCutCell(this, row, AccountColumn, terminalText(account));
@@ -106,7 +124,7 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language)
         setCutCell(this, row, ClassColumn,
                    run ? terminalText(shownClass(run->pupilClass, run->pupilLetter)) : QString());
         setCutCell(this, row, TestColumn, run ? terminalText(run->testName) : QString());
-        setLabCell(this, row, StateColumn, stateOf(log, language));
+        setLabCell(this, row, StateColumn, stateOf(log, start, language, now));
         ++row;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ToolText.h"
 
+#include <QDateTime>
 #include <QTableWidget>
 
 class LabResults;
@@ -14,5 +15,7 @@ class LabNowView final : public QTableWidget
 
 public:
     explicit LabNowView(QWidget *parent = nullptr);
-    void refresh(const LabResults &results, ToolLanguage language);
+    // `now` tells a pupil still working from one who left: a start of another day, or of a timed
+    // test whose minutes are long over, never finished.
+    void refresh(const LabResults &results, ToolLanguage language, const QDateTime &now);
 };

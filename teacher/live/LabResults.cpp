@@ -20,6 +20,7 @@ void LabResults::take(LabReading &&part)
         Log &log = entry->second;
         if (news.restarted) {
             log.runs.clear();
+            log.starts.clear();
             log.skipped = 0;
             log.lastShown.reset();
         }
@@ -29,6 +30,10 @@ void LabResults::take(LabReading &&part)
         if (news.modifiedNs)
             log.modifiedNs = news.modifiedNs;
         for (LabRun &run : news.runs) {
+            if (run.run.start) {
+                log.starts.push_back(std::move(run));
+                continue;
+            }
             log.runs.push_back(std::move(run));
             if (!restarted) {
                 accumulatorOf(m_every, log.runs.back().run).add(log.runs.back().run);
@@ -101,6 +106,16 @@ void LabResults::show(const QString &file, Log &log, std::size_t index)
         m_latest = key;
         m_latestFinished = run.finished;
     }
+}
+
+const LabRun *LabResults::openStart(const Log &log) const
+{
+    const qint64 lastRunLine = log.lastShown ? log.runs[*log.lastShown].line : 0;
+    for (auto start = log.starts.rbegin(); start != log.starts.rend() && start->line > lastRunLine; ++start) {
+        if (m_filter.matches(start->run))
+            return &*start;
+    }
+    return nullptr;
 }
 
 qint64 LabResults::runs() const

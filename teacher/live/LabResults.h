@@ -23,9 +23,10 @@ public:
     // What one log (one computer and account) has given.
     struct Log
     {
-        std::vector<LabRun> runs; // in the order of their lines
-        qint64 skipped = 0;       // lines that hold no run
-        bool waitingLine = false; // it ends in part of a line
+        std::vector<LabRun> runs;   // in the order of their lines
+        std::vector<LabRun> starts; // the lines of the runs' starts, in the order of their lines
+        qint64 skipped = 0;         // lines that hold no run
+        bool waitingLine = false;   // it ends in part of a line
         std::optional<QString> unreachable;
         qint64 modifiedNs = 0;
         std::optional<std::size_t> lastShown; // the last run that passes the filter
@@ -53,6 +54,9 @@ public:
     // Per test whose hash is `sha256` or whose name is `name`, the figures of every run read,
     // whatever the filter: what the editor shows beside the questions of that file.
     QList<TestStatistics> everyRunStatistics(const QByteArray &sha256, const QString &name) const;
+    // The last start of `log` that passes the filter and that no run shown came after: the pupil
+    // working at that computer now, or one who left without finishing.
+    const LabRun *openStart(const Log &log) const;
     // The test of the run that passes the filter and finished last.
     std::optional<LabTestKey> latestTest() const { return m_latest; }
 

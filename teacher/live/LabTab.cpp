@@ -255,7 +255,7 @@ void LabTab::refresh()
         status += QStringLiteral("\n") + m_exportNote;
     m_status->setText(status);
 
-    m_now->refresh(m_results, language);
+    m_now->refresh(m_results, language, m_services.clock.currentDateTime());
     bool latest = false;
     const std::optional<LabTestKey> key = shownTest(latest);
     const std::optional<TestStatistics> test = key ? m_results.statistics(*key, false) : std::nullopt;

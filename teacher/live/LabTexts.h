@@ -45,6 +45,9 @@ inline constexpr ToolText FinishedWithGrade{u"закончил в %1, оценк
                                             u"%1-де аяқтады, бағасы %2"};
 inline constexpr ToolText FinishedByTime{u"время вышло в %1, оценка %2", u"time ran out at %1, grade %2",
                                          u"уақыты %1-де бітті, бағасы %2"};
+inline constexpr ToolText WorkingSince{u"работает с %1", u"working since %1", u"%1-ден бері жұмыс істеуде"};
+inline constexpr ToolText DidNotFinish{u"не закончил (начал в %1)", u"did not finish (started at %1)",
+                                       u"аяқтамады (%1-де бастады)"};
 inline constexpr ToolText LastLineAt{u"последняя запись %1", u"last line %1", u"соңғы жазба %1"};
 inline constexpr ToolText Writing{u"пишет строку…", u"writing a line…", u"жол жазып жатыр…"};
 inline constexpr ToolText LogUnreachable{u"не читается: %1", u"cannot be read: %1", u"оқылмайды: %1"};

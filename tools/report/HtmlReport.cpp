@@ -201,7 +201,9 @@ QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language,
             decimal(test.meanPercent, 1, language), escaped(Grades.in(language)), grades.join(u", "),
             Kr20.in(language),
             decimal(test.kr20, 2, language) + u" · "_s +
-                escaped(JournalTexts::SemWithRuns.in(language).arg(decimal(test.sem, 2, language))));
+                escaped(JournalTexts::SemWithRuns.in(language).arg(decimal(test.sem, 2, language))) +
+                u" · "_s + escaped(StartedNotFinished.in(language)) + u": "_s +
+                QString::number(test.startedNotFinished));
         html += u"<h3>%1</h3>\n"_s.arg(escaped(GradeChart.in(language))) + gradeChart(test);
         html += u"<h3>%1</h3>\n"_s.arg(escaped(FacilityChart.in(language))) + facilityChart(test, language);
         html += u"<h3>%1</h3>\n"_s.arg(escaped(ChoiceTable.in(language))) + choiceTable(test, language);

@@ -99,6 +99,7 @@ QJsonObject test(const TestStatistics &test, bool withRuns)
                        {QStringLiteral("name"), test.name},
                        {QStringLiteral("questions"), test.questions},
                        {QStringLiteral("runs"), test.runs},
+                       {QStringLiteral("started_not_finished"), test.startedNotFinished},
                        {QStringLiteral("mean_percent"), test.meanPercent},
                        {QStringLiteral("median_percent"), test.medianPercent},
                        {QStringLiteral("sd_percent"), optional(test.sdPercent)},

@@ -249,6 +249,7 @@ private:
     std::string_view m_finished;
     QDate m_finishedDate;
     bool m_start = false;
+    double m_minutes = 0;
     std::string_view m_started;
     std::string_view m_shown;
     QDate m_shownDate;
@@ -533,7 +534,9 @@ error_code LineReading::testMember(std::size_t index, od::value &value)
         od::json_type type;
         if (error_code e = value.type().get(type))
             return e;
-        if (type != od::json_type::null && type != od::json_type::number)
+        if (type == od::json_type::number)
+            return value.get_double().get(m_minutes);
+        if (type != od::json_type::null)
             note(LogLineFault::BadValue, inTest, key);
         return skip(value, 1);
     }
@@ -682,6 +685,8 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
     m_run.started = textOf(m_started);
     m_run.shown = textOf(m_shown);
     m_run.shownDate = m_shown.empty() ? QDate() : m_shownDate;
+    m_run.minutes =
+        m_start && std::isfinite(m_minutes) ? static_cast<int>(std::clamp(m_minutes, 0.0, 1e6)) : 0;
     // A start holds no answers, whatever a hand-made one may carry besides.
     if (m_start)
         m_run.answers.clear();

@@ -38,6 +38,7 @@ struct LoggedRun
     QString started; // when the program started, as logged (empty for none): pairs a start with its finish
     QString shown;   // a start: when the first question was shown, as logged
     QDate shownDate; // its date, invalid when the log holds none
+    int minutes = 0; // a start of a timed test: its minutes, which end it by themselves
     bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question
 

@@ -107,6 +107,9 @@ inline ToolText fault(LogLineFault::Kind kind)
 // The terminal table and the page.
 inline constexpr ToolText TestHeading{u"Тест %1", u"Test %1", u"Тест %1"};
 inline constexpr ToolText Runs{u"прохождений", u"runs", u"тапсыру саны"};
+// Runs whose start was logged and whose finish never came (a window closed, a crash).
+inline constexpr ToolText StartedNotFinished{u"начали и не закончили", u"started, not finished",
+                                             u"бастап, аяқтамағандар"};
 inline constexpr ToolText MeanPercent{u"средний процент", u"mean percent", u"орташа пайыз"};
 inline constexpr ToolText Grades{u"оценки", u"grades", u"бағалар"};
 inline constexpr ToolText Kr20{u"KR-20", u"KR-20", u"KR-20"};

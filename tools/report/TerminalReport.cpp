@@ -20,10 +20,11 @@ QString summary(const TestStatistics &test, ToolLanguage language)
         grades.append(
             QStringLiteral("%1: %2").arg(grade).arg(test.grades[static_cast<std::size_t>(grade - 2)]));
     using namespace ReportTexts;
-    return QStringLiteral("%1 %2 · %3 %4 · %5 %6 · %7 %8\n")
-        .arg(Runs.in(language), QString::number(test.runs), MeanPercent.in(language),
-             decimal(test.meanPercent, 1, language), Grades.in(language), grades.join(u", "),
-             Kr20.in(language), decimal(test.kr20, 2, language));
+    return QStringLiteral("%1 %2 · %3 %4 · %5 %6 · %7 %8")
+               .arg(Runs.in(language), QString::number(test.runs), MeanPercent.in(language),
+                    decimal(test.meanPercent, 1, language), Grades.in(language), grades.join(u", "),
+                    Kr20.in(language), decimal(test.kr20, 2, language)) +
+           QStringLiteral(" · %1 %2\n").arg(StartedNotFinished.in(language)).arg(test.startedNotFinished);
 }
 
 } // namespace

@@ -242,5 +242,6 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run)
     run.started = startedNull ? QString() : textOf(started);
     run.shown.clear();
     run.shownDate = {};
+    run.minutes = 0;
     return true;
 }

@@ -52,7 +52,7 @@ void writeTests(XlsxSheet &sheet, const QList<TestStatistics> &tests, ToolLangua
     sheet.header({TestName.in(language), u"sha256"_s, JournalTexts::Questions.in(language), Runs.in(language),
                   MeanPercent.in(language), JournalTexts::Median.in(language),
                   JournalTexts::Deviation.in(language), u"2"_s, u"3"_s, u"4"_s, u"5"_s, Kr20.in(language),
-                  JournalTexts::Sem.in(language)});
+                  JournalTexts::Sem.in(language), StartedNotFinished.in(language)});
     for (const TestStatistics &test : tests) {
         sheet.text(test.name);
         sheet.text(QString::fromLatin1(test.sha256));
@@ -60,6 +60,7 @@ void writeTests(XlsxSheet &sheet, const QList<TestStatistics> &tests, ToolLangua
         writeSpread(sheet, test.runs, test.meanPercent, test.medianPercent, test.sdPercent, test.grades);
         sheet.decimal(test.kr20, 2);
         sheet.decimal(test.sem, 2);
+        sheet.whole(test.startedNotFinished);
         sheet.endRow();
     }
 }

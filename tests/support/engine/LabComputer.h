@@ -73,30 +73,27 @@ public:
     {
     }
 
+    // The run's finish line alone: the line of its start, which the first question writes, goes
+    // elsewhere (`start` writes it where a test needs it).
     void finish(const LabTest &test, const LabPupil &pupil, const QList<int> &chosen,
                 QDateTime finished = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
     {
+        QTemporaryDir elsewhere;
         EngineFixture run(Edition::Untimed);
+        const QList<int> order =
+            begin(run, test, pupil, finished, {elsewhere.path(), m_host, m_account, false});
         run.results.given = place();
-        QList<QuestionLines> questions;
-        QList<int> order;
-        for (int q = 1; q <= test.keys.size(); ++q) {
-            questions.append(plainQuestion(q, test.keys[q - 1]));
-            order.prepend(q);
-        }
-        run.load(questions, order);
-        run.state().FileBytes = test.bytes();
-        run.state().FileName = test.name;
-        run.pupil.PupilClass = pupil.pupilClass;
-        run.pupil.PupilLetter = pupil.letter;
-        run.pupil.PupilName = pupil.name;
-        run.pupil.PupilSchool = QStringLiteral("12");
-        run.pupil.Started = finished.addSecs(-20 * 60);
-        run.clock.date = finished.date();
-        run.clock.time = finished.time();
-        run.answer(-1); // the press that shows the first question
         for (int position = 0; position < order.size(); ++position)
             run.answer(chosen[order[position] - 1]);
+    }
+
+    // The line of a run's start alone, its first question shown at `shown`: a pupil still working,
+    // or one who never finished.
+    void start(const LabTest &test, const LabPupil &pupil,
+               QDateTime shown = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
+    {
+        EngineFixture run(Edition::Untimed);
+        begin(run, test, pupil, shown, place());
     }
 
     // The line that `finish` appends for that run, appended nowhere.
@@ -111,9 +108,36 @@ public:
     }
 
     ResultsPlace place() const { return {m_folder, m_host, m_account, false}; }
+
     QString logPath() const { return place().logPath(); }
 
 private:
+    // Loads the test into `run` and shows its first question at `at` (the program started 20
+    // minutes before), its start line going to `startPlace`; the order of the questions, last first.
+    QList<int> begin(EngineFixture &run, const LabTest &test, const LabPupil &pupil, const QDateTime &at,
+                     const ResultsPlace &startPlace) const
+    {
+        run.results.given = startPlace;
+        QList<QuestionLines> questions;
+        QList<int> order;
+        for (int q = 1; q <= test.keys.size(); ++q) {
+            questions.append(plainQuestion(q, test.keys[q - 1]));
+            order.prepend(q);
+        }
+        run.load(questions, order);
+        run.state().FileBytes = test.bytes();
+        run.state().FileName = test.name;
+        run.pupil.PupilClass = pupil.pupilClass;
+        run.pupil.PupilLetter = pupil.letter;
+        run.pupil.PupilName = pupil.name;
+        run.pupil.PupilSchool = QStringLiteral("12");
+        run.pupil.Started = at.addSecs(-20 * 60);
+        run.clock.date = at.date();
+        run.clock.time = at.time();
+        run.answer(-1); // the press that shows the first question
+        return order;
+    }
+
     QString m_folder;
     QString m_host;
     QString m_account;
