@@ -5,6 +5,7 @@
 
 #include "LabComputer.h"
 #include "LabFolderReader.h"
+#include "LogLineReader.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ private slots:
     void initTestCase() { qputenv("TZ", "<+05>-5"); }
 
     void eachLineIsTakenOnce();
+    void tornLineWaitsForItsEnd_data();
     void tornLineWaitsForItsEnd();
     void changedLogIsReadAgain_data();
     void changedLogIsReadAgain();
@@ -128,23 +130,39 @@ void TestLabFolderReader::eachLineIsTakenOnce()
     QVERIFY(read(reader).logs.empty());
 }
 
+void TestLabFolderReader::tornLineWaitsForItsEnd_data()
+{
+    QTest::addColumn<bool>("longest"); // padded with blanks to the longest a line may be
+    QTest::addColumn<bool>("tornAtItsLf");
+    QTest::newRow("a line torn in its middle") << false << false;
+    QTest::newRow("a line of the longest length, torn in its middle") << true << false;
+    QTest::newRow("a line of the longest length, all but its LF") << true << true;
+}
+
 void TestLabFolderReader::tornLineWaitsForItsEnd()
 {
+    QFETCH(bool, longest);
+    QFETCH(bool, tornAtItsLf);
     const QTemporaryDir lab;
     const LabComputer pc01(lab.path(), u"pc-01"_s);
-    const QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
-    QVERIFY(line.endsWith('\n'));
+    QByteArray line = pc01.lineOf(Geography, pupil(u"Айгүл"_s), {1, 0, 3});
+    QVERIFY(line.endsWith("}\n"));
+    if (longest)
+        line.insert(line.size() - 2, QByteArray(LogLineReader::MaxLineBytes + 1 - line.size(), ' '));
+    QCOMPARE(line.size() == LogLineReader::MaxLineBytes + 1, longest);
+    const qsizetype tear = tornAtItsLf ? line.size() - 1 : line.size() / 2;
     LabFolderReader reader(lab.path());
 
-    appendToFile(pc01.logPath(), line.first(line.size() / 2));
+    appendToFile(pc01.logPath(), line.first(tear));
     ReadingSeen torn = read(reader);
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].runLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].skippedLines.isEmpty());
     QVERIFY(torn.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
 
-    appendToFile(pc01.logPath(), line.sliced(line.size() / 2));
+    appendToFile(pc01.logPath(), line.sliced(tear));
     ReadingSeen whole = read(reader);
     QCOMPARE(whole.logs[u"pc-01-pupil.jsonl"_s].pupils, QStringList{u"Айгүл"_s});
+    QVERIFY(whole.logs[u"pc-01-pupil.jsonl"_s].skippedLines.isEmpty());
     QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].waitingLine);
     QVERIFY(!whole.logs[u"pc-01-pupil.jsonl"_s].restarted);
     QVERIFY(read(reader).logs.empty());

@@ -85,6 +85,7 @@ private slots:
     void eachComputerShowsItsLastRunThatPassesTheFilter();
     void changedLogCountsAsTheReportCountsIt_data();
     void changedLogCountsAsTheReportCountsIt();
+    void runsFinishedAtOneTimeAreListedInTheReportsOrder();
 
 private:
     ScratchHome m_home;
@@ -203,27 +204,28 @@ void TestLabResults::changedLogCountsAsTheReportCountsIt_data()
 {
     QTest::addColumn<LogChange>("change");
     QTest::addColumn<qint64>("runs");
-    QTest::addColumn<std::size_t>("logs");
-    QTest::newRow("a link planted beside it") << LogChange::LinkPlanted << qint64(25) << std::size_t(2);
+    QTest::addColumn<qint64>("skipped"); // pc-01's last line is junk
+    QTest::newRow("a link planted beside it") << LogChange::LinkPlanted << qint64(25) << qint64(1);
     QTest::newRow("rewritten in place, its size kept")
-        << LogChange::RewrittenInPlace << qint64(25) << std::size_t(2);
+        << LogChange::RewrittenInPlace << qint64(25) << qint64(1);
     QTest::newRow("replaced by a file of its size")
-        << LogChange::ReplacedBySameSize << qint64(25) << std::size_t(2);
+        << LogChange::ReplacedBySameSize << qint64(25) << qint64(1);
     QTest::newRow("cut back while another grows")
-        << LogChange::CutBackWhileOtherGrows << qint64(3) << std::size_t(2);
+        << LogChange::CutBackWhileOtherGrows << qint64(3) << qint64(0);
 }
 
 void TestLabResults::changedLogCountsAsTheReportCountsIt()
 {
     QFETCH(LogChange, change);
     QFETCH(qint64, runs);
-    QFETCH(std::size_t, logs);
+    QFETCH(qint64, skipped);
     const QTemporaryDir lab;
     const LabComputer pc01(lab.path(), u"pc-01"_s);
     const LabComputer pc02(lab.path(), u"pc-02"_s);
     for (int run = 0; run < 24; ++run)
         pc01.finish(Geography, pupil(u"9"_s, u"А"_s, u"Айгүл"_s), {1, 0, 3}, on(22, 9));
     pc02.finish(Geography, pupil(u"9"_s, u"Б"_s, u"Гүлназ"_s), {1, 1, 3}, on(22, 10));
+    appendToFile(pc01.logPath(), "{\"v\": 1}\n");
     const QByteArray log = bytesOf(pc01.logPath());
     QVERIFY(log.size() > 2 * 4096); // a rewrite of its first line lies far before its last bytes
 
@@ -231,6 +233,7 @@ void TestLabResults::changedLogCountsAsTheReportCountsIt()
     LabFolderReader reader(lab.path());
     readInto(results, reader);
     QCOMPARE(results.runs(), 25);
+    QCOMPARE(results.skippedLines(), 1);
 
     switch (change) {
     case LogChange::LinkPlanted:
@@ -262,12 +265,43 @@ void TestLabResults::changedLogCountsAsTheReportCountsIt()
     }
     readInto(results, reader);
     QCOMPARE(results.runs(), runs);
-    QCOMPARE(results.logs().size(), logs);
+    QCOMPARE(results.skippedLines(), skipped);
+    QCOMPARE(results.logs().size(), std::size_t(2));
     QCOMPARE(shownTests(results), reportedTests(lab.path(), {}));
     if (change == LogChange::RewrittenInPlace || change == LogChange::ReplacedBySameSize) {
         const LabResults::Log &first = results.logs().at(u"pc-01-pupil.jsonl"_s);
         QCOMPARE(first.runs.front().run.pupilName, u"Айгул"_s);
     }
+}
+
+// pc-02's run read first, then two of pc-01's, all three finished at one time: the journal lists
+// them as talmir-report does, by log and line, not as they were read.
+void TestLabResults::runsFinishedAtOneTimeAreListedInTheReportsOrder()
+{
+    const QTemporaryDir lab;
+    const LabComputer pc01(lab.path(), u"pc-01"_s);
+    const LabComputer pc02(lab.path(), u"pc-02"_s);
+    pc02.finish(Geography, pupil(u"9"_s, u"А"_s, u"Айгүл"_s), {1, 0, 3}, on(22, 9));
+    LabResults results;
+    LabFolderReader reader(lab.path());
+    readInto(results, reader);
+    pc01.finish(Geography, pupil(u"9"_s, u"А"_s, u"Гүлназ"_s), {1, 1, 3}, on(22, 9));
+    pc01.finish(Geography, pupil(u"9"_s, u"А"_s, u"Бауыржан"_s), {0, 0, 3}, on(22, 9));
+    readInto(results, reader);
+
+    const auto run = runTool([&](QIODevice &out, QIODevice &err) {
+        return runReportCommand({u"talmir-report"_s, lab.path(), u"--json"_s, u"--runs"_s}, out, err);
+    });
+    const QJsonArray reported = QJsonDocument::fromJson(run.bytes).object()[u"tests"_s].toArray();
+    const QJsonArray shown =
+        QJsonDocument::fromJson(jsonReport(results.statistics(true), {}, 0, ToolLanguage::English, true))
+            .object()[u"tests"_s]
+            .toArray();
+    QCOMPARE(shown, reported);
+    QStringList pupils;
+    for (const QJsonValue &listed : reported[0][u"run_list"_s].toArray())
+        pupils.append(listed[u"pupil"_s][u"name"_s].toString());
+    QCOMPARE(pupils, (QStringList{u"Гүлназ"_s, u"Бауыржан"_s, u"Айгүл"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestLabResults)

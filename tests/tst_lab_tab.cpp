@@ -9,6 +9,7 @@
 #include "LabTab.h"
 #include "ReportCommand.h"
 #include "ReportOutputs.h"
+#include "ResultsLogLines.h"
 #include "TeacherWindow.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -129,6 +130,7 @@ private slots:
     void otherFolderIsReadAndKept();
     void twoComputersOfTwoAccountsAreFourLogs();
     void nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts();
+    void nowSaysHowEachLogStands();
 
 private:
     ScratchHome m_home; // the engine's protocol records go here
@@ -476,6 +478,36 @@ void TestLabTab::nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts()
     QCOMPARE(lab.now()->textElideMode(), Qt::ElideMiddle);
     QVERIFY2(lab.now()->horizontalHeader()->sectionSize(2) < 500,
              qPrintable(QString::number(lab.now()->horizontalHeader()->sectionSize(2))));
+}
+
+// A run that the time ended, a log of yesterday's runs alone, and a log that goes after its run
+// was shown, each in its own words.
+void TestLabTab::nowSaysHowEachLogStands()
+{
+    LabWindow lab;
+    const LoggedTest test{Geography.bytes(), Geography.name, u"BAD"_s};
+    LoggedPupil pupil;
+    pupil.finished = LabDay.toString(Qt::ISODate) + u"T10:15:00+05:00"_s;
+    QDir().mkpath(lab.folder());
+    const QString timed = lab.computer(u"pc-01"_s).logPath();
+    appendToFile(timed, resultsLogLine(test, pupil, u"BA-"_s, true));
+    const LabComputer pc02 = lab.computer(u"pc-02"_s);
+    pc02.finish(Geography, LabPupil{}, {1, 0, 3}, today(9, 0).addDays(-1));
+    QFile old(pc02.logPath());
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    const QDateTime written(LabDay.addDays(-1), QTime(14, 5));
+    QVERIFY(old.setFileTime(written, QFileDevice::FileModificationTime));
+    old.close();
+    const LabComputer pc03 = lab.computer(u"pc-03"_s);
+    pc03.finish(Geography, LabPupil{}, {1, 0, 3}, today(9, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(3), Patience);
+
+    QCOMPARE(lab.nowRow(u"pc-01"_s).last(), u"time ran out at 10:15, grade 3"_s);
+    QCOMPARE(lab.nowRow(u"pc-02"_s).last(), u"last line "_s + written.toString(u"yyyy-MM-dd HH:mm"_s));
+    QVERIFY(QFile::rename(pc03.logPath(), pc03.logPath() + u".away"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).last().startsWith(u"cannot be read: "_s), Patience);
+    QCOMPARE(lab.nowRow(u"pc-03"_s).first(), LabPupil{}.name); // what was read of it stays
+    QCOMPARE(lab.runs(), 3);
 }
 
 QTEST_MAIN(TestLabTab)
