@@ -1,11 +1,10 @@
 #include "ResultsCollection.h"
 
+#include "InOrderWork.h"
 #include "ReadingThreads.h"
 #include "StoredTestCopy.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
 #include <vector>
 
 namespace {
@@ -41,51 +40,41 @@ ResultsCollection::Batch ResultsCollection::readBatch(const LogPiece &piece, qsi
 QList<UnreadLog> ResultsCollection::readLogs(const QStringList &paths)
 {
     // At most a few batches wait to be joined, so that memory stays within some megabytes.
-    const auto inFlight = static_cast<std::size_t>(readingThreads());
-    struct Pending
+    struct Piece
     {
         LogPiece piece; // its block stays held until the batch is joined, and is let go of on this thread
         const QString *path;
         bool firstOfLog;
-        std::future<Batch> batch;
     };
-    std::deque<Pending> pending;
     const RunFilter filter = m_filter;
     const bool keepRuns = m_keepRuns;
     qint64 linesBefore = 0; // the lines of the log being joined that are joined
-    const auto joinFirst = [&] {
-        Pending &first = pending.front();
-        if (first.firstOfLog)
-            linesBefore = 0;
-        Batch batch = first.batch.get();
-        for (;;) {
-            join(std::move(batch.collection), linesBefore);
-            linesBefore += batch.lines;
-            if (batch.next == first.piece.bytes.size())
-                break;
-            batch = readBatch(first.piece, batch.next, *first.path, filter, keepRuns);
-        }
-        pending.pop_front();
-    };
+    InOrderWork<Piece, Batch> reading(
+        static_cast<std::size_t>(readingThreads()), [&](Piece &first, Batch &&batch) {
+            if (first.firstOfLog)
+                linesBefore = 0;
+            for (;;) {
+                join(std::move(batch.collection), linesBefore);
+                linesBefore += batch.lines;
+                if (batch.next == first.piece.bytes.size())
+                    break;
+                batch = readBatch(first.piece, batch.next, *first.path, filter, keepRuns);
+            }
+        });
     LogBlocks blocks(LogLineReader::MaxLineBytes);
     QList<UnreadLog> unread;
     for (const QString &path : paths) {
         bool firstOfLog = true;
         const LogFileFailure failure = readLogPieces(path, blocks, [&](const LogPiece &piece) {
-            Pending &added =
-                pending.emplace_back(Pending{piece, &path, std::exchange(firstOfLog, false), {}});
-            added.batch = std::async(std::launch::async,
-                                     [&piece = std::as_const(added.piece), &path, filter, keepRuns] {
-                                         return readBatch(piece, 0, path, filter, keepRuns);
-                                     });
-            if (pending.size() > inFlight)
-                joinFirst();
+            reading.add({piece, &path, std::exchange(firstOfLog, false)},
+                        [&path, filter, keepRuns](const Piece &added) {
+                            return readBatch(added.piece, 0, path, filter, keepRuns);
+                        });
         });
         if (failure.failed())
             unread.append({path, failure});
     }
-    while (!pending.empty())
-        joinFirst();
+    reading.finish();
     return unread;
 }
 
