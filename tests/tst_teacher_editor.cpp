@@ -226,8 +226,8 @@ private slots:
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         const QString asked = m_fake->dialogs.asked[0];
         for (const QString &lost :
-             {u"вопросы, которые редактор не открыл: 1 (строки 9)"_s,
-              u"категории ($CATEGORY): 1 (строки 1)"_s, u"комментарии (//): 1 (строки 2)"_s,
+             {u"вопросы, которые редактор не открыл: 1 (строка 9)"_s,
+              u"категории ($CATEGORY): 1 (строка 1)"_s, u"комментарии (//): 1 (строка 2)"_s,
               u"названия вопросов (::…::): 2 (строки 3, 11)"_s, u"отзывы к ответам (#): 2 (строки 4, 5)"_s})
             QVERIFY2(asked.contains(lost), qPrintable(asked));
         QCOMPARE(fileBytes(bank) == original, bankKept);

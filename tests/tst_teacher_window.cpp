@@ -65,7 +65,7 @@ private slots:
         FakeTeacherServices fake;
         fake.settings.setValue(u"interface/language"_s, code);
         TeacherWindow window(fake.services, {fake.folder.filePath(u"missing.txt"_s)});
-        QCOMPARE(fake.dialogs.told, QStringList{told});
+        QTRY_COMPARE(fake.dialogs.told, QStringList{told});
     }
 
     // "Open in the browser" is false when the desktop's opener finds no browser, as xdg-open says by

@@ -49,7 +49,8 @@ QString lossesText(const BankLosses &losses, ToolLanguage language)
     QStringList said;
     const auto say = [&](const ToolText &what, const QList<int> &lines) {
         if (!lines.isEmpty())
-            said.append(EditorTexts::LostPart.in(language)
+            said.append((lines.size() == 1 ? EditorTexts::LostPartOnLine : EditorTexts::LostPart)
+                            .in(language)
                             .arg(what.in(language))
                             .arg(lines.size())
                             .arg(lineList(lines)));

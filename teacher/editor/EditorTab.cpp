@@ -236,8 +236,10 @@ void EditorTab::setLanguage(ToolLanguage language)
     m_editor->setLanguage(language);
     m_trailer->setLanguage(language);
     refresh();
+    // Once the window is on the screen too, so that what the opening says stands over it.
     if (!m_openOnLanguage.isEmpty())
-        m_file.open(std::exchange(m_openOnLanguage, QString()));
+        QTimer::singleShot(0, this,
+                           [this, path = std::exchange(m_openOnLanguage, QString())] { m_file.open(path); });
 }
 
 void EditorTab::refresh()

@@ -38,8 +38,8 @@ public:
 
     // The file behind the test: open, save, save as, the recent files.
     EditorFile &file() { return m_file; }
-    // Opens `path` once the window has set the language, so that what it says is in that language
-    // (a file named on the command line).
+    // Opens `path` once the window has set the language and is shown, so that what the opening says
+    // is in that language and over the window (a file named on the command line).
     void openWhenLanguageIsSet(const QString &path) { m_openOnLanguage = path; }
 
     TestDocument &document() { return m_document; }

@@ -174,6 +174,8 @@ inline constexpr ToolText SaveWouldLose{
     u"«%1» файлында редакторда жоқ нәрселер бар:\n%2\nОсы файлға сақтау олардың бәрін өшіреді. Тестті жаңа "
     u"файлға сақтау керек пе? («Жоқ» — «%1» файлын ауыстырып, аталғанды жоғалту.)"};
 inline constexpr ToolText LostPart{u"— %1: %2 (строки %3)", u"— %1: %2 (lines %3)", u"— %1: %2 (%3-жолдар)"};
+inline constexpr ToolText LostPartOnLine{u"— %1: %2 (строка %3)", u"— %1: %2 (line %3)",
+                                         u"— %1: %2 (%3-жол)"};
 inline constexpr ToolText LostQuestions{u"вопросы, которые редактор не открыл",
                                         u"questions the editor did not open", u"редактор ашпаған сұрақтар"};
 inline constexpr ToolText LostCategories{u"категории ($CATEGORY)", u"categories ($CATEGORY)",
