@@ -82,6 +82,8 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
         return failure(errno);
     if (!S_ISREG(status.st_mode))
         return {false, notOrdinaryReason(status.st_mode)};
+    if (options.ownFileOnly && status.st_uid != ::geteuid() && status.st_uid != options.trustedOwner)
+        return {false, QStringLiteral("Owned by another account (uid %1)").arg(status.st_uid)};
     if (!clearNonBlocking(file.get()))
         return failure(errno);
     // An existing file keeps its modes. A share that keeps none (SMB without its Unix extensions)

@@ -24,6 +24,12 @@ struct AppendOptions
     // False where others may put a link in place of the file (a folder shared by a lab): the
     // append then fails instead of writing wherever the link points.
     bool followLinks = true;
+    // Where other accounts may create the file first (a folder shared by a lab), a file is written
+    // only when it belongs to the writing account or to `trustedOwner` (the folder's owner, whom a
+    // share that keeps no owners shows as the owner of every file): another account's file would
+    // hand it every record, and the means to empty the file.
+    bool ownFileOnly = false;
+    uid_t trustedOwner = 0;
     DiskCalls disk = DiskCalls::system(); // the flush of the record
 };
 

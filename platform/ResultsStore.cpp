@@ -52,12 +52,14 @@ std::optional<StoreFailure> holdsBytes(int folder, const QString &path, const QB
     return std::nullopt;
 }
 
-// Stores the copy `name` in the folder `folder` (`path` names it in messages) unless it holds
+// Stores the copy `name` in the folder `folder` (`path` names it in messages, `folderPath` the
+// folder when it takes no new file) unless it holds
 // `bytes` already. Written under a name of its own, flushed and then renamed into place, so that a
 // reader sees either the old copy or the whole of the new one, and two computers storing the same
 // test at once only replace equal bytes with equal bytes.
-std::optional<StoreFailure> storeCopy(int folder, const QString &path, const QByteArray &name,
-                                      const QByteArray &bytes, mode_t mode, const DiskCalls &disk)
+std::optional<StoreFailure> storeCopy(int folder, const QString &folderPath, const QString &path,
+                                      const QByteArray &name, const QByteArray &bytes, mode_t mode,
+                                      const DiskCalls &disk)
 {
     bool same = false;
     if (std::optional<StoreFailure> failure = holdsBytes(folder, path, name, bytes, same); failure || same)
@@ -70,8 +72,9 @@ std::optional<StoreFailure> storeCopy(int folder, const QString &path, const QBy
         return ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         mode);
     }));
+    // The folder is what refuses a new file (another account's, read-only, full): name it.
     if (file.get() < 0)
-        return systemFailure(path);
+        return systemFailure(folderPath);
     // Exactly `mode`, whatever the umask; a share that keeps no modes refuses it, harmlessly.
     ::fchmod(file.get(), mode);
     const bool written = writeAll(file.get(), bytes) && disk.flush(file.get()) == 0 && file.close() == 0 &&
@@ -114,6 +117,11 @@ std::optional<StoreFailure> appendLine(const ResultsStorePlace &place, const QBy
     options.createMode = place.privateFiles ? 0600 : 0644;
     options.followLinks = false;
     options.disk = disk;
+    struct stat folder;
+    if (!place.privateFiles && ::stat(QFile::encodeName(place.folder).constData(), &folder) == 0) {
+        options.ownFileOnly = true;
+        options.trustedOwner = folder.st_uid;
+    }
     const QString logPath = place.folder + u'/' + place.logName;
     if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
         return StoreFailure{logPath, appended.reason};
@@ -146,8 +154,8 @@ ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray
         if (tests.get() < 0)
             result.copy = systemFailure(testsPath);
         else
-            result.copy = storeCopy(tests.get(), testsPath + u'/' + name, QFile::encodeName(name), testBytes,
-                                    place.privateFiles ? 0600 : 0644, disk);
+            result.copy = storeCopy(tests.get(), testsPath, testsPath + u'/' + name, QFile::encodeName(name),
+                                    testBytes, place.privateFiles ? 0600 : 0644, disk);
     }
     result.log = appendLine(place, line, disk);
     return result;

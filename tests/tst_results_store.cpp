@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -34,6 +36,9 @@ private slots:
     void failureNamesTheFileAndTheReason_data();
     void failureNamesTheFileAndTheReason();
     void fifoInPlaceOfTheLogIsRefusedAtOnce();
+    void logOfAnotherAccountIsRefused_data();
+    void logOfAnotherAccountIsRefused();
+    void testsFolderOfAnotherAccountIsNamed();
 };
 
 namespace {
@@ -84,6 +89,43 @@ void storeCleanly(const QString &folder, const QByteArray &line, const QString &
     const ResultsStoreResult result = store(folder, line, false, logName);
     QVERIFY2(!result.log, qPrintable(describe(result.log)));
     QVERIFY2(!result.copy, qPrintable(describe(result.copy)));
+}
+
+// Another account of the lab: its uid owns what the test gives it.
+constexpr uid_t OtherAccount = 4242;
+
+void giveTo(const QString &path, uid_t owner)
+{
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+}
+
+// Stores the line as OtherAccount would, in a process of that account: the failures, as describe
+// gives them, log first, each on a line of its own.
+QString storedAsTheOtherAccount(const QString &folder)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return u"no pipe"_s;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QByteArray said = "not that account";
+        if (::setgid(OtherAccount) == 0 && ::setuid(OtherAccount) == 0) {
+            const ResultsStoreResult result = storeResults({folder, Log, false}, "{}\n", TestBytes, Hash);
+            said = (describe(result.log) + u'\n' + describe(result.copy)).toUtf8();
+        }
+        const ssize_t written = ::write(pipe[1], said.constData(), static_cast<std::size_t>(said.size()));
+        ::_exit(written == said.size() ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(said);
 }
 
 } // namespace
@@ -303,6 +345,56 @@ void TestResultsStore::fifoInPlaceOfTheLogIsRefusedAtOnce()
     QVERIFY(log.returnsWithin(10s, [&] { result = store(folder, longLine); }));
     QCOMPARE(describe(result.log), log.path() + u": Not an ordinary file"_s);
     QCOMPARE(describe(result.copy), copyIn(folder) + u": Not an ordinary file"_s);
+}
+
+// In a folder every account can write, an account that makes another's log first (mode 666, before
+// its first finish) would receive that account's lines: such a log is refused, the folder's own
+// owner's aside (a share without owners shows every file as its).
+void TestResultsStore::logOfAnotherAccountIsRefused_data()
+{
+    QTest::addColumn<bool>("folderOfTheSameOwner");
+    QTest::newRow("planted by another account") << false;
+    QTest::newRow("a share that shows one owner for all") << true;
+}
+
+void TestResultsStore::logOfAnotherAccountIsRefused()
+{
+    QFETCH(bool, folderOfTheSameOwner);
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another account takes root");
+    const QTemporaryDir dir;
+    const QString log = dir.filePath(Log);
+    writeFile(log, "");
+    QCOMPARE(::chmod(QFile::encodeName(log).constData(), 0666), 0);
+    giveTo(log, OtherAccount);
+    if (folderOfTheSameOwner)
+        giveTo(dir.path(), OtherAccount);
+
+    const ResultsStoreResult result = store(dir.path(), "{}\n");
+    QCOMPARE(describe(result.log), folderOfTheSameOwner
+                                       ? u"none"_s
+                                       : log + u": Owned by another account (uid %1)"_s.arg(OtherAccount));
+    QCOMPARE(readAll(log), folderOfTheSameOwner ? QByteArray("{}\n") : QByteArray());
+    // The start line goes the same way.
+    QCOMPARE(describe(appendResultsLine({dir.path(), Log, false}, "{}\n")), describe(result.log));
+    // In the account's own data folder nobody else can put a file: owners are not asked there.
+    QVERIFY(!store(dir.path(), "{}\n", true).log);
+}
+
+// Whoever made tests/ first owns it: when it lets no one else in, the copy's failure names the
+// folder, and the line still goes in.
+void TestResultsStore::testsFolderOfAnotherAccountIsNamed()
+{
+    if (::geteuid() != 0)
+        QSKIP("a second account takes root");
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(u"results"_s);
+    QVERIFY(QDir().mkpath(folder + u"/tests"_s));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder + u"/tests"_s).constData(), 0755), 0);
+    QCOMPARE(storedAsTheOtherAccount(folder), u"none\n"_s + folder + u"/tests: "_s + qt_error_string(EACCES));
+    QCOMPARE(readAll(folder + u'/' + Log), QByteArray("{}\n"));
 }
 
 QTEST_GUILESS_MAIN(TestResultsStore)
