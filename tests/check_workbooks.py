@@ -185,11 +185,16 @@ class ReportWorkbook(unittest.TestCase):
         table = rows(classes)
         self.assertEqual([row[1] + row[2] for row in table[1:]], ["9А", "9Б"])
         self.assertEqual(table[1][3], 3)
-        self.assertAlmostEqual(table[1][13], 2 / 3)  # C, nothing, C
-        self.assertEqual(classes["L2"].number_format, "0.00")
+        # 9А: grades 2, 5 and 2.
+        self.assertEqual(table[0][11:13], ["үлгерім, %", "білім сапасы, %"])
+        self.assertAlmostEqual(table[1][11], 100 / 3)
+        self.assertAlmostEqual(table[1][12], 100 / 3)
+        self.assertEqual(classes["L2"].number_format, "0.0")
+        self.assertAlmostEqual(table[1][15], 2 / 3)  # C, nothing, C
+        self.assertEqual(classes["N2"].number_format, "0.00")
         # The figures are coloured by value.
         ranges = [str(formatting.sqref) for formatting in classes.conditional_formatting]
-        self.assertIn("L2:N3", ranges)
+        self.assertIn("N2:P3", ranges)
 
         groups = rows(self.book["Бестен бір бөліктер"])
         self.assertEqual(len(groups), 1 + 3 * 5)
@@ -201,7 +206,9 @@ class ReportWorkbook(unittest.TestCase):
         tests = rows(self.book["Тесттер"])
         self.assertEqual(tests[1][1], SHA)
         self.assertEqual(tests[1][2:4], [3, 4])
-        self.assertIsInstance(tests[1][11], (int, float))  # KR-20, a number
+        # Grades 2, 2, 3 and 5: half passed, a quarter with a 4 or 5.
+        self.assertEqual(tests[1][11:13], [50, 25])
+        self.assertIsInstance(tests[1][13], (int, float))  # KR-20, a number
 
 
 class JournalSheetCap(unittest.TestCase):
@@ -293,7 +300,9 @@ class WorkbookOnACommaLocale(unittest.TestCase):
                 self.assertAlmostEqual(tests[4], figures["mean_percent"])
                 self.assertAlmostEqual(tests[5], figures["median_percent"])
                 self.assertAlmostEqual(tests[6], figures["sd_percent"])
-                self.assertAlmostEqual(tests[11], figures["kr20"])
+                self.assertAlmostEqual(tests[11], figures["success_percent"])
+                self.assertAlmostEqual(tests[12], figures["quality_percent"])
+                self.assertAlmostEqual(tests[13], figures["kr20"])
                 questions = rows(book["Questions"])[1:]
                 self.assertEqual(len(questions), len(figures["items"]))
                 for row, item in zip(questions, figures["items"]):

@@ -211,6 +211,14 @@ void TestLabTab::journalQuestionsAndClassesFollowNewRuns()
     QCOMPARE(lab.journal()->headerData(6, Qt::Horizontal).toString(), u"1\n0.50"_s);
     QCOMPARE(lab.classes()->rowCount(), 2);
     QCOMPARE(LabWindow::row(lab.classes(), 1).mid(0, 2), (QStringList{u"9 Б"_s, u"1"_s}));
+    // The school's rates in the report's words: Айгүл's 5 in 9 А, Бауыржан's 2 in 9 Б.
+    QCOMPARE(lab.classes()->horizontalHeaderItem(9)->text(), u"success rate, %"_s);
+    QCOMPARE(lab.classes()->horizontalHeaderItem(10)->text(), u"quality rate, %"_s);
+    QCOMPARE(LabWindow::row(lab.classes(), 0).mid(9, 2), (QStringList{u"100.0"_s, u"100.0"_s}));
+    QCOMPARE(LabWindow::row(lab.classes(), 1).mid(9, 2), (QStringList{u"0.0"_s, u"0.0"_s}));
+    QVERIFY2(
+        lab.find<QLabel>("labClassesHeading")->text().contains(u"success rate 50.0 %, quality rate 50.0 %"_s),
+        qPrintable(lab.find<QLabel>("labClassesHeading")->text()));
 }
 
 void TestLabTab::tornLineCountsOnceWhenItsEndComes()

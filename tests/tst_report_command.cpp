@@ -205,8 +205,9 @@ void TestReportCommand::twoComputersInOneFolder()
     QCOMPARE(tests.size(), 1);
     const QJsonObject test = tests[0].toObject();
     QCOMPARE(keysOf(test), (QStringList{u"classes"_s, u"grades"_s, u"items"_s, u"kr20"_s, u"mean_percent"_s,
-                                        u"median_percent"_s, u"name"_s, u"questions"_s, u"runs"_s,
-                                        u"sd_percent"_s, u"sem"_s, u"sha256"_s, u"started_not_finished"_s}));
+                                        u"median_percent"_s, u"name"_s, u"quality_percent"_s, u"questions"_s,
+                                        u"runs"_s, u"sd_percent"_s, u"sem"_s, u"sha256"_s,
+                                        u"started_not_finished"_s, u"success_percent"_s}));
     QCOMPARE(test[u"sha256"_s].toString(), Geography.sha256());
     QCOMPARE(test[u"name"_s].toString(), Geography.name);
     QCOMPARE(test[u"runs"_s].toInt(), 5);
@@ -288,7 +289,8 @@ void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()
     QCOMPARE(classes.size(), 3);
     QCOMPARE(keysOf(classes[0].toObject()),
              (QStringList{u"class"_s, u"facility"_s, u"grades"_s, u"letter"_s, u"mean_percent"_s,
-                          u"median_percent"_s, u"runs"_s, u"sd_percent"_s}));
+                          u"median_percent"_s, u"quality_percent"_s, u"runs"_s, u"sd_percent"_s,
+                          u"success_percent"_s}));
     QStringList order;
     for (const QJsonValue &figures : classes)
         order << figures[u"class"_s].toString() + figures[u"letter"_s].toString();
@@ -296,6 +298,9 @@ void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()
     // 9А chose B A A, B B -, A - B against the keys B A ?: question 1 right twice, question 2 once.
     QCOMPARE(classes[0][u"facility"_s].toArray(), (QJsonArray{2.0 / 3, 1.0 / 3, 0.0}));
     QCOMPARE(classes[0][u"runs"_s].toInt(), 3);
+    // Grades 2, 2 and 3: one of three passed, none with a 4 or 5.
+    QCOMPARE(classes[0][u"success_percent"_s].toDouble(), 100.0 / 3);
+    QCOMPARE(classes[0][u"quality_percent"_s].toDouble(), 0.0);
     QVERIFY(classes[1][u"sd_percent"_s].isNull()); // one run
 
     // Five groups per question, whose sizes add up to the runs and whose counts to the choices.
@@ -703,6 +708,10 @@ void TestReportCommand::csvAndPageFiles()
     const QString html = QString::fromUtf8(written(htmlPath));
     QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
     QCOMPARE(html.count(u"<rect class=\"bar\""_s), 3);
+    // Grades 2 (9 Б) and 3 (10 А): half passed, none with a 4 or 5, in the summary and per class.
+    QVERIFY(
+        html.contains(u"оценки: 2: 1, 3: 1, 4: 0, 5: 0 · успеваемость, %: 50,0 · качество знаний, %: 0,0"_s));
+    QVERIFY(html.contains(u"<th>5</th><th>успеваемость, %</th><th>качество знаний, %</th>"_s));
     // The pupil's name is text on the page, never markup.
     QVERIFY(html.contains(u"Мария &lt;b&gt;"_s));
     QVERIFY(!html.contains(u"Мария <b>"_s));

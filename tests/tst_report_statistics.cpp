@@ -91,11 +91,36 @@ private slots:
     void kr20NeedsTwoRunsTwoQuestionsAndSpread_data();
     void kr20NeedsTwoRunsTwoQuestionsAndSpread();
     void gradesAndMeanPercent();
+    void successAndQualityRates_data();
+    void successAndQualityRates();
     void classesSideBySide();
     void classesAndPupilsInJournalOrder();
     void scoreGroupsByTheRestOfTheTest();
     void questionsNotReachedByATimedOutRun();
 };
+
+using Grades = std::array<qint64, 4>;
+
+void TestReportStatistics::successAndQualityRates_data()
+{
+    QTest::addColumn<Grades>("grades"); // how many got 2, 3, 4 and 5
+    QTest::addColumn<std::optional<double>>("success");
+    QTest::addColumn<std::optional<double>>("quality");
+    QTest::newRow("a 3 passes, only a 4 and a 5 are quality")
+        << Grades{1, 1, 1, 1} << std::optional(75.0) << std::optional(50.0);
+    QTest::newRow("every run a 2") << Grades{3, 0, 0, 0} << std::optional(0.0) << std::optional(0.0);
+    QTest::newRow("threes alone") << Grades{0, 2, 0, 0} << std::optional(100.0) << std::optional(0.0);
+    QTest::newRow("no runs") << Grades{} << std::optional<double>() << std::optional<double>();
+}
+
+void TestReportStatistics::successAndQualityRates()
+{
+    QFETCH(const Grades, grades);
+    QFETCH(const std::optional<double>, success);
+    QFETCH(const std::optional<double>, quality);
+    QCOMPARE(successPercent(grades), success);
+    QCOMPARE(qualityPercent(grades), quality);
+}
 
 void TestReportStatistics::fiveRunsWorkedOutByHand()
 {
@@ -333,7 +358,7 @@ void TestReportStatistics::gradesAndMeanPercent()
     accumulator.add(run("A", "1", 5, 100));
     accumulator.add(run("A", "-", 3, 50));
     const TestStatistics test = accumulator.statistics(nullptr);
-    QCOMPARE(test.grades, (std::array<qint64, 4>{1, 1, 0, 2}));
+    QCOMPARE(test.grades, (Grades{1, 1, 0, 2}));
     QCOMPARE(test.meanPercent, 62.5);
     QCOMPARE(test.items.first().chosen, (std::array<qint64, ChoiceSlots>{2, 1, 0, 0, 0, 1}));
     QCOMPARE(test.runList.size(), 4u);
@@ -366,7 +391,7 @@ void TestReportStatistics::classesSideBySide()
     QCOMPARE(nine.medianPercent, 50.0); // 0 50 50 100
     QVERIFY(nine.sdPercent);
     QCOMPARE(*nine.sdPercent, std::sqrt(5000.0 / 3));
-    QCOMPARE(nine.grades, (std::array<qint64, 4>{1, 2, 0, 1}));
+    QCOMPARE(nine.grades, (Grades{1, 2, 0, 1}));
     QCOMPARE(nine.facility, (std::vector<std::optional<double>>{0.5, 0.5}));
 
     const ClassStatistics &ten = test.classes[1];

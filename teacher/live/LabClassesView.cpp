@@ -1,6 +1,7 @@
 #include "LabClassesView.h"
 
 #include "ClassName.h"
+#include "JournalTexts.h"
 #include "LabCells.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
@@ -21,11 +22,13 @@ void LabClassesView::clear()
 void LabClassesView::fill(const TestStatistics &test, ToolLanguage language)
 {
     using namespace ReportWords;
+    // The columns of the report's classes table, in its words.
     QStringList header{ReportTexts::PupilClass.in(language), ReportTexts::Runs.in(language),
-                       ReportTexts::MeanPercent.in(language), LabTexts::Median.in(language),
-                       LabTexts::Deviation.in(language)};
+                       ReportTexts::MeanPercent.in(language), JournalTexts::Median.in(language),
+                       JournalTexts::Deviation.in(language)};
     for (int grade = 2; grade <= 5; ++grade)
         header.append(QString::number(grade));
+    header << ReportTexts::SuccessRate.in(language) << ReportTexts::QualityRate.in(language);
     for (int question = 1; question <= test.questions; ++question)
         header.append(QString::number(question));
     m_table->setColumnCount(static_cast<int>(header.size()));
@@ -38,6 +41,8 @@ void LabClassesView::fill(const TestStatistics &test, ToolLanguage language)
                           decimal(group.medianPercent, 1, language), decimal(group.sdPercent, 1, language)};
         for (qint64 count : group.grades)
             cells.append(QString::number(count));
+        cells << decimal(successPercent(group.grades), 1, language)
+              << decimal(qualityPercent(group.grades), 1, language);
         int column = 0;
         for (const QString &cell : cells)
             setLabCell(m_table, row, column++, cell);

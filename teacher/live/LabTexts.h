@@ -57,16 +57,16 @@ inline constexpr ToolText LatestTest{u"%1 (последний пройденны
                                      u"%1 (соңғы тапсырылған)"};
 inline constexpr ToolText NoRunsShown{u"Нет прохождений по этим условиям.", u"No run meets these filters.",
                                       u"Бұл шарттарға сай тапсыру жоқ."};
-inline constexpr ToolText TestSummary{u"%1: прохождений %2, средний процент %3, KR-20 %4, оценки 2/3/4/5: %5",
-                                      u"%1: %2 runs, mean percent %3, KR-20 %4, grades 2/3/4/5: %5",
-                                      u"%1: тапсыру саны %2, орташа пайыз %3, KR-20 %4, бағалар 2/3/4/5: %5"};
+inline constexpr ToolText TestSummary{
+    u"%1: прохождений %2, средний процент %3, KR-20 %4, оценки 2/3/4/5: %5, успеваемость %6 %, качество "
+    u"знаний %7 %",
+    u"%1: %2 runs, mean percent %3, KR-20 %4, grades 2/3/4/5: %5, success rate %6 %, quality rate %7 %",
+    u"%1: тапсыру саны %2, орташа пайыз %3, KR-20 %4, бағалар 2/3/4/5: %5, үлгерім %6 %, білім сапасы %7 %"};
 inline constexpr ToolText JournalTooLarge{
     u"Прохождений %1, в журнале помещается %2: выберите класс или дату.",
     u"%1 runs, the journal holds %2: choose a class or a date.",
     u"Тапсыру саны %1, журналға %2 сыяды: сыныпты немесе күнді таңдаңыз."};
 inline constexpr ToolText Percent{u"процент", u"percent", u"пайыз"};
-inline constexpr ToolText Median{u"медиана", u"median", u"медиана"};
-inline constexpr ToolText Deviation{u"ст. отклонение", u"st. deviation", u"стандартты ауытқу"};
 
 // The status line.
 inline constexpr ToolText Status{u"Компьютеров: %1 · прохождений: %2", u"Computers: %1 · runs: %2",

@@ -301,10 +301,11 @@ QString classes(const TestStatistics &test, ToolLanguage language)
         return {};
     QString html =
         u"<h3>%1</h3>\n<table class=\"classes\"><thead><tr><th>%2</th><th>%3</th><th>%4</th>"
-        u"<th>%5</th><th>%6</th><th>2</th><th>3</th><th>4</th><th>5</th>"_s.arg(
+        u"<th>%5</th><th>%6</th><th>2</th><th>3</th><th>4</th><th>5</th><th>%7</th><th>%8</th>"_s.arg(
             pageText(JournalTexts::Classes.in(language)), pageText(PupilClass.in(language)),
             pageText(Runs.in(language)), pageText(MeanPercent.in(language)),
-            pageText(JournalTexts::Median.in(language)), pageText(JournalTexts::Deviation.in(language)));
+            pageText(JournalTexts::Median.in(language)), pageText(JournalTexts::Deviation.in(language)),
+            pageText(SuccessRate.in(language)), pageText(QualityRate.in(language)));
     for (const ItemStatistics &item : test.items)
         html += u"<th>%1</th>"_s.arg(item.question);
     html += u"</tr></thead>\n<tbody>\n"_s;
@@ -316,6 +317,8 @@ QString classes(const TestStatistics &test, ToolLanguage language)
             scaleCell(median, 100, 1, language), decimal(deviation, 1, language));
         for (qint64 count : grades)
             html += countCell(count);
+        html += scaleCell(successPercent(grades), 100, 1, language) +
+                scaleCell(qualityPercent(grades), 100, 1, language);
         for (qsizetype q = 0; q < test.items.size(); ++q)
             html += scaleCell(facilityOf(q), 1, 2, language);
         html += u"</tr>\n"_s;

@@ -70,6 +70,8 @@ QJsonObject classFigures(const ClassStatistics &figures)
             {QStringLiteral("median_percent"), figures.medianPercent},
             {QStringLiteral("sd_percent"), optional(figures.sdPercent)},
             {QStringLiteral("grades"), grades(figures.grades)},
+            {QStringLiteral("success_percent"), optional(successPercent(figures.grades))},
+            {QStringLiteral("quality_percent"), optional(qualityPercent(figures.grades))},
             {QStringLiteral("facility"), facility}};
 }
 
@@ -104,6 +106,8 @@ QJsonObject test(const TestStatistics &test, bool withRuns)
                        {QStringLiteral("median_percent"), test.medianPercent},
                        {QStringLiteral("sd_percent"), optional(test.sdPercent)},
                        {QStringLiteral("grades"), grades(test.grades)},
+                       {QStringLiteral("success_percent"), optional(successPercent(test.grades))},
+                       {QStringLiteral("quality_percent"), optional(qualityPercent(test.grades))},
                        {QStringLiteral("kr20"), optional(test.kr20)},
                        {QStringLiteral("sem"), optional(test.sem)},
                        {QStringLiteral("items"), items},

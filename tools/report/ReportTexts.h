@@ -113,6 +113,9 @@ inline constexpr ToolText StartedNotFinished{u"начали и не законч
 inline constexpr ToolText MeanPercent{u"средний процент", u"mean percent", u"орташа пайыз"};
 inline constexpr ToolText Grades{u"оценки", u"grades", u"бағалар"};
 inline constexpr ToolText Kr20{u"KR-20", u"KR-20", u"KR-20"};
+// The share of grades 3 to 5 and of 4 and 5, as a school counts them.
+inline constexpr ToolText SuccessRate{u"успеваемость, %", u"success rate, %", u"үлгерім, %"};
+inline constexpr ToolText QualityRate{u"качество знаний, %", u"quality rate, %", u"білім сапасы, %"};
 inline constexpr ToolText NoValue{u"—", u"—", u"—"};
 inline constexpr ToolText NoCopy{u"(копии теста нет)", u"(no copy of the test)", u"(тест көшірмесі жоқ)"};
 inline constexpr ToolText Number{u"№", u"No.", u"№"};

@@ -49,6 +49,36 @@ QStringList flagsOf(const ItemStatistics &item, qint64 runs,
 
 } // namespace
 
+namespace {
+
+// The share of the runs graded `lowest` or better, in percent.
+std::optional<double> percentFrom(const std::array<qint64, 4> &grades, int lowest)
+{
+    qint64 runs = 0;
+    qint64 counted = 0;
+    for (int grade = 2; grade <= 5; ++grade) {
+        const qint64 count = grades[static_cast<std::size_t>(grade - 2)];
+        runs += count;
+        if (grade >= lowest)
+            counted += count;
+    }
+    if (runs == 0)
+        return std::nullopt;
+    return 100.0 * double(counted) / double(runs);
+}
+
+} // namespace
+
+std::optional<double> successPercent(const std::array<qint64, 4> &grades)
+{
+    return percentFrom(grades, 3);
+}
+
+std::optional<double> qualityPercent(const std::array<qint64, 4> &grades)
+{
+    return percentFrom(grades, 4);
+}
+
 bool flaggedForAttention(const ItemStatistics &item)
 {
     return std::any_of(item.flags.begin(), item.flags.end(),

@@ -47,6 +47,12 @@ struct ItemStatistics
 // question, so that flag alone marks no row; its count has a column of its own.
 bool flaggedForAttention(const ItemStatistics &item);
 
+// The school's own figures over the runs counted in `grades` (how many got 2, 3, 4 and 5), in
+// percent: the success rate, the share graded 3 to 5, and the quality rate, the share graded 4 or
+// 5; none without runs.
+std::optional<double> successPercent(const std::array<qint64, 4> &grades);
+std::optional<double> qualityPercent(const std::array<qint64, 4> &grades);
+
 // The letters of a run's answers in `RunSummary::chosen`, besides 'A' to 'E'.
 inline constexpr char NothingChosenLetter = '-';
 inline constexpr char NotReachedLetter = '.';

@@ -21,8 +21,8 @@ QDateTime localTime(const QString &logged)
     return QDateTime::fromString(logged.left(19), Qt::ISODate);
 }
 
-// The columns of a group of runs, a test or a class: runs, mean, median and SD of the percent, and
-// how many got each grade.
+// The columns of a group of runs, a test or a class: runs, mean, median and SD of the percent, how
+// many got each grade, and the success and quality rates.
 QStringList spreadColumns(ToolLanguage language)
 {
     return {ReportTexts::Runs.in(language),
@@ -32,7 +32,9 @@ QStringList spreadColumns(ToolLanguage language)
             u"2"_s,
             u"3"_s,
             u"4"_s,
-            u"5"_s};
+            u"5"_s,
+            ReportTexts::SuccessRate.in(language),
+            ReportTexts::QualityRate.in(language)};
 }
 
 void writeSpread(XlsxSheet &sheet, qint64 runs, double mean, double median,
@@ -44,15 +46,17 @@ void writeSpread(XlsxSheet &sheet, qint64 runs, double mean, double median,
     sheet.decimal(deviation, 1);
     for (qint64 count : grades)
         sheet.whole(count);
+    sheet.decimal(successPercent(grades), 1);
+    sheet.decimal(qualityPercent(grades), 1);
 }
 
 void writeTests(XlsxSheet &sheet, const QList<TestStatistics> &tests, ToolLanguage language)
 {
     using namespace ReportTexts;
-    sheet.header({TestName.in(language), u"sha256"_s, JournalTexts::Questions.in(language), Runs.in(language),
-                  MeanPercent.in(language), JournalTexts::Median.in(language),
-                  JournalTexts::Deviation.in(language), u"2"_s, u"3"_s, u"4"_s, u"5"_s, Kr20.in(language),
-                  JournalTexts::Sem.in(language), StartedNotFinished.in(language)});
+    sheet.header(
+        QStringList{TestName.in(language), u"sha256"_s, JournalTexts::Questions.in(language)} +
+        spreadColumns(language) +
+        QStringList{Kr20.in(language), JournalTexts::Sem.in(language), StartedNotFinished.in(language)});
     for (const TestStatistics &test : tests) {
         sheet.text(test.name);
         sheet.text(QString::fromLatin1(test.sha256));
