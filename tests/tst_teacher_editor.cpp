@@ -507,6 +507,33 @@ private slots:
         QCOMPARE(QFileInfo(m_fake->dialogs.saveProposed).absolutePath(), lesson);
     }
 
+    // At 1920 × 1080 the remarks stand beside the question and the list has its share of the width;
+    // at 1024 × 768 they go under both, and a wide window made narrow again puts them back.
+    void tabIsComposedForTheScreen()
+    {
+        const auto place = [this](QWidget *widget) {
+            QApplication::processEvents();
+            return QRect(widget->mapTo(m_editor, QPoint(0, 0)), widget->size());
+        };
+        for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768), QSize(1920, 1080)}) {
+            m_window->resize(screen);
+            const QRect list = place(m_editor->questionList());
+            const QRect text = place(question()->questionText());
+            const QRect remarks = place(m_editor->remarkList());
+            const QRect trailer = place(m_editor->trailerEditor());
+            // The trailer follows the answers and figures instead of standing at the bottom of the tab.
+            QVERIFY(trailer.top() < text.bottom() + 250);
+            if (screen.width() == 1920) {
+                QVERIFY2(
+                    remarks.left() > text.right() && remarks.top() < text.bottom(),
+                    qPrintable(QStringLiteral("remarks at %1,%2").arg(remarks.left()).arg(remarks.top())));
+                QVERIFY(list.width() > m_editor->width() / 5);
+            } else {
+                QVERIFY(remarks.top() > trailer.bottom() && remarks.top() > list.bottom());
+            }
+        }
+    }
+
     void placementCharactersMeantAsThemselvesAreKept()
     {
         // A Russian file with ± for itself opens with the switch off and keeps it.

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
@@ -29,6 +30,11 @@ using Severity = CheckProblem::Severity;
 namespace {
 
 constexpr int ListTextLength = 48;
+// From this width on (a 1920 × 1080 screen, not 1024 × 768 or 1280 × 1024) the remarks have a
+// column of their own.
+constexpr int WideLayoutWidth = 1500;
+// The remarks' share of the height when they stand under the question.
+constexpr int RemarksHeight = 140;
 // While runs pour in, the figures are taken again at most this often.
 constexpr int RefigureMs = 250;
 
@@ -52,7 +58,8 @@ EditorTab::EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent)
       m_file(services, m_document, this), m_fileLabel(new QLabel(this)), m_list(new QuestionListWidget(this)),
       m_listLabel(new QLabel(this)), m_editor(new QuestionEditor(m_document, this)),
       m_trailer(new TrailerEditor(m_document, this)), m_remarksLabel(new QLabel(this)),
-      m_remarks(new QListWidget(this))
+      m_remarks(new QListWidget(this)), m_remarksPanel(new QWidget(this)),
+      m_sides(new QSplitter(Qt::Horizontal, this)), m_parts(new QSplitter(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("editorTab"));
     m_fileLabel->setObjectName(QStringLiteral("fileName"));
@@ -71,28 +78,24 @@ EditorTab::EditorTab(TeacherServices &services, LabFeed &lab, QWidget *parent)
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_editor, 1);
+    // The trailer right under the question and its figures; what room is left stays below.
+    rightLayout->addWidget(m_editor);
     rightLayout->addWidget(m_trailer);
-    auto *sides = new QSplitter(Qt::Horizontal, this);
-    sides->addWidget(left);
-    sides->addWidget(right);
-    sides->setStretchFactor(1, 2);
-    sides->setSizes({300, 600});
-    sides->setChildrenCollapsible(false);
-    auto *bottom = new QWidget(this);
-    auto *bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->addWidget(m_remarksLabel);
-    bottomLayout->addWidget(m_remarks);
-    auto *parts = new QSplitter(Qt::Vertical, this);
-    parts->addWidget(sides);
-    parts->addWidget(bottom);
-    parts->setStretchFactor(0, 1);
-    parts->setSizes({600, 120});
-    parts->setChildrenCollapsible(false);
+    rightLayout->addStretch(1);
+    m_sides->addWidget(left);
+    m_sides->addWidget(right);
+    m_sides->setChildrenCollapsible(false);
+    auto *remarksLayout = new QVBoxLayout(m_remarksPanel);
+    remarksLayout->setContentsMargins(0, 0, 0, 0);
+    remarksLayout->addWidget(m_remarksLabel);
+    remarksLayout->addWidget(m_remarks);
+    m_parts->addWidget(m_sides);
+    m_parts->setStretchFactor(0, 1);
+    m_parts->setChildrenCollapsible(false);
+    composeFor(QSize(1000, 700));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_fileLabel);
-    layout->addWidget(parts);
+    layout->addWidget(m_parts);
     setTabOrder(m_list, m_editor->questionText());
     setTabOrder(m_editor->absentBox(OptionCount - 1), m_trailer->editionBox());
 
@@ -137,6 +140,35 @@ EditorTab::~EditorTab()
 {
     // The undo stack says it is clean again as it is cleared, after this tab's other members are gone.
     disconnect(&m_document.undoStack(), nullptr, this, nullptr);
+}
+
+void EditorTab::resizeEvent(QResizeEvent *event)
+{
+    TeacherTab::resizeEvent(event);
+    composeFor(size());
+}
+
+void EditorTab::composeFor(QSize size)
+{
+    // On a wide screen the remarks stand in a column of their own beside the question, and the
+    // list, the question and the remarks share the width; on a narrower one the remarks go under
+    // both, and the question takes two thirds.
+    const bool wide = size.width() >= WideLayoutWidth;
+    if (m_remarksPanel->parent() != this && wide == m_wide)
+        return;
+    m_wide = wide;
+    if (wide) {
+        m_sides->addWidget(m_remarksPanel);
+        m_sides->setSizes({size.width() * 26 / 100, size.width() * 46 / 100, size.width() * 28 / 100});
+        for (int part = 0; part < 3; ++part)
+            m_sides->setStretchFactor(part, part == 1 ? 2 : 1);
+    } else {
+        m_parts->addWidget(m_remarksPanel);
+        m_parts->setSizes({size.height() - RemarksHeight, RemarksHeight});
+        m_sides->setSizes({size.width() / 3, size.width() * 2 / 3});
+        m_sides->setStretchFactor(0, 1);
+        m_sides->setStretchFactor(1, 2);
+    }
 }
 
 ToolText EditorTab::title() const

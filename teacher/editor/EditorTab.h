@@ -13,13 +13,15 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QSplitter;
 class QTimer;
 class QuestionEditor;
 class QuestionListWidget;
 class TrailerEditor;
 
 // The test editor, the first tab of the teacher's window: the question list on the left, the
-// question on the right, the trailer under it and the remarks at the bottom. After every change the
+// question on the right, the trailer under it and the remarks at the bottom (at the right on a wide
+// screen). After every change the
 // bytes that Save would write are checked by talmir-check's own check, and every remark stands at
 // its question and field.
 class EditorTab final : public TeacherTab
@@ -55,7 +57,11 @@ public:
     // Goes to the field of remark `row` of the list.
     void goToRemark(int row);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void composeFor(QSize size);
     QAction *makeAction(QMenu *menu, const char *name, const ToolText &text, const QList<QKeySequence> &keys,
                         void (EditorTab::*slot)());
     void makeMenus();
@@ -103,6 +109,10 @@ private:
     TrailerEditor *m_trailer;
     QLabel *m_remarksLabel;
     QListWidget *m_remarks;
+    QWidget *m_remarksPanel;
+    QSplitter *m_sides; // the list, the question and trailer, and on a wide screen the remarks
+    QSplitter *m_parts; // the sides, and on a narrower screen the remarks under them
+    bool m_wide = false;
     QList<QMenu *> m_menus;
     QList<const ToolText *> m_menuTitles;
     QMenu *m_recentMenu = nullptr;

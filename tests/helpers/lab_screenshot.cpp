@@ -1,8 +1,9 @@
 // Takes pictures of talmir-teacher's lab tab on a results folder, for a person to look at:
-//   lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT]
+//   lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT] [TEST]
 // Opens the teacher's window at the lab tab, waits SECONDS while the folder fills (a lab_writer
 // may be writing to it), then saves OUT_PREFIX-now.png, -journal.png, -questions.png and
-// -classes.png, one per view, grabbed by Qt.
+// -classes.png, one per view, grabbed by Qt. With TEST, the editor tab with that test open (and
+// the folder's figures beside its questions) is OUT_PREFIX-editor.png.
 
 #include "FakeTeacherServices.h"
 #include "LabTab.h"
@@ -21,14 +22,16 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     if (argc < 4) {
-        std::fputs("usage: lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT]\n", stderr);
+        std::fputs("usage: lab_screenshot FOLDER OUT_PREFIX SECONDS [ru|kk|en] [WIDTHxHEIGHT] [TEST]\n",
+                   stderr);
         return 64;
     }
     FakeTeacherServices fake;
     fake.clock.date = QDate::currentDate(); // lab_writer writes today's runs
     setTeacherResultsFolder(fake.settings, QString::fromLocal8Bit(argv[1]));
     const QString prefix = QString::fromLocal8Bit(argv[2]);
-    TeacherWindow window(fake.services, {});
+    const QStringList test = argc > 6 ? QStringList{QString::fromLocal8Bit(argv[6])} : QStringList();
+    TeacherWindow window(fake.services, test);
     if (argc > 4)
         window.setLanguage(languageOfCode(QString::fromLatin1(argv[4])).value_or(ToolLanguage::Russian));
     const QStringList size =
@@ -38,6 +41,12 @@ int main(int argc, char **argv)
     window.show();
     auto *views = window.findChild<QTabWidget *>(QStringLiteral("labViews"));
     QTimer::singleShot(std::atoi(argv[3]) * 1000, &window, [&] {
+        if (!test.isEmpty()) {
+            window.tabs()->setCurrentIndex(0);
+            QApplication::processEvents();
+            window.grab().save(prefix + QStringLiteral("-editor.png"));
+            window.tabs()->setCurrentIndex(1);
+        }
         const QStringList names{u"now"_qs, u"journal"_qs, u"questions"_qs, u"classes"_qs};
         for (int view = 0; view < names.size(); ++view) {
             views->setCurrentIndex(view);
