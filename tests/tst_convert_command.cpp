@@ -118,6 +118,18 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
              qPrintable(intoFifo.err));
     QVERIFY(!QFileInfo(fifo).isFile());
 
+    // The input named as -o, by its own name or through a link, is left as it was.
+    const QString bank = write(u"bank.gift"_s, "// a comment\nCapital? {~Almaty =Astana ~Shymkent}\n"_ba);
+    QVERIFY(QFile::link(bank, m_dir.filePath(u"link.gift"_s)));
+    for (const QString &sameFile : {bank, m_dir.filePath(u"link.gift"_s)}) {
+        const Run overInput = run({u"--lang=en"_s, bank, u"-o"_s, sameFile});
+        QCOMPARE(overInput.status, ToolExit::Failed);
+        QVERIFY2(overInput.err.contains(u"it is the file being read"_s), qPrintable(overInput.err));
+    }
+    QFile bankFile(bank);
+    QVERIFY(bankFile.open(QIODevice::ReadOnly));
+    QVERIFY(bankFile.readAll().startsWith("// a comment\n"));
+
     // "--" ends the options: a file named like one is read.
     const QString dashed = write(u"-o"_s, Aiken);
     QDir::setCurrent(m_dir.path());

@@ -10,6 +10,8 @@
 #include "WholeFileWrite.h"
 #include "WriteText.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 
 #include <utility>
@@ -128,6 +130,13 @@ ToolExit runConvertCommand(const QStringList &arguments, QIODevice &out, QIODevi
         const QString reason = readFailureText(input.failure, input.reason, MaxTestFileBytes, language);
         writeText(err, text(ConvertTexts::CannotRead).arg(terminalText(options.input), terminalText(reason)) +
                            u'\n');
+        return ToolExit::Failed;
+    }
+    // The result never replaces its input: a bank holds more than the questions written from it.
+    const QFileInfo outputFile(options.output);
+    if (!options.output.isEmpty() && outputFile.exists() &&
+        outputFile.canonicalFilePath() == QFileInfo(options.input).canonicalFilePath()) {
+        writeText(err, text(ConvertTexts::OutputIsInput).arg(terminalText(options.output)) + u'\n');
         return ToolExit::Failed;
     }
     Conversion conversion = convertQuestions(input.bytes, options.request);

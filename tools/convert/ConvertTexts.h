@@ -34,6 +34,12 @@ inline constexpr ToolText StandardOutput{u"стандартный вывод", u
 // Why nothing is written.
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
 inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
+inline constexpr ToolText OutputIsInput{
+    u"не записывается файл %1: это читаемый файл, и то, что не вошло в результат, пропало бы; укажите в -o "
+    u"другой файл",
+    u"cannot write %1: it is the file being read, and what the result does not hold would be lost; name "
+    u"another "
+    u"file with -o"};
 inline constexpr ToolText StandardOutputNotWritten{u"стандартный вывод не записан: %1",
                                                    u"standard output not written: %1"};
 inline constexpr ToolText CannotDecode{u"ничего не записано: файл не удалось раскодировать",
