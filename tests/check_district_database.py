@@ -8,21 +8,23 @@ The cluster runs on a Unix socket in a temporary folder, with no TCP port, as an
 (nobody when run as root, as CI does), and is stopped however the check ends. Exit status 77 (a
 skip) where PostgreSQL's server is not installed."""
 
-import glob
 import hashlib
 import json
 import os
-import pwd
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from throwaway_cluster import Cluster  # noqa: E402
+
 REPORT, DISTRICT = sys.argv[1:3]
 STEP_SECONDS = 60
 # As the README's district section reads the lines back.
-READ_BACK = ("copy (select line from talmir.log_lines order by school collate \"C\", log collate \"C\", line_no)"
+READ_BACK = ("copy (select line from talmir.log_lines order by school, log, line_no)"
              " to stdout with (format csv, delimiter e'\\x01', quote e'\\x02')")
 
 
@@ -35,42 +37,6 @@ def run(command, **options):
     options.setdefault("stdout", subprocess.PIPE)
     options.setdefault("stderr", subprocess.PIPE)
     return subprocess.run(command, timeout=STEP_SECONDS, **options)
-
-
-class Cluster:
-    """initdb and pg_ctl of the newest server installed, as `user` when given."""
-
-    def __init__(self, folder):
-        servers = sorted(glob.glob("/usr/lib/postgresql/*/bin/pg_ctl"))
-        if not servers:
-            print("SKIP: no PostgreSQL server in /usr/lib/postgresql (./dev.sh installs postgresql)")
-            sys.exit(77)
-        self.bin = os.path.dirname(servers[-1])
-        self.folder = folder
-        self.data = os.path.join(folder, "data")
-        self.as_user = []
-        if os.geteuid() == 0:  # the server refuses to run as root
-            nobody = pwd.getpwnam("nobody")
-            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
-            self.as_user = ["setpriv", "--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid,
-                            "--clear-groups", "env", "HOME=" + folder]
-
-    def server(self, *arguments):
-        result = run(self.as_user + [os.path.join(self.bin, arguments[0])] + list(arguments[1:]))
-        if result.returncode != 0:
-            fail("%s: %s" % (arguments[0], (result.stdout + result.stderr).decode(errors="replace")))
-
-    def start(self):
-        self.server("initdb", "--pgdata=" + self.data, "--username=talmir", "--auth=trust",
-                    "--encoding=UTF8", "--locale=C.UTF-8", "--no-sync")
-        self.server("pg_ctl", "--pgdata=" + self.data, "--log=" + os.path.join(self.folder, "server.log"),
-                    "--wait", "--timeout=%d" % STEP_SECONDS, "start",
-                    "--options=-k %s -c listen_addresses= -c fsync=off" % self.folder)
-
-    def stop(self):
-        if os.path.exists(os.path.join(self.data, "postmaster.pid")):
-            run(self.as_user + [os.path.join(self.bin, "pg_ctl"), "--pgdata=" + self.data, "--mode=immediate",
-                                "--wait", "--timeout=%d" % STEP_SECONDS, "stop"])
 
 
 def sql(query):
@@ -119,6 +85,22 @@ def write(path, data, mode="wb"):
         file.write(data)
 
 
+# Lines a jsonb cannot hold as they are, with what talmir-district says of each: one that slipped
+# through would stop the whole school's load.
+UNFIT = [
+    (b'{"name":"\\u0000"}', "a text holds \\u0000 or half a surrogate pair"),
+    (b'{"name":"\\ud800"}', "a text holds \\u0000 or half a surrogate pair"),
+    (b'{"n\\u0061me":1,"name":2}', 'the key "name" written twice'),
+    (b'{"\\u0000":1,"\\u0000":2}', 'the key "\\u0000" written twice'),
+    (b'{"percent":NaN}', "NaN is not JSON"),
+    (b'{"percent":1e999999}', "a number of more than 1000 digits"),
+    (b'{"q":' + b"9" * 1001 + b"}", "a number of more than 1000 digits"),
+    (b"\xff\xfe{}", "not UTF-8"),
+    (b"[1,2]", "not a JSON object"),
+    (b"", "not JSON"),
+    (b'{"name":"' + b"x" * (1 << 20) + b'"}', "longer than 1048576 bytes"),
+]
+
 HISTORY = test_file("Тарих")
 PHYSICS = test_file("Физика")
 TORN = run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "Ә", "Соңғы 😀"), "BAC")
@@ -144,6 +126,7 @@ def make_schools(root):
           run_line(HISTORY, history[0], "кабинет 7", pupil("10", "Б", "\\\\server\\Ә\u0001"), "CCC"))
     write(os.path.join(second, "pc-02-pupil.jsonl"),
           run_line(HISTORY, history[0], "pc-02", pupil("9", "Б", "Мария <b>"), "BAC")
+          + b"".join(line + b"\n" for line, _ in UNFIT)
           + run_line(PHYSICS, "talmir23_Физика.txt", "pc-02", pupil("11", "В", "Ольга 'Ким'"), "-A-"))
     os.mkfifo(os.path.join(second, "pc-03-pupil.jsonl"))
     return first, second
@@ -202,14 +185,16 @@ def check(root):
         # The junk line, the key written twice and the pipe are named; nothing stops the load.
         if status != 1:
             fail("load %s: status %d, %s" % (school, status, told))
-    for remark in ("pc-01-o'brien.jsonl:3: rejected: not JSON", 'o\'brien.jsonl:4: rejected: the key "v" written twice',
-                   "pc-03-pupil.jsonl: not an ordinary file"):
+    remarks = ["pc-01-o'brien.jsonl:3: rejected: not JSON", 'o\'brien.jsonl:4: rejected: the key "v" written twice',
+               "pc-03-pupil.jsonl: not an ordinary file"]
+    remarks += ["pc-02-pupil.jsonl:%d: rejected: %s" % (number, reason) for number, (_, reason) in enumerate(UNFIT, 2)]
+    for remark in remarks:
         if remark not in said:
             fail("not said: %s in\n%s" % (remark, said))
-    if count("log_lines") != 5 or count("rejected_lines") != 2 or count("tests") != 2:
+    if count("log_lines") != 5 or count("rejected_lines") != 2 + len(UNFIT) or count("tests") != 2:
         fail("loaded %d lines, %d rejected, %d tests" % (count("log_lines"), count("rejected_lines"),
                                                          count("tests")))
-    if sql("select encode(bytes, 'escape') from talmir.rejected_lines where line_no = 3").strip() != "junk":
+    if sql("select encode(bytes, 'escape') from talmir.rejected_lines where line_no = 3 and log like 'pc-01%'").strip() != "junk":
         fail("the junk line is not kept as it was")
     # The torn line is in neither: talmir-report on the folder skips it as not JSON.
     same_figures(schools.values(), out, 5)
@@ -222,7 +207,7 @@ def check(root):
         status, said = load('Мектеп "Ақ" \\ 😀', first)
         if status != 0:
             fail("the load repeated: status %d, %s" % (status, said))
-    if count("log_lines") != 7 or count("rejected_lines") != 2:
+    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT):
         fail("after the loads repeated: %d lines, %d rejected" % (count("log_lines"), count("rejected_lines")))
     name = sql("select line->'pupil'->>'name' from talmir.log_lines where line_no = 5").strip()
     if name != "Соңғы 😀":
@@ -233,18 +218,19 @@ def check(root):
 def main():
     folder = tempfile.mkdtemp(prefix="talmir-district.")
     os.chmod(folder, 0o711)  # for the server's user to reach its own folder inside
-    os.mkdir(os.path.join(folder, "cluster"), 0o700)
-    cluster = Cluster(os.path.join(folder, "cluster"))
+    cluster = Cluster(os.path.join(folder, "cluster"), STEP_SECONDS, ["fsync=off"])
+    if cluster.bin is None:
+        print("SKIP: no PostgreSQL server in /usr/lib/postgresql (./dev.sh installs postgresql)")
+        sys.exit(77)
     # A ^C, a stop, or the check's own deadline (before ctest's, which kills outright) still stops
     # the cluster.
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(number, lambda number, _: fail("stopped by signal %d" % number))
     signal.alarm(240)
     try:
-        os.environ.update(PGHOST=cluster.folder, PGUSER="talmir", PGDATABASE="postgres", PGCONNECT_TIMEOUT="10",
-                          PGOPTIONS="-c statement_timeout=%d" % (STEP_SECONDS * 1000))
-        os.environ.pop("PGPORT", None)
-        cluster.start()
+        cluster.connect_here()
+        os.environ["PGOPTIONS"] = "-c statement_timeout=%d" % (STEP_SECONDS * 1000)
+        cluster.start(fail)
         check(folder)
         print("PASS")
     finally:
