@@ -100,6 +100,14 @@ class TeacherEditorTest : public QObject
         }
         return texts;
     }
+    // A results folder as the pupil programs leave it: each test's stored copy and one log.
+    void writeResults(const QString &folder, const QList<const LoggedTest *> &tests, const QByteArray &log)
+    {
+        QDir(m_fake->folder.path()).mkpath(folder + u"/tests"_s);
+        for (const LoggedTest *test : tests)
+            writeAll(scratch(folder + u"/tests/"_s + test->sha256() + u".txt"_s), test->bytes);
+        writeAll(scratch(folder + u"/lab-01.jsonl"_s), log);
+    }
     QStringList remarkTexts() const
     {
         QStringList texts;
@@ -232,8 +240,15 @@ private slots:
             QVERIFY2(asked.contains(lost), qPrintable(asked));
         QCOMPARE(fileBytes(bank) == original, bankKept);
         QCOMPARE(m_editor->document().isModified(), !saved);
-        if (!saved)
+        if (!saved) {
+            // Save as into a link to the bank asks the same.
+            QVERIFY(QFile::link(bank, scratch(u"link.gift"_s)));
+            m_fake->dialogs.saveFileNames = {scratch(u"link.gift"_s)};
+            QVERIFY(!m_editor->file().saveAs());
+            QCOMPARE(m_fake->dialogs.asked.size(), 2);
+            QCOMPARE(fileBytes(bank), original);
             return;
+        }
         // What is written now is the editor's own file: the next save asks nothing.
         const QString written = answer == Answer::Yes ? scratch(u"new.gift"_s) : bank;
         QCOMPARE(m_editor->file().path(), written);
@@ -805,12 +820,10 @@ private slots:
         const QByteArray bytes = fileBytes(dataFile("talmir2005_kazakh.txt"));
         writeAll(path, bytes);
         const LoggedTest test{bytes, u"talmir2005_kazakh.txt"_s, u"BC"_s};
-        QDir(m_fake->folder.path()).mkpath(u"results/tests"_s);
-        writeAll(scratch(u"results/tests/"_s + test.sha256() + u".txt"_s), bytes);
         QByteArray log;
         for (const QString &chosen : {u"BC"_s, u"BA"_s, u"AC"_s, u"B-"_s})
             log += resultsLogLine(test, LoggedPupil{}, chosen);
-        writeAll(scratch(u"results/lab-01.jsonl"_s), log);
+        writeResults(u"results"_s, {&test}, log);
         m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));
         trigger("resultsFolder");
         QVERIFY(m_editor->file().open(path));
@@ -842,13 +855,10 @@ private slots:
         const auto version = [&](const char *minutes) { return bytes.chopped(4) + minutes + "\r\n"; };
         const LoggedTest fewer{version("25"), u"talmir2005_kazakh.txt"_s, u"BC"_s};
         const LoggedTest more{version("15"), u"talmir2005_kazakh.txt"_s, u"BC"_s};
-        QDir(m_fake->folder.path()).mkpath(u"results/tests"_s);
         QByteArray log = resultsLogLine(fewer, LoggedPupil{}, u"AC"_s);
-        for (const LoggedTest *test : {&fewer, &more})
-            writeAll(scratch(u"results/tests/"_s + test->sha256() + u".txt"_s), test->bytes);
         for (const QString &chosen : {u"BC"_s, u"BA"_s, u"B-"_s})
             log += resultsLogLine(more, LoggedPupil{}, chosen);
-        writeAll(scratch(u"results/lab-01.jsonl"_s), log);
+        writeResults(u"results"_s, {&fewer, &more}, log);
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, bytes); // the version now on disk has no runs of its own
         m_fake->dialogs.folderNames.push_back(scratch(u"results"_s));

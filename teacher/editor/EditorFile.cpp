@@ -186,8 +186,11 @@ bool EditorFile::confirmTestFile(TestCheck &check)
 bool EditorFile::writeTo(const QString &path, QuestionFormat format)
 {
     // A question bank is replaced only when the teacher chose to lose what the editor did not open;
-    // the first offer is a new file.
-    if (!m_losses.isEmpty() && QFileInfo(path).absoluteFilePath() == m_path) {
+    // the first offer is a new file. A link to the bank is the bank: the save replaces what it
+    // points to.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!m_losses.isEmpty() && (QFileInfo(path).absoluteFilePath() == m_path ||
+                                (!target.isEmpty() && target == QFileInfo(m_path).canonicalFilePath()))) {
         const QString text = EditorTexts::SaveWouldLose.in(m_language)
                                  .arg(QFileInfo(m_path).fileName(), lossesText(m_losses, m_language));
         switch (m_services.dialogs.ask(m_dialogParent, text, true)) {
