@@ -75,6 +75,16 @@ def run_line(test, name, host, pupil, chosen):
     return (json.dumps(line, ensure_ascii=False, separators=(",", ":"), sort_keys=True) + "\n").encode()
 
 
+def start_line(test, name, host, pupil, started):
+    """The line the programs write when a run's first question is shown."""
+    line = {"edition": "timed", "host": host, "kind": "start", "language": "ru", "pupil": pupil,
+            "shown": started, "started": started,
+            "test": {"minutes": 10, "name": name, "questions": 3,
+                     "sha256": hashlib.sha256(test).hexdigest(), "thresholds": [50, 70, 85]},
+            "v": 1}
+    return (json.dumps(line, ensure_ascii=False, separators=(",", ":"), sort_keys=True) + "\n").encode()
+
+
 def pupil(klass, letter, name):
     return {"class": klass, "letter": letter, "name": name, "school": "12"}
 
@@ -124,8 +134,12 @@ def make_schools(root):
           + TORN[:70])
     write(os.path.join(first, "кабинет_7-Әсел😀.jsonl"),
           run_line(HISTORY, history[0], "кабинет 7", pupil("10", "Б", "\\\\server\\Ә\u0001"), "CCC"))
+    # A start before its finish, and one whose run has not finished.
+    maria = pupil("9", "Б", "Мария <b>")
     write(os.path.join(second, "pc-02-pupil.jsonl"),
-          run_line(HISTORY, history[0], "pc-02", pupil("9", "Б", "Мария <b>"), "BAC")
+          start_line(HISTORY, history[0], "pc-02", maria, "2026-12-22T09:30:00+05:00")
+          + run_line(HISTORY, history[0], "pc-02", maria, "BAC")
+          + start_line(PHYSICS, "talmir23_Физика.txt", "pc-02", pupil("11", "В", "Ким 😀"), "2026-12-22T11:00:00+05:00")
           + b"".join(line + b"\n" for line, _ in UNFIT)
           + run_line(PHYSICS, "talmir23_Физика.txt", "pc-02", pupil("11", "В", "Ольга 'Ким'"), "-A-"))
     os.mkfifo(os.path.join(second, "pc-03-pupil.jsonl"))
@@ -168,6 +182,8 @@ def same_figures(schools, out, runs):
                                               json.dumps(from_database["tests"], ensure_ascii=False)))
     if sum(test["runs"] for test in from_database["tests"]) != runs:
         fail("expected %d runs, got %s" % (runs, [test["runs"] for test in from_database["tests"]]))
+    if sum(test["started_not_finished"] for test in from_database["tests"]) != 1:
+        fail("the run started and not finished is not counted once")
 
 
 def check(root):
@@ -187,11 +203,11 @@ def check(root):
             fail("load %s: status %d, %s" % (school, status, told))
     remarks = ["pc-01-o'brien.jsonl:3: rejected: not JSON", 'o\'brien.jsonl:4: rejected: the key "v" written twice',
                "pc-03-pupil.jsonl: not an ordinary file"]
-    remarks += ["pc-02-pupil.jsonl:%d: rejected: %s" % (number, reason) for number, (_, reason) in enumerate(UNFIT, 2)]
+    remarks += ["pc-02-pupil.jsonl:%d: rejected: %s" % (number, reason) for number, (_, reason) in enumerate(UNFIT, 4)]
     for remark in remarks:
         if remark not in said:
             fail("not said: %s in\n%s" % (remark, said))
-    if count("log_lines") != 5 or count("rejected_lines") != 2 + len(UNFIT) or count("tests") != 2:
+    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT) or count("tests") != 2:
         fail("loaded %d lines, %d rejected, %d tests" % (count("log_lines"), count("rejected_lines"),
                                                          count("tests")))
     if sql("select encode(bytes, 'escape') from talmir.rejected_lines where line_no = 3 and log like 'pc-01%'").strip() != "junk":
@@ -207,9 +223,9 @@ def check(root):
         status, said = load('Мектеп "Ақ" \\ 😀', first)
         if status != 0:
             fail("the load repeated: status %d, %s" % (status, said))
-    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT):
+    if count("log_lines") != 9 or count("rejected_lines") != 2 + len(UNFIT):
         fail("after the loads repeated: %d lines, %d rejected" % (count("log_lines"), count("rejected_lines")))
-    name = sql("select line->'pupil'->>'name' from talmir.log_lines where line_no = 5").strip()
+    name = sql("select line->'pupil'->>'name' from talmir.log_lines where log like 'pc-01%' and line_no = 5").strip()
     if name != "Соңғы 😀":
         fail("the torn line came in as %r" % name)
     same_figures(schools.values(), out, 7)
