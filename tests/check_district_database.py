@@ -24,8 +24,16 @@ from throwaway_cluster import Cluster  # noqa: E402
 REPORT, DISTRICT = sys.argv[1:3]
 STEP_SECONDS = 60
 # As the README's district section reads the lines back.
-READ_BACK = ("copy (select line from talmir.log_lines order by school, log, line_no)"
-             " to stdout with (format csv, delimiter e'\\x01', quote e'\\x02')")
+README = os.path.join(os.path.dirname(os.path.abspath(DISTRICT)), "..", "README.md")
+
+
+def read_back_command():
+    """The README district section's command that gives the lines, as a user would paste it."""
+    with open(README, encoding="utf-8") as file:
+        for line in file:
+            if line.startswith("PGCLIENTENCODING=UTF8 psql") and " | talmir-report -" in line:
+                return line.split(" | talmir-report -")[0]
+    fail("the README's district section has no psql command piped into talmir-report -")
 
 
 def fail(message):
@@ -164,7 +172,7 @@ def read_back(out):
     tests = run([DISTRICT, "tests", out])
     if tests.returncode != 0:
         fail("talmir-district tests: %s" % tests.stderr.decode())
-    lines = subprocess.Popen(["psql", "--no-psqlrc", "--command=" + READ_BACK], stdout=subprocess.PIPE)
+    lines = subprocess.Popen(["bash", "-c", read_back_command()], stdout=subprocess.PIPE)
     try:
         return report(["-", out], stdin=lines.stdout)
     finally:
