@@ -16,7 +16,7 @@ PACKAGES=(
     xvfb xauth
     clang libclang-rt-14-dev clang-format
     git
-    dpkg-dev file help2man
+    dpkg-dev file help2man lintian
     desktop-file-utils x11-utils xdotool
     chromium
     libxlsxwriter-dev libminizip-dev python3-openpyxl

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root (dpkg -x, nothing is installed on this
-# machine), and starts each edition once the way its menu entry does, under Xvfb: from the entry's
+# Builds the Debian package, checks it with lintian, unpacks it into a scratch root (dpkg -x,
+# nothing is installed on this machine), and starts each edition once the way its menu entry does, under Xvfb: from the entry's
 # Path, which must hold the font folder "Шрифт". Passes when each reaches its main window: "Тест"
 # for the editions, "Untitled — Talmir: teacher" for talmir-teacher on a new test (in a scratch
 # home, so in English).
@@ -38,6 +38,8 @@ for tool in talmir-check talmir-protocol talmir-convert talmir-report talmir-tea
     [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
 done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+# Debian's own checks of the package: none of its errors (the long description among them).
+lintian --fail-on error "$deb"
 for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher; do
     page=$root/usr/share/man/man1/$program.1.gz
     zcat "$page" | grep -q "^\.SH NAME" || { echo "no manual page: $page" >&2; exit 1; }
