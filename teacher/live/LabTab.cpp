@@ -62,7 +62,6 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     m_class->setEditable(true);
     m_class->setInsertPolicy(QComboBox::NoInsert);
     m_class->addItem(QString());
-    m_class->setMinimumContentsLength(8);
     m_sinceOn->setObjectName(QStringLiteral("labSinceOn"));
     m_sinceOn->setChecked(true); // today's runs, during the lesson
     m_since->setObjectName(QStringLiteral("labSince"));
@@ -183,6 +182,8 @@ void LabTab::retitle()
     m_test->setItemText(0, LabTexts::AllTests.in(language));
     m_classCaption->setText(LabTexts::Class.in(language));
     m_class->lineEdit()->setPlaceholderText(LabTexts::AllClasses.in(language));
+    // Room for "барлық сынып" / "все классы" whole, a class name typed is shorter.
+    m_class->setMinimumContentsLength(int(LabTexts::AllClasses.in(language).size()) + 1);
     m_sinceOn->setText(LabTexts::Since.in(language));
     m_exportPage->setText(LabTexts::ExportPage.in(language));
     m_exportWorkbook->setText(LabTexts::ExportWorkbook.in(language));
