@@ -203,6 +203,16 @@ private slots:
         QVERIFY2(m_fake->dialogs.told[0].contains(told), qPrintable(m_fake->dialogs.told[0]));
     }
 
+    // What did not come over is said in the interface's language, the reasons of the readers too.
+    void skippedQuestionsAreNamedInKazakh()
+    {
+        trigger("language_kk");
+        QVERIFY(m_editor->file().open(dataFile("bank.gift")));
+        QCOMPARE(m_fake->dialogs.told.size(), 1);
+        QVERIFY2(m_fake->dialogs.told[0].endsWith(u"\n9-жол: «дұрыс па, бұрыс па» сұрағы ({T} немесе {F})"_s),
+                 qPrintable(m_fake->dialogs.told[0]));
+    }
+
     // A question bank holds more than the editor shows; saving into it says what would be lost and
     // offers a new file first.
     void savingABankSaysWhatItWouldLose_data()

@@ -35,11 +35,10 @@ inline constexpr ToolText StandardOutput{u"стандартный вывод", u
 inline constexpr ToolText CannotRead{u"не читается файл %1: %2", u"cannot read %1: %2"};
 inline constexpr ToolText CannotWrite{u"не записывается файл %1: %2", u"cannot write %1: %2"};
 inline constexpr ToolText OutputIsInput{
-    u"не записывается файл %1: это читаемый файл, и то, что не вошло в результат, пропало бы; укажите в -o "
-    u"другой файл",
-    u"cannot write %1: it is the file being read, and what the result does not hold would be lost; name "
-    u"another "
-    u"file with -o"};
+    u"не записывается файл %1: это читаемый файл, и то, что не вошло в результат, пропало бы; "
+    u"укажите в -o другой файл",
+    u"cannot write %1: it is the file being read, and what the result does not hold would be lost; "
+    u"name another file with -o"};
 inline constexpr ToolText StandardOutputNotWritten{u"стандартный вывод не записан: %1",
                                                    u"standard output not written: %1"};
 inline constexpr ToolText CannotDecode{u"ничего не записано: файл не удалось раскодировать",
@@ -62,40 +61,61 @@ inline constexpr ToolText CodePageToTerminal{
     u"ничего не записано: результат в кодировке Windows-1251 не выводится на терминал; задайте -o ФАЙЛ",
     u"nothing written: a result in Windows-1251 is not printed to a terminal; give -o FILE"};
 
-// Why a question is skipped. Each follows "line N: question skipped: ".
-inline constexpr ToolText NoAnswers{u"у вопроса нет ответов", u"the question has no answers"};
+// Why a question is skipped. Each follows "line N: question skipped: ". The Kazakh words are for
+// talmir-teacher, which lists them when it opens an Aiken or GIFT file.
+inline constexpr ToolText NoAnswers{u"у вопроса нет ответов", u"the question has no answers",
+                                    u"сұрақтың жауаптары жоқ"};
 inline constexpr ToolText NoKeyLine{
     u"после ответов нет строки с правильным ответом: ожидалась строка вида «ANSWER: B» (или «Ответ: В», "
     u"«Жауап: В»)",
     u"no line after the answers names the right answer: expected a line such as \"ANSWER: B\" (or "
-    u"\"Ответ: В\", \"Жауап: В\")"};
+    u"\"Ответ: В\", \"Жауап: В\")",
+    u"жауаптардан кейін дұрыс жауапты атайтын жол жоқ: «ANSWER: B» (немесе «Ответ: В», «Жауап: В») сияқты "
+    u"жол күтілді"};
 inline constexpr ToolText KeyWithoutQuestion{u"строка ANSWER: без вопроса перед ней",
-                                             u"an ANSWER: line with no question before it"};
+                                             u"an ANSWER: line with no question before it",
+                                             u"алдында сұрағы жоқ ANSWER: жолы"};
 inline constexpr ToolText KeyNamesNoAnswer{
     u"в строке ANSWER: буква «%1», а такого ответа у вопроса нет",
-    u"the ANSWER: line names «%1», but the question has no such answer"};
+    u"the ANSWER: line names «%1», but the question has no such answer",
+    u"ANSWER: жолында «%1» әрпі тұр, бірақ сұрақта ондай жауап жоқ"};
 inline constexpr ToolText AnswerLetterOutOfOrder{
     u"буква ответа «%1» не по порядку: ответы обозначают по порядку буквами A, B, C, D, E или А, В, С, Д, Е",
-    u"the answer letter «%1» is out of order: answers are lettered A, B, C, D, E or А, В, С, Д, Е in turn"};
+    u"the answer letter «%1» is out of order: answers are lettered A, B, C, D, E or А, В, С, Д, Е in turn",
+    u"«%1» жауап әрпі ретімен емес: жауаптар A, B, C, D, E немесе А, В, С, Д, Е әріптерімен ретімен "
+    u"белгіленеді"};
 inline constexpr ToolText GiftTitleNotClosed{u"название «::» не закрыто вторым «::»",
-                                             u"the title's \"::\" is not closed by a second \"::\""};
-inline constexpr ToolText GiftNoAnswers{u"нет ответов в фигурных скобках { }", u"no answers in braces { }"};
-inline constexpr ToolText GiftNotClosed{u"фигурная скобка { не закрыта", u"the brace { is not closed"};
+                                             u"the title's \"::\" is not closed by a second \"::\"",
+                                             u"«::» атауы екінші «::» белгісімен жабылмаған"};
+inline constexpr ToolText GiftNoAnswers{u"нет ответов в фигурных скобках { }", u"no answers in braces { }",
+                                        u"{ } жақшаларында жауаптар жоқ"};
+inline constexpr ToolText GiftNotClosed{u"фигурная скобка { не закрыта", u"the brace { is not closed",
+                                        u"{ жақшасы жабылмаған"};
 inline constexpr ToolText GiftSeveralAnswerBlocks{u"больше одной пары скобок с ответами",
-                                                  u"more than one pair of braces with answers"};
-inline constexpr ToolText GiftEssay{u"эссе (пустые скобки { })", u"an essay (empty braces { })"};
-inline constexpr ToolText GiftNumerical{u"числовой вопрос ({#...})", u"a numerical question ({#...})"};
+                                                  u"more than one pair of braces with answers",
+                                                  u"жауаптары бар жақшалар бірден көп"};
+inline constexpr ToolText GiftEssay{u"эссе (пустые скобки { })", u"an essay (empty braces { })",
+                                    u"эссе (бос { } жақшалар)"};
+inline constexpr ToolText GiftNumerical{u"числовой вопрос ({#...})", u"a numerical question ({#...})",
+                                        u"сандық сұрақ ({#...})"};
 inline constexpr ToolText GiftTrueFalse{u"вопрос «верно или неверно» ({T} или {F})",
-                                        u"a true/false question ({T} or {F})"};
-inline constexpr ToolText GiftMatching{u"вопрос на сопоставление (->)", u"a matching question (->)"};
+                                        u"a true/false question ({T} or {F})",
+                                        u"«дұрыс па, бұрыс па» сұрағы ({T} немесе {F})"};
+inline constexpr ToolText GiftMatching{u"вопрос на сопоставление (->)", u"a matching question (->)",
+                                       u"сәйкестендіру сұрағы (->)"};
 inline constexpr ToolText GiftWeights{u"ответы с весами в процентах (%...%)",
-                                      u"answers with percent weights (%...%)"};
+                                      u"answers with percent weights (%...%)",
+                                      u"пайыздық салмағы бар жауаптар (%...%)"};
 inline constexpr ToolText GiftShortAnswer{u"вопрос с кратким ответом (все ответы с =)",
-                                          u"a short-answer question (every answer with =)"};
-inline constexpr ToolText GiftNoRightAnswer{u"нет правильного ответа (=)", u"no right answer (=)"};
-inline constexpr ToolText GiftSeveralRight{u"несколько правильных ответов (=)", u"several right answers (=)"};
+                                          u"a short-answer question (every answer with =)",
+                                          u"қысқа жауапты сұрақ (барлық жауап = белгісімен)"};
+inline constexpr ToolText GiftNoRightAnswer{u"нет правильного ответа (=)", u"no right answer (=)",
+                                            u"дұрыс жауап жоқ (=)"};
+inline constexpr ToolText GiftSeveralRight{u"несколько правильных ответов (=)", u"several right answers (=)",
+                                           u"бірнеше дұрыс жауап (=)"};
 inline constexpr ToolText GiftNotChoice{u"в скобках не ответы вида =правильный ~неправильный",
-                                        u"the braces do not hold answers like =right ~wrong"};
+                                        u"the braces do not hold answers like =right ~wrong",
+                                        u"жақшаларда =дұрыс ~бұрыс түріндегі жауаптар емес"};
 inline constexpr ToolText TooFewAnswers{
     u"у вопроса %1, а программа всегда показывает А, В и С: нужно от 3 до 5",
     u"%1, but the program always shows А, В and С: 3 to 5 are needed"};
@@ -115,7 +135,8 @@ inline constexpr ToolText EmptyQuestion{u"пустой текст вопроса
 
 // What in a question that was kept needs a look. Each follows "line N: ".
 inline constexpr ToolText UnknownHtmlReference{u"ссылки на знак %1 нет в HTML: она оставлена как есть",
-                                               u"HTML has no character reference %1: it is kept as typed"};
+                                               u"HTML has no character reference %1: it is kept as typed",
+                                               u"HTML-де %1 таңба сілтемесі жоқ: ол жазылғандай қалдырылды"};
 inline constexpr ToolText ResultReadsOtherwise{
     u"в кодировке Windows-1251 байты этой строки складываются в UTF-8, и программа прочтёт «%1» вместо «%2»; "
     u"ничего не записано: запишите файл в UTF-8 (--encoding utf-8)",
