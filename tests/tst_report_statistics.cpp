@@ -3,6 +3,7 @@
 // classes side by side, the five score groups, and where each has no value.
 
 #include "JournalOrder.h"
+#include "PercentSpread.h"
 #include "TestStatistics.h"
 
 #include <QTest>
@@ -93,6 +94,8 @@ private slots:
     void gradesAndMeanPercent();
     void successAndQualityRates_data();
     void successAndQualityRates();
+    void percentSpreadInOrderOfThePercents_data();
+    void percentSpreadInOrderOfThePercents();
     void classesSideBySide();
     void classesAndPupilsInJournalOrder();
     void scoreGroupsByTheRestOfTheTest();
@@ -363,6 +366,48 @@ void TestReportStatistics::gradesAndMeanPercent()
     QCOMPARE(test.items.first().chosen, (std::array<qint64, ChoiceSlots>{2, 1, 0, 0, 0, 1}));
     QCOMPARE(test.runList.size(), 4u);
     QCOMPARE(test.items.first().notReached, 0);
+}
+
+using CorrectAndPercent = QList<QPair<int, double>>;
+
+// The spread is counted by the number of correct answers; whatever percents the runs logged, the
+// figures are those of the percents themselves, and a spread joined from two is the same.
+void TestReportStatistics::percentSpreadInOrderOfThePercents_data()
+{
+    QTest::addColumn<CorrectAndPercent>("runs");
+    QTest::addColumn<double>("median");
+    QTest::newRow("as the programs log them")
+        << CorrectAndPercent{{3, 100}, {1, 100.0 / 3}, {2, 200.0 / 3}, {1, 100.0 / 3}} << 50.0;
+    QTest::newRow("one count logged with two percents")
+        << CorrectAndPercent{{2, 66.66666666666667}, {2, 66.666667}, {1, 33.3}, {2, 66.666667}}
+        << (66.66666666666667 + 66.666667) / 2;
+    QTest::newRow("percents against the counts")
+        << CorrectAndPercent{{0, 50}, {1, 0}, {2, 100}, {1, 0}, {3, 10}} << 10.0;
+    QTest::newRow("zero and minus zero") << CorrectAndPercent{{0, 0.0}, {0, -0.0}, {1, 10}} << 0.0;
+}
+
+void TestReportStatistics::percentSpreadInOrderOfThePercents()
+{
+    QFETCH(CorrectAndPercent, runs);
+    QFETCH(double, median);
+    double sum = 0;
+    for (const auto &[correct, percent] : runs)
+        sum += percent;
+    const double mean = sum / runs.size();
+    double squares = 0;
+    for (const auto &[correct, percent] : runs)
+        squares += (percent - mean) * (percent - mean);
+    for (qsizetype split = 0; split <= runs.size(); ++split) {
+        PercentSpread spread;
+        PercentSpread later;
+        for (qsizetype i = 0; i < runs.size(); ++i)
+            (i < split ? spread : later).add(runs[i].first, runs[i].second);
+        spread.join(later);
+        QCOMPARE(spread.count(), runs.size());
+        QCOMPARE(spread.median(), median);
+        QCOMPARE(spread.mean(), mean);
+        QCOMPARE(*spread.standardDeviation(), std::sqrt(squares / double(runs.size() - 1)));
+    }
 }
 
 void TestReportStatistics::classesSideBySide()

@@ -62,7 +62,9 @@ bool readPieces(Read read, LogBlocks &blocks, const std::function<void(const Log
         if (count < 0)
             return false;
         const char *start = data;
-        const char *end = data + carried.size() + count;
+        char *end = data + carried.size() + count;
+        // What lies after a piece is never parsed, but it is read: let it be known bytes.
+        std::memset(end, ' ', LogPiecePadding);
         if (count == 0) {
             if (!carried.isEmpty())
                 onPiece({block, QByteArrayView(start, end)});
@@ -111,11 +113,7 @@ QByteArray &LogBlocks::unheld()
         std::find_if(m_blocks.begin(), m_blocks.end(), [](QByteArray &block) { return block.isDetached(); });
     if (free != m_blocks.end())
         return *free;
-    QByteArray &block =
-        m_blocks.emplace_back(m_maxLineBytes + 1 + m_blockBytes + LogPiecePadding, Qt::Uninitialized);
-    // What lies after a piece is never parsed, but it is read: let it be known bytes.
-    block.fill(' ');
-    return block;
+    return m_blocks.emplace_back(m_maxLineBytes + 1 + m_blockBytes + LogPiecePadding, Qt::Uninitialized);
 }
 
 LogFileFailure readLogPieces(const QString &path, LogBlocks &blocks,

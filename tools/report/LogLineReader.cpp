@@ -35,11 +35,6 @@ constexpr std::string_view nameOf(QLatin1StringView key)
     return {key.data(), static_cast<std::size_t>(key.size())};
 }
 
-QString textOf(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // Whether a name holds a backslash before its closing quote, which the parser has found.
 bool holdsEscape(const od::raw_json_string &name)
 {
@@ -174,7 +169,7 @@ struct Place
 class LineReading
 {
 public:
-    explicit LineReading(LoggedRun &run) : m_run(run) {}
+    LineReading(LoggedRun &run, RunTexts texts) : m_run(run), m_texts(texts) {}
 
     std::optional<LogLineFault> read(od::document &document);
 
@@ -239,6 +234,7 @@ private:
     void checkAnswers();
 
     LoggedRun &m_run;
+    RunTexts m_texts;
     std::optional<LogLineFault> m_fault;
 
     std::string_view m_host;
@@ -668,22 +664,16 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
     if (m_fault)
         return m_fault;
 
-    m_run.sha256 = QByteArray(m_sha256.data(), static_cast<qsizetype>(m_sha256.size())).toLower();
-    m_run.testName = textOf(m_testName);
+    setRunTexts(m_run,
+                {m_testName, m_sha256, m_host, m_pupil[0], m_pupil[1], m_pupil[2], m_pupil[3], m_finished,
+                 m_started, m_shown},
+                m_texts);
     m_run.questions = static_cast<int>(m_questions);
-    m_run.host = textOf(m_host);
-    m_run.pupilClass = textOf(m_pupil[0]);
-    m_run.pupilLetter = textOf(m_pupil[1]);
-    m_run.pupilName = textOf(m_pupil[2]);
-    m_run.pupilSchool = textOf(m_pupil[3]);
     m_run.finishedDate = m_finished.empty() ? QDate() : m_finishedDate;
-    m_run.finished = textOf(m_finished);
     m_run.grade = static_cast<int>(m_grade);
     m_run.percent = m_percent;
     m_run.byTime = m_byTime;
     m_run.start = m_start;
-    m_run.started = textOf(m_started);
-    m_run.shown = textOf(m_shown);
     m_run.shownDate = m_shown.empty() ? QDate() : m_shownDate;
     m_run.minutes =
         m_start && std::isfinite(m_minutes) ? static_cast<int>(std::clamp(m_minutes, 0.0, 1e6)) : 0;
@@ -702,7 +692,7 @@ LogLineReader &LogLineReader::operator=(LogLineReader &&) noexcept = default;
 
 std::optional<LogLineFault> LogLineReader::read(QByteArrayView line, LoggedRun &run, LinePadding padding)
 {
-    if (readWrittenLine(line, run))
+    if (readWrittenLine(line, run, m_texts))
         return std::nullopt;
     return readAnyJson(line, run, padding);
 }
@@ -737,5 +727,5 @@ std::optional<LogLineFault> LogLineReader::readAnyJson(QByteArrayView line, Logg
     od::document document;
     if (parser.iterate(json, length, capacity).get(document))
         return LogLineFault{LogLineFault::NotJson, {}};
-    return LineReading(run).read(document);
+    return LineReading(run, m_texts).read(document);
 }

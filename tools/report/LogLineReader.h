@@ -59,10 +59,12 @@ public:
     // The same by the JSON parser alone, whatever the layout: what `read` must agree with.
     std::optional<LogLineFault> readAnyJson(QByteArrayView line, LoggedRun &run,
                                             LinePadding padding = LinePadding::None);
+    // Which texts the runs get as QStrings; all unless told otherwise.
+    void setTexts(RunTexts texts) { m_texts = texts; }
 
 private:
     struct Parser;
     std::unique_ptr<Parser> m_parser;
-    std::vector<char>
-        m_padded; // a line that stands alone followed by the bytes the parser reads past its end
+    RunTexts m_texts = RunTexts::All;
+    std::vector<char> m_padded; // a line that stands alone, and the bytes the parser reads past its end
 };

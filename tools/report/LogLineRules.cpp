@@ -35,39 +35,9 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count)
 
 namespace LogLineRules {
 
-bool isWhole(double value, double low, double high)
-{
-    return value >= low && value <= high && value == std::floor(value);
-}
-
 bool isSha256(std::string_view text)
 {
     return text.size() == Sha256Digits && std::all_of(text.begin(), text.end(), isHex);
-}
-
-bool isAnswerLetter(char c)
-{
-    return std::find(AnswerLetters.begin(), AnswerLetters.end(), c) != AnswerLetters.end();
-}
-
-bool isPercent(double value)
-{
-    return value >= 0 && value <= 100;
-}
-
-bool isGrade(double value)
-{
-    return isWhole(value, 2, 5);
-}
-
-bool isQuestionCount(double value)
-{
-    return isWhole(value, 0, MaxQuestionCount);
-}
-
-bool isQuestionNumber(double value)
-{
-    return isWhole(value, 1, MaxQuestionCount);
 }
 
 QDate isoDate(std::string_view text)
@@ -95,6 +65,34 @@ QDate isoDate(std::string_view text)
         QTime(digitsAt(text, at + 1, 2), digitsAt(text, at + 4, 2)).isValid())
         return date;
     return {};
+}
+
+void setRunTexts(LoggedRun &run, const LineTexts &line, RunTexts texts)
+{
+    // The runs of a log are mostly of one test: its hash is made once.
+    if (QByteArrayView(run.sha256) != QByteArrayView(line.sha256.data(), qsizetype(line.sha256.size())))
+        run.sha256 = QByteArray(line.sha256.data(), static_cast<qsizetype>(line.sha256.size())).toLower();
+    run.texts = texts;
+    if (texts == RunTexts::BytesOnly) {
+        run.testNameBytes = line.testName;
+        run.pupilClassBytes = line.pupilClass;
+        run.pupilLetterBytes = line.pupilLetter;
+        run.hostBytes = line.host;
+        run.startedBytes = line.started;
+        return;
+    }
+    const auto textOf = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    run.testName = textOf(line.testName);
+    run.host = textOf(line.host);
+    run.pupilClass = textOf(line.pupilClass);
+    run.pupilLetter = textOf(line.pupilLetter);
+    run.pupilName = textOf(line.pupilName);
+    run.pupilSchool = textOf(line.pupilSchool);
+    run.finished = textOf(line.finished);
+    run.started = textOf(line.started);
+    run.shown = textOf(line.shown);
 }
 
 std::optional<std::size_t> misplacedAnswer(const std::vector<LoggedAnswer> &answers, int questions)

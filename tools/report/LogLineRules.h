@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogLineReader.h"
+#include "ResultsLogFormat.h"
 
 #include <QDate>
 
@@ -16,19 +17,62 @@ namespace LogLineRules {
 // A hand-edited or re-exported percent may be written with fewer digits than the programs write.
 inline constexpr double PercentTolerance = 1e-6;
 
-bool isWhole(double value, double low, double high);
+// Inline, as the reader of the programs' layout asks them of every answer.
+inline bool isWhole(double value, double low, double high)
+{
+    return value >= low && value <= high && value == static_cast<double>(static_cast<int>(value));
+}
+
 bool isSha256(std::string_view text);
-bool isAnswerLetter(char c);
-bool isPercent(double value);
-bool isGrade(double value);
+
+inline bool isAnswerLetter(char c)
+{
+    return c >= ResultsLogFormat::AnswerLetters.front() && c <= ResultsLogFormat::AnswerLetters.back();
+}
+
+inline bool isPercent(double value)
+{
+    return value >= 0 && value <= 100;
+}
+
+inline bool isGrade(double value)
+{
+    return isWhole(value, 2, 5);
+}
+
 // A count of questions or of correct answers.
-bool isQuestionCount(double value);
+inline bool isQuestionCount(double value)
+{
+    return isWhole(value, 0, ResultsLogFormat::MaxQuestionCount);
+}
+
 // A question's place in its test, from 1.
-bool isQuestionNumber(double value);
+inline bool isQuestionNumber(double value)
+{
+    return isWhole(value, 1, ResultsLogFormat::MaxQuestionCount);
+}
 
 // The date of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a second
 // and an optional offset ("Z" or "+HH:MM"); invalid when the text is anything else.
 QDate isoDate(std::string_view text);
+
+// The texts of a line as it holds them (UTF-8).
+struct LineTexts
+{
+    std::string_view testName;
+    std::string_view sha256;
+    std::string_view host;
+    std::string_view pupilClass;
+    std::string_view pupilLetter;
+    std::string_view pupilName;
+    std::string_view pupilSchool;
+    std::string_view finished; // empty for none
+    std::string_view started;  // empty for none
+    std::string_view shown;    // of a start; empty for none
+};
+
+// Puts the texts into `run`: the hash (in lower case), and the QStrings or the bytes as `texts` asks.
+void setRunTexts(LoggedRun &run, const LineTexts &line, RunTexts texts);
 
 // The totals a line states, to be checked against its answers.
 struct LineTotals

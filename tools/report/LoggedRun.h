@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 // One answer of a logged run: the question's place in the test file (1 for the first record), its
@@ -16,6 +17,14 @@ struct LoggedAnswer
     bool correct = false; // right known and chosen the same; the line's own "correct" is not taken
 
     bool operator==(const LoggedAnswer &) const = default;
+};
+
+// Which texts of a line a reader makes QStrings of: all of them, or none, for a report that shows
+// no run's texts (the bytes below serve it).
+enum class RunTexts
+{
+    All,
+    BytesOnly,
 };
 
 // One finished test as a line of the results log holds it: what the report needs of it. The line
@@ -41,6 +50,15 @@ struct LoggedRun
     int minutes = 0; // a start of a timed test: its minutes, which end it by themselves
     bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question
+    // With RunTexts::BytesOnly, in place of the QStrings: the test's name, the class and the letter
+    // as the line holds them (UTF-8), valid until its reader reads another line. A report tells
+    // classes apart by them, and makes QStrings of them only for a test or class it meets first.
+    RunTexts texts = RunTexts::All;
+    std::string_view testNameBytes;
+    std::string_view pupilClassBytes;
+    std::string_view pupilLetterBytes;
+    std::string_view hostBytes; // which, with `started`, tell a run's start and finish apart
+    std::string_view startedBytes;
 
     bool operator==(const LoggedRun &) const = default;
 };

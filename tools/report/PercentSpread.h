@@ -1,18 +1,23 @@
 #pragma once
 
+#include "ResultsLogFormat.h"
+
 #include <QtGlobal>
 
+#include <array>
 #include <map>
 #include <optional>
 
-// The percents of a group of runs: their mean, median and standard deviation. The percents are
-// counted by value, and the programs log one of at most 100 values per test, so the memory stays
-// small however many runs there are, and the deviation is summed around the mean in a second pass
-// over the values (no cancellation when every run has the same percent).
+// The percents of a group of runs of one test: their mean, median and standard deviation. The
+// percents are counted by the number of correct answers they come from, one of at most 100 per
+// test, so that the memory stays small however many runs there are and a run is counted without a
+// search; the deviation is summed around the mean in a second pass over the values (no
+// cancellation when every run has the same percent).
 class PercentSpread
 {
 public:
-    void add(double percent);
+    // A run with `correct` correct answers and its logged `percent`.
+    void add(int correct, double percent);
     void join(const PercentSpread &other);
 
     qint64 count() const { return m_count; }
@@ -23,6 +28,17 @@ public:
     std::optional<double> standardDeviation() const;
 
 private:
-    std::map<double, qint64> m_counts;
+    struct Value
+    {
+        double percent = 0;
+        qint64 count = 0;
+    };
+    // Calls `take(percent, count)` for every percent held, the lowest first.
+    template <typename Take> void forEachValue(Take take) const;
+
+    // By the count of correct answers: the percent its first run logged. The programs log one
+    // percent per count; a percent written otherwise (by hand, with fewer digits) is kept apart.
+    std::array<Value, ResultsLogFormat::MaxQuestionCount + 1> m_byCorrect{};
+    std::map<double, qint64> m_others;
     qint64 m_count = 0;
 };

@@ -126,8 +126,13 @@ void ResultsCollection::take(const QString &file, qint64 line, QByteArrayView by
     }
     starts.addFinish(m_run);
     auto test = m_tests.find(key);
-    if (test == m_tests.end())
-        test = m_tests.try_emplace(key, m_run.sha256, m_run.testName, m_run.questions, m_keepRuns).first;
+    if (test == m_tests.end()) {
+        const QString name =
+            m_run.texts == RunTexts::BytesOnly
+                ? QString::fromUtf8(m_run.testNameBytes.data(), qsizetype(m_run.testNameBytes.size()))
+                : m_run.testName;
+        test = m_tests.try_emplace(key, m_run.sha256, name, m_run.questions, m_keepRuns).first;
+    }
     test->second.add(m_run);
 }
 

@@ -38,7 +38,11 @@ public:
     using SkippedHandler = std::function<void(const SkippedLine &)>;
     static constexpr qsizetype MaxKeptSkipped = 1000;
 
-    ResultsCollection(RunFilter filter, bool keepRuns) : m_filter(std::move(filter)), m_keepRuns(keepRuns) {}
+    ResultsCollection(RunFilter filter, bool keepRuns) : m_filter(std::move(filter)), m_keepRuns(keepRuns)
+    {
+        // The filter and the list of runs read the runs' texts; the figures alone need none.
+        m_reader.setTexts(m_keepRuns || !m_filter.takesEveryRun() ? RunTexts::All : RunTexts::BytesOnly);
+    }
 
     // Every skipped line goes to `onSkipped` as it is found, in the order of the files and lines.
     void setSkippedHandler(SkippedHandler onSkipped) { m_onSkipped = std::move(onSkipped); }

@@ -1,14 +1,9 @@
 #include "RunGroupSums.h"
 
-void RunGroupSums::add(const LoggedRun &run, const std::vector<char> &scores,
-                       const std::vector<char> &reached)
+void RunGroupSums::addRun(const LoggedRun &run, int correct)
 {
-    m_percents.add(run.percent);
+    m_percents.add(correct, run.percent);
     ++m_grades[static_cast<std::size_t>(run.grade - 2)];
-    for (std::size_t index = 0; index < m_correct.size(); ++index) {
-        m_reached[index] += reached[index];
-        m_correct[index] += scores[index];
-    }
 }
 
 void RunGroupSums::join(const RunGroupSums &later)

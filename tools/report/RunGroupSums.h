@@ -18,8 +18,14 @@ public:
     {
     }
 
-    // Per question in file order: the run's score, 1 for a correct answer, and whether it reached it.
-    void add(const LoggedRun &run, const std::vector<char> &scores, const std::vector<char> &reached);
+    // A run of `correct` correct answers, then each answer it reached by addAnswer.
+    void addRun(const LoggedRun &run, int correct);
+    // An answer to the question (from 0) that a run reached, `score` 1 when it is correct.
+    void addAnswer(std::size_t question, int score)
+    {
+        ++m_reached[question];
+        m_correct[question] += score;
+    }
     void join(const RunGroupSums &later);
 
     qint64 runs() const { return m_percents.count(); }

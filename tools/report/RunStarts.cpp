@@ -40,6 +40,10 @@ quint64 RunStarts::runHash(const LoggedRun &run)
 {
     // Two runs whose hashes meet would only have a start counted as finished: no finished run is
     // ever hidden by it.
-    const QByteArray key = run.host.toUtf8() + '\0' + run.started.toUtf8();
+    // The bytes of the line, as a reader that made no QStrings keeps them, or the same again.
+    const QByteArray key = run.texts == RunTexts::BytesOnly
+                               ? QByteArray(run.hostBytes.data(), qsizetype(run.hostBytes.size())) + '\0' +
+                                     QByteArray(run.startedBytes.data(), qsizetype(run.startedBytes.size()))
+                               : run.host.toUtf8() + '\0' + run.started.toUtf8();
     return quint64(qHash(key, std::size_t(0x5441'4C4D'4952)));
 }

@@ -7,20 +7,6 @@ ScoreGroupCounter::ScoreGroupCounter(int questions)
 {
 }
 
-std::size_t ScoreGroupCounter::index(int question, int rest, int slot) const
-{
-    return static_cast<std::size_t>((question * m_questions + rest) * ChoiceSlots + slot);
-}
-
-void ScoreGroupCounter::add(const std::vector<char> &scores, const std::vector<char> &answerSlots, int total)
-{
-    for (int question = 0; question < m_questions; ++question) {
-        const auto q = static_cast<std::size_t>(question);
-        if (answerSlots[q] != NotReached)
-            ++m_counts[index(question, total - scores[q], answerSlots[q])];
-    }
-}
-
 void ScoreGroupCounter::join(const ScoreGroupCounter &later)
 {
     for (std::size_t i = 0; i < m_counts.size(); ++i)

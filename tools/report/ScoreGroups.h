@@ -37,16 +37,18 @@ class ScoreGroupCounter
 public:
     explicit ScoreGroupCounter(int questions);
 
-    // One run: per question in file order its score (0 or 1) and the slot of its answer (A to E,
-    // NothingChosen), or NotReached for a question it never reached, which counts in no group.
-    static constexpr char NotReached = -1;
-    void add(const std::vector<char> &scores, const std::vector<char> &answerSlots, int total);
+    // An answer of a run to the question (from 0), the run's total on the other questions and the
+    // slot of the answer (A to E, NothingChosen); a question it never reached counts in no group.
+    void addAnswer(int question, int rest, int slot) { ++m_counts[index(question, rest, slot)]; }
     void join(const ScoreGroupCounter &later);
 
     ScoreGroups groups(int question) const; // question from 0
 
 private:
-    std::size_t index(int question, int rest, int slot) const;
+    std::size_t index(int question, int rest, int slot) const
+    {
+        return static_cast<std::size_t>((question * m_questions + rest) * ChoiceSlots + slot);
+    }
 
     int m_questions;
     std::vector<qint64> m_counts; // [question][rest 0 … questions − 1][slot]

@@ -87,68 +87,87 @@ bool flaggedForAttention(const ItemStatistics &item)
 
 StatisticsAccumulator::StatisticsAccumulator(QByteArray sha256, QString name, int questions, bool keepRuns)
     : m_sha256(std::move(sha256)), m_name(std::move(name)), m_questions(questions), m_all(questions),
-      m_items(static_cast<std::size_t>(questions)), m_groups(questions),
-      m_scores(static_cast<std::size_t>(questions)), m_slots(static_cast<std::size_t>(questions)),
-      m_reached(static_cast<std::size_t>(questions)), m_keepRuns(keepRuns)
+      m_items(static_cast<std::size_t>(questions)), m_groups(questions), m_keepRuns(keepRuns)
 {
 }
 
 StatisticsAccumulator::Class &StatisticsAccumulator::classOf(const LoggedRun &run)
 {
-    if (m_lastClass && m_lastClass->pupilClass == run.pupilClass &&
-        m_lastClass->pupilLetter == run.pupilLetter)
+    // The bytes of the class and letter as typed: UTF-8 from the line, or the QStrings' UTF-16.
+    const auto bytesOf = [](const QString &text) {
+        return std::string_view(reinterpret_cast<const char *>(text.utf16()),
+                                static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+    };
+    const bool fromLine = run.texts == RunTexts::BytesOnly;
+    const std::string_view typedClass = fromLine ? run.pupilClassBytes : bytesOf(run.pupilClass);
+    const std::string_view typedLetter = fromLine ? run.pupilLetterBytes : bytesOf(run.pupilLetter);
+    m_typed.assign(1, fromLine ? 'b' : 'q');
+    const auto length = static_cast<std::uint32_t>(typedClass.size());
+    m_typed.append(reinterpret_cast<const char *>(&length), sizeof length);
+    m_typed.append(typedClass);
+    m_typed.append(typedLetter);
+    if (m_lastClass && m_typed == m_lastTyped)
         return *m_lastClass;
-    const QString key = classKey(run.pupilClass, run.pupilLetter);
+    const auto typed = m_typedClasses.find(m_typed);
+    m_lastClass = typed != m_typedClasses.end() ? typed->second : &classTyped(run, m_typed);
+    m_lastTyped = m_typed;
+    return *m_lastClass;
+}
+
+StatisticsAccumulator::Class &StatisticsAccumulator::classTyped(const LoggedRun &run,
+                                                                const std::string &typed)
+{
+    const auto textOf = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    const bool fromLine = run.texts == RunTexts::BytesOnly;
+    const QString pupilClass = fromLine ? textOf(run.pupilClassBytes) : run.pupilClass;
+    const QString pupilLetter = fromLine ? textOf(run.pupilLetterBytes) : run.pupilLetter;
+    const QString key = classKey(pupilClass, pupilLetter);
     auto known = m_classes.find(key);
     if (known == m_classes.end())
-        known =
-            m_classes.emplace(key, Class{run.pupilClass, run.pupilLetter, RunGroupSums(m_questions)}).first;
-    m_lastClass = &known->second;
+        known = m_classes.emplace(key, Class{pupilClass, pupilLetter, RunGroupSums(m_questions)}).first;
+    m_typedClasses.emplace(typed, &known->second);
     return known->second;
 }
 
 void StatisticsAccumulator::add(const LoggedRun &run)
 {
+    const std::size_t reached = reachedAnswers(run);
+    // A correct answer is one that was reached (the time ran out after the last one chosen).
+    int total = 0;
+    for (std::size_t shown = 0; shown < reached; ++shown)
+        total += run.answers[shown].correct && run.answers[shown].right != 0;
     QByteArray chosen;
     if (m_keepRuns)
         chosen = QByteArray(m_questions, NotReachedLetter);
-    const std::size_t reached = reachedAnswers(run);
-    int total = 0;
+    Class &group = classOf(run);
+    m_all.addRun(run, total);
+    group.sums.addRun(run, total);
     for (std::size_t shown = 0; shown < run.answers.size(); ++shown) {
         const LoggedAnswer &answer = run.answers[shown];
         const auto index = static_cast<std::size_t>(answer.question - 1);
         Item &item = m_items[index];
         if (!item.loggedRight)
             item.loggedRight = answer.right;
+        // Counts in no figure of its own, and 0 in the totals.
         if (shown >= reached) {
-            m_scores[index] = 0;
-            m_slots[index] = ScoreGroupCounter::NotReached;
-            continue;
-        }
-        const char score = answer.correct && answer.right != 0 ? 1 : 0;
-        m_scores[index] = score;
-        total += score;
-        const int slot = answer.chosen ? answer.chosen - 'A' : NothingChosen;
-        ++item.chosen[static_cast<std::size_t>(slot)];
-        m_slots[index] = static_cast<char>(slot);
-        if (m_keepRuns)
-            chosen[static_cast<qsizetype>(index)] = answer.chosen ? answer.chosen : NothingChosenLetter;
-    }
-    for (std::size_t index = 0; index < m_items.size(); ++index) {
-        Item &item = m_items[index];
-        if (m_slots[index] == ScoreGroupCounter::NotReached) {
             ++item.notReached;
             item.notReachedTotalSum += total;
             item.notReachedTotalSquareSum += total * total;
-        } else if (m_scores[index]) {
-            item.correctTotalSum += total;
+            continue;
         }
+        const int score = answer.correct && answer.right != 0 ? 1 : 0;
+        const int slot = answer.chosen ? answer.chosen - 'A' : NothingChosen;
+        ++item.chosen[static_cast<std::size_t>(slot)];
+        if (score)
+            item.correctTotalSum += total;
+        m_all.addAnswer(index, score);
+        group.sums.addAnswer(index, score);
+        m_groups.addAnswer(static_cast<int>(index), total - score, slot);
+        if (m_keepRuns)
+            chosen[static_cast<qsizetype>(index)] = answer.chosen ? answer.chosen : NothingChosenLetter;
     }
-    for (std::size_t index = 0; index < m_items.size(); ++index)
-        m_reached[index] = m_slots[index] != ScoreGroupCounter::NotReached;
-    m_all.add(run, m_scores, m_reached);
-    classOf(run).sums.add(run, m_scores, m_reached);
-    m_groups.add(m_scores, m_slots, total);
     m_totalSum += total;
     m_totalSquareSum += total * total;
     if (m_keepRuns)

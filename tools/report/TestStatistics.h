@@ -12,6 +12,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // A question as the stored copy of its test holds it.
@@ -149,6 +151,8 @@ private:
     };
 
     Class &classOf(const LoggedRun &run);
+    // The class of a run whose class and letter are `typed` (ClassTyping's bytes).
+    Class &classTyped(const LoggedRun &run, const std::string &typed);
 
     QByteArray m_sha256;
     QString m_name;
@@ -158,12 +162,13 @@ private:
     qint64 m_totalSquareSum = 0;
     std::vector<Item> m_items;
     std::map<QString, Class> m_classes; // by classKey
-    Class *m_lastClass = nullptr;       // the class of the run before, which the next one shares as a rule
+    // The classes by their class and letter as typed, in bytes, so that a run's class is found
+    // without making its key: how they were read, the length of the class, the class, the letter.
+    std::unordered_map<std::string, Class *> m_typedClasses;
+    std::string m_typed;     // the run's, kept to spare an allocation per run
+    std::string m_lastTyped; // the run before's, whose class the next one shares as a rule
+    Class *m_lastClass = nullptr;
     ScoreGroupCounter m_groups;
-    // This run's score and answer slot per question, kept to spare allocations per run.
-    std::vector<char> m_scores;
-    std::vector<char> m_slots;   // ScoreGroupCounter::NotReached for a question not reached
-    std::vector<char> m_reached; // 1 for a question reached
     bool m_keepRuns;
     std::vector<RunSummary> m_runList;
 };

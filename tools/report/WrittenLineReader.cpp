@@ -142,11 +142,6 @@ private:
     const char *m_end;
 };
 
-QString textOf(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 bool readAnswers(Bytes &bytes, std::vector<LoggedAnswer> &answers)
 {
     answers.clear();
@@ -180,7 +175,7 @@ bool isTime(std::string_view text, bool isNull, QDate &date)
 
 } // namespace
 
-bool readWrittenLine(QByteArrayView line, LoggedRun &run)
+bool readWrittenLine(QByteArrayView line, LoggedRun &run, RunTexts texts)
 {
     if (line.size() > LogLineReader::MaxLineBytes || line.isEmpty() || line.front() != '{')
         return false;
@@ -226,21 +221,23 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run)
     if (!simdjson::validate_utf8(line.data(), static_cast<std::size_t>(line.size())))
         return false;
 
-    run.sha256 = QByteArray(sha256.data(), static_cast<qsizetype>(sha256.size())).toLower();
-    run.testName = textOf(testName);
+    setRunTexts(run,
+                {testName,
+                 sha256,
+                 host,
+                 pupilClass,
+                 letter,
+                 name,
+                 school,
+                 finishedNull ? std::string_view() : finished,
+                 startedNull ? std::string_view() : started,
+                 {}},
+                texts);
     run.questions = static_cast<int>(totals.questions);
-    run.host = textOf(host);
-    run.pupilClass = textOf(pupilClass);
-    run.pupilLetter = textOf(letter);
-    run.pupilName = textOf(name);
-    run.pupilSchool = textOf(school);
     run.finishedDate = finishedNull ? QDate() : finishedDate;
-    run.finished = finishedNull ? QString() : textOf(finished);
     run.grade = static_cast<int>(totals.grade);
     run.percent = totals.percent;
     run.start = false;
-    run.started = startedNull ? QString() : textOf(started);
-    run.shown.clear();
     run.shownDate = {};
     run.minutes = 0;
     return true;

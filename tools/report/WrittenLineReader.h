@@ -11,5 +11,6 @@
 // with a quote, a fault of any kind) is declined, to be read by LogLineReader's JSON parser,
 // which names what is wrong: a line accepted here gives the run that parser gives, to the bit.
 //
-// Fills `run` and returns true, or returns false with `run` left in any state.
-bool readWrittenLine(QByteArrayView line, LoggedRun &run);
+// Fills `run`, with the QStrings that `texts` asks for, and returns true, or returns false with
+// `run` left in any state.
+bool readWrittenLine(QByteArrayView line, LoggedRun &run, RunTexts texts = RunTexts::All);
