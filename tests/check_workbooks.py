@@ -211,6 +211,34 @@ class ReportWorkbook(unittest.TestCase):
         self.assertIsInstance(tests[1][13], (int, float))  # KR-20, a number
 
 
+class Heading(unittest.TestCase):
+    def test_title_above_every_table_and_at_the_top_of_the_page(self):
+        heading = "9 А · География · =Иванова <b>"
+        with tempfile.TemporaryDirectory() as results:
+            os.makedirs(os.path.join(results, "tests"))
+            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
+                copy.write(TEST_BYTES)
+            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+                log.write(log_line("9", "А", "Оспан", "BAC"))
+                log.write(log_line("9", "Б", "Ержан", "CAC", minute=1))
+            path = os.path.join(results, "report.xlsx")
+            page = os.path.join(results, "report.html")
+            done = subprocess.run([REPORT, results, "--xlsx", path, "--html", page, "--title", heading],
+                                  capture_output=True, encoding="utf-8", timeout=60)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            book = openpyxl.load_workbook(path)
+            with open(page, encoding="utf-8") as html:
+                self.assertIn('<p class="title">9 А · География · =Иванова &lt;b&gt;</p>', html.read())
+        for sheet in book.worksheets:
+            self.assertEqual(sheet["A1"].value, heading, sheet.title)
+            self.assertEqual(sheet["A1"].data_type, "s")
+            self.assertEqual(sheet.freeze_panes, "A3", sheet.title)
+            self.assertTrue(sheet.auto_filter.ref.startswith("A2:"), sheet.title)
+        self.assertEqual(book["Классы"]["B3"].value, "9")
+        ranges = [str(formatting.sqref) for formatting in book["Классы"].conditional_formatting]
+        self.assertIn("E3:F4", ranges)
+
+
 class JournalSheetCap(unittest.TestCase):
     def test_journal_capped_as_the_page_runs_sheet_holds_every_run(self):
         with tempfile.TemporaryDirectory() as results:

@@ -326,6 +326,8 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     pc01.finish(Geography, pupil(u"А"_s, u"Данияр"_s), {1, 0, 0}, today(9, 0).addDays(-1));
     QTRY_VERIFY_WITH_TIMEOUT(lab.shows(4), Patience);
     lab.find<QComboBox>("labClassFilter")->lineEdit()->setText(u"9"_s);
+    const QString heading = u"9 · География <Иванова>"_s;
+    lab.find<QLineEdit>("labExportHeading")->setText(heading);
 
     const QTemporaryDir out;
     // An export is written off the GUI thread: its buttons wait meanwhile and the status line says so.
@@ -354,12 +356,17 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
         const QString path = out.filePath(u"report-"_s + name);
         runTool([&](QIODevice &o, QIODevice &e) {
             return runReportCommand({u"talmir-report"_s, lab.folder(), u"--class"_s, u"9"_s, u"--since"_s,
-                                     LabDay.toString(Qt::ISODate), u"--lang"_s, u"en"_s, option, path},
+                                     LabDay.toString(Qt::ISODate), u"--lang"_s, u"en"_s, u"--title"_s,
+                                     heading, option, path},
                                     o, e);
         });
         return fileBytes(path);
     };
     const QByteArray page = exported("labExportPage", u"lab.html"_s);
+    // Named after the class chosen and the day, two tests being shown.
+    QCOMPARE(lab.fake.dialogs.saveProposed,
+             QDir::home().filePath(u"9 "_s + LabDay.toString(Qt::ISODate) + u".html"_s));
+    QVERIFY(page.contains("<p class=\"title\">9 · География &lt;Иванова&gt;</p>"));
     QVERIFY(page.contains("Айгүл"));
     QVERIFY(!page.contains("Данияр")); // yesterday's
     QCOMPARE(page, reported(u"--html"_s, u"lab.html"_s));
@@ -381,6 +388,16 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     QVERIFY(lab.fake.dialogs.told.first().contains(u"lab.html"_s));
     QVERIFY(lab.find<QLabel>("labStatus")->text().contains(u"was not written"_s));
     QVERIFY(exportsEnabled());
+    // One test chosen names it.
+    QComboBox *test = lab.find<QComboBox>("labTestFilter");
+    test->setCurrentIndex(test->findText(Geography.name, Qt::MatchStartsWith));
+    lab.fake.dialogs.saveFileNames.push_back(QString()); // cancelled
+    lab.find<QPushButton>("labExportCsv")->click();
+    QCOMPARE(lab.fake.dialogs.saveProposed,
+             QDir::home().filePath(u"talmir23_География 9 "_s + LabDay.toString(Qt::ISODate) + u".csv"_s));
+    // The heading is there the next time the desk starts.
+    const TeacherWindow again{lab.fake.services, {}};
+    QCOMPARE(again.findChild<QLineEdit *>(u"labExportHeading"_s)->text(), heading);
 }
 
 void TestLabTab::workbookPastTheFileSizeLimitIsNotWritten()

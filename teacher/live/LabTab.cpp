@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QThread>
@@ -30,6 +31,18 @@ namespace {
 
 // A view is redrawn at most this often while runs pour in.
 constexpr int RefreshMs = 100;
+const QString HeadingKey = QStringLiteral("lab/exportHeading");
+
+// `text` fit for a file's name on any system: no path separator, reserved sign or control character.
+QString fileNamePart(const QString &text)
+{
+    QString part = text.simplified().left(80);
+    for (QChar &c : part) {
+        if (QStringView(u"/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    return part;
+}
 
 QPushButton *button(const char *name, QWidget *parent)
 {
@@ -48,9 +61,9 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
       m_sinceOn(new QCheckBox(this)), m_since(new QDateEdit(services.clock.currentDate(), this)),
       m_exportPage(button("labExportPage", this)), m_exportWorkbook(button("labExportWorkbook", this)),
       m_exportCsv(button("labExportCsv", this)), m_openInBrowser(button("labOpenInBrowser", this)),
-      m_views(new QTabWidget(this)), m_now(new LabNowView), m_journal(new LabJournalView),
-      m_questions(new LabQuestionsView), m_classes(new LabClassesView), m_status(new QLabel(this)),
-      m_progress(new QProgressBar(this))
+      m_headingCaption(new QLabel(this)), m_heading(new QLineEdit(this)), m_views(new QTabWidget(this)),
+      m_now(new LabNowView), m_journal(new LabJournalView), m_questions(new LabQuestionsView),
+      m_classes(new LabClassesView), m_status(new QLabel(this)), m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("labTab"));
     m_folder->setObjectName(QStringLiteral("labFolder"));
@@ -67,6 +80,9 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     m_since->setObjectName(QStringLiteral("labSince"));
     m_since->setCalendarPopup(true);
     m_since->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_heading->setObjectName(QStringLiteral("labExportHeading"));
+    m_heading->setText(services.settings.value(HeadingKey).toString());
+    m_headingCaption->setBuddy(m_heading);
     m_views->setObjectName(QStringLiteral("labViews"));
     m_views->addTab(m_now, QString());
     m_views->addTab(m_journal, QString());
@@ -91,9 +107,11 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
          std::initializer_list<QWidget *>{m_exportPage, m_exportWorkbook, m_exportCsv, m_openInBrowser})
         filters->addWidget(widget);
     layout->addLayout(filters, 1, 0, 1, 7);
-    layout->addWidget(m_views, 2, 0, 1, 7);
-    layout->addWidget(m_status, 3, 0, 1, 5);
-    layout->addWidget(m_progress, 3, 5, 1, 2);
+    layout->addWidget(m_headingCaption, 2, 0);
+    layout->addWidget(m_heading, 2, 1, 1, 6);
+    layout->addWidget(m_views, 3, 0, 1, 7);
+    layout->addWidget(m_status, 4, 0, 1, 5);
+    layout->addWidget(m_progress, 4, 5, 1, 2);
     layout->setColumnStretch(1, 1);
 
     m_refresh->setSingleShot(true);
@@ -108,15 +126,20 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     connect(m_since, &QDateEdit::dateChanged, this, &LabTab::applyFilters);
     connect(m_views, &QTabWidget::currentChanged, this, &LabTab::refresh);
     connect(m_chooseFolder, &QPushButton::clicked, this, &LabTab::chooseFolder);
+    connect(m_heading, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_services.settings.setValue(HeadingKey, text); });
     connect(m_exportPage, &QPushButton::clicked, this, [this] {
         exportFile(LabTexts::SavePageCaption, QStringLiteral("html"),
-                   [statistics = m_results.statistics(true), language = m_language,
-                    filtered = filtered()](QString &) { return htmlReport(statistics, language, filtered); });
+                   [statistics = m_results.statistics(true), language = m_language, filtered = filtered(),
+                    heading = m_heading->text()](QString &) {
+                       return htmlReport(statistics, language, filtered, heading);
+                   });
     });
     connect(m_exportWorkbook, &QPushButton::clicked, this, [this] {
         exportFile(LabTexts::SaveWorkbookCaption, QStringLiteral("xlsx"),
-                   [statistics = m_results.statistics(true), language = m_language](QString &reason) {
-                       return xlsxReport(statistics, language, reason);
+                   [statistics = m_results.statistics(true), language = m_language,
+                    heading = m_heading->text()](QString &reason) {
+                       return xlsxReport(statistics, language, reason, heading);
                    });
     });
     connect(m_exportCsv, &QPushButton::clicked, this, [this] {
@@ -189,6 +212,8 @@ void LabTab::retitle()
     m_exportWorkbook->setText(LabTexts::ExportWorkbook.in(language));
     m_exportCsv->setText(LabTexts::ExportCsv.in(language));
     m_openInBrowser->setText(LabTexts::OpenInBrowser.in(language));
+    m_headingCaption->setText(LabTexts::Heading.in(language));
+    m_heading->setPlaceholderText(LabTexts::HeadingHint.in(language));
     m_views->setTabText(0, LabTexts::Now.in(language));
     m_views->setTabText(1, LabTexts::Journal.in(language));
     m_views->setTabText(2, LabTexts::Questions.in(language));
@@ -284,15 +309,15 @@ bool LabTab::filtered() const
 
 QByteArray LabTab::page() const
 {
-    return htmlReport(m_results.statistics(true), m_language, filtered());
+    return htmlReport(m_results.statistics(true), m_language, filtered(), m_heading->text());
 }
 
 void LabTab::exportFile(const ToolText &caption, const QString &suffix, ExportBytes bytes)
 {
     QString filter;
-    const QString path = m_services.dialogs.saveFileName(
-        this, caption.in(m_language), QDir::home().filePath(QStringLiteral("talmir-report.") + suffix),
-        {QStringLiteral("*.") + suffix}, filter);
+    const QString path = m_services.dialogs.saveFileName(this, caption.in(m_language),
+                                                         QDir::home().filePath(exportName(suffix)),
+                                                         {QStringLiteral("*.") + suffix}, filter);
     if (path.isEmpty())
         return;
     // Whether the file was written, and why not; the thread's, until it has finished.
@@ -307,6 +332,28 @@ void LabTab::exportFile(const ToolText &caption, const QString &suffix, ExportBy
     m_exportNote = LabTexts::Exporting.in(m_language).arg(QDir::toNativeSeparators(path));
     refresh();
     m_export->start();
+}
+
+QString LabTab::exportName(const QString &suffix) const
+{
+    // The test chosen, or the only one read.
+    QString test;
+    const QString chosen = m_test->currentData().toString();
+    for (const auto &[key, name] : m_results.tests()) {
+        if (QString::fromLatin1(key.first) == chosen || (chosen.isEmpty() && m_results.tests().size() == 1))
+            test = name;
+    }
+    if (test.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        test.chop(4);
+    QStringList parts;
+    for (const QString &part : {test, m_class->currentText()}) {
+        if (!fileNamePart(part).isEmpty())
+            parts.append(fileNamePart(part));
+    }
+    if (parts.isEmpty())
+        parts.append(QStringLiteral("talmir-report"));
+    parts.append(m_services.clock.currentDate().toString(Qt::ISODate));
+    return parts.join(u' ') + u'.' + suffix;
 }
 
 void LabTab::setExportsEnabled(bool enabled)

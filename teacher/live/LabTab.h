@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -54,6 +55,8 @@ private:
     // Asks where to, then makes and writes the file off the GUI thread, so a large folder's export
     // leaves the window working; the export buttons wait until it is written.
     void exportFile(const ToolText &caption, const QString &suffix, ExportBytes bytes);
+    // What an export is first named: the test shown, the class chosen and today.
+    QString exportName(const QString &suffix) const;
     void setExportsEnabled(bool enabled);
     void exported(const QString &path, const QString &reason);
     bool filtered() const;
@@ -79,6 +82,8 @@ private:
     QPushButton *m_exportWorkbook;
     QPushButton *m_exportCsv;
     QPushButton *m_openInBrowser;
+    QLabel *m_headingCaption;
+    QLineEdit *m_heading; // remembered
     QTabWidget *m_views;
     LabNowView *m_now;
     LabJournalView *m_journal;

@@ -25,6 +25,10 @@ inline constexpr ToolText Classes{u"Классы", u"Classes", u"Сыныпта�
 inline constexpr ToolText ExportPage{u"Страница…", u"Page…", u"Бет…"};
 inline constexpr ToolText ExportWorkbook{u"Книга Excel…", u"Workbook…", u"Excel кітабы…"};
 inline constexpr ToolText ExportCsv{u"CSV…", u"CSV…", u"CSV…"};
+inline constexpr ToolText Heading{u"Заголовок:", u"Heading:", u"Тақырып:"};
+inline constexpr ToolText HeadingHint{u"класс, предмет, учитель: вверху страницы и книги",
+                                      u"class, subject, teacher: at the top of the page and the workbook",
+                                      u"сынып, пән, мұғалім: беттің және кітаптың басында"};
 inline constexpr ToolText OpenInBrowser{u"Открыть в браузере", u"Open in the browser", u"Браузерде ашу"};
 inline constexpr ToolText SavePageCaption{u"Сохранить страницу отчёта", u"Save the report's page",
                                           u"Есеп бетін сақтау"};

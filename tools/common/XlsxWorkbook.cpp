@@ -145,6 +145,9 @@ XlsxWorkbook::XlsxWorkbook() : m_path(m_folder.filePath(QStringLiteral("workbook
     format_set_bold(m_header);
     format_set_bg_color(m_header, 0xEEF1F4);
     format_set_bottom(m_header, LXW_BORDER_THIN);
+    m_heading = workbook_add_format(m_workbook);
+    format_set_bold(m_heading);
+    format_set_font_size(m_heading, 14);
     m_whole = numberFormat(m_workbook, "0");
     m_oneDecimal = numberFormat(m_workbook, "0.0");
     m_twoDecimals = numberFormat(m_workbook, "0.00");
@@ -194,7 +197,14 @@ XlsxSheet &XlsxWorkbook::addSheet(const QString &name, const QString &fullNote)
             m_libraryError = refused != LXW_NO_ERROR ? refused : LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
     m_sheets.push_back(std::unique_ptr<XlsxSheet>(new XlsxSheet(*this, sheet, fullNote)));
+    if (sheet && !m_headingText.isEmpty())
+        m_sheets.back()->heading(m_headingText);
     return *m_sheets.back();
+}
+
+void XlsxWorkbook::setHeading(const QString &heading)
+{
+    m_headingText = heading;
 }
 
 void XlsxWorkbook::setCreated(const QDateTime &newest)
@@ -279,6 +289,15 @@ void XlsxSheet::widen(qsizetype characters)
     qsizetype &width = m_widths[static_cast<std::size_t>(m_column)];
     width = std::clamp(characters + 2, width, MaxWidth);
     ++m_column;
+}
+
+void XlsxSheet::heading(const QString &text)
+{
+    put([&] {
+        return worksheet_write_string(m_sheet, 0, 0, cellText(text).constData(), m_workbook.m_heading);
+    });
+    m_headerRow = 1;
+    m_row = 1;
 }
 
 void XlsxSheet::header(const QStringList &names)
@@ -427,14 +446,15 @@ void XlsxSheet::endTable()
     if (m_tableEnded)
         return;
     m_tableEnded = true;
-    const int lastDataRow = std::max(0, m_row - 1);
+    const int lastDataRow = std::max(m_headerRow, m_row - 1);
     if (m_columns > 0)
         put([&] {
-            return worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(lastDataRow),
+            return worksheet_autofilter(m_sheet, static_cast<lxw_row_t>(m_headerRow), 0,
+                                        static_cast<lxw_row_t>(lastDataRow),
                                         static_cast<lxw_col_t>(m_columns - 1));
         });
     for (const Scale &scale : m_scales) {
-        if (m_row < 2)
+        if (m_row < m_headerRow + 2)
             break;
         lxw_conditional_format format{};
         format.type = LXW_CONDITIONAL_3_COLOR_SCALE;
@@ -448,9 +468,9 @@ void XlsxSheet::endTable()
         format.max_value = scale.high;
         format.max_color = 0x63BE7B;
         put([&] {
-            return worksheet_conditional_format_range(m_sheet, 1, static_cast<lxw_col_t>(scale.first),
-                                                      static_cast<lxw_row_t>(lastDataRow),
-                                                      static_cast<lxw_col_t>(scale.last), &format);
+            return worksheet_conditional_format_range(
+                m_sheet, static_cast<lxw_row_t>(m_headerRow + 1), static_cast<lxw_col_t>(scale.first),
+                static_cast<lxw_row_t>(lastDataRow), static_cast<lxw_col_t>(scale.last), &format);
         });
     }
 }
@@ -472,5 +492,5 @@ void XlsxSheet::finish()
                                         static_cast<lxw_col_t>(column), static_cast<double>(m_widths[column]),
                                         nullptr);
         });
-    worksheet_freeze_panes(m_sheet, 1, 0);
+    worksheet_freeze_panes(m_sheet, static_cast<lxw_row_t>(m_headerRow + 1), 0);
 }

@@ -32,7 +32,8 @@ enum class XlsxFill
 
 class XlsxWorkbook;
 
-// One table on a sheet of its own: a header row that stays in view, then the rows, written left
+// One table on a sheet of its own: a header row that stays in view (below the workbook's heading,
+// when it has one), then the rows, written left
 // to right and top to bottom through a cursor. Every column is as wide as its longest cell (within
 // bounds) and the table has an autofilter. Texts are written as texts, never as formulas, with
 // control characters shown as "?"; numbers and dates as numbers and dates, so that a spreadsheet in
@@ -70,6 +71,7 @@ private:
     template <typename Write> void put(const Write &write);
     void widen(qsizetype characters);
     void endTable();
+    void heading(const QString &text);
     void finish();
 
     XlsxWorkbook &m_workbook;
@@ -87,6 +89,7 @@ private:
     };
     std::vector<Scale> m_scales;
     bool m_tableEnded = false;
+    int m_headerRow = 0; // 1 below a heading
 };
 
 // An .xlsx workbook built in a temporary folder of its own, with rows kept on disk rather than in
@@ -104,6 +107,8 @@ public:
     // at most 31 characters, not a name already used). `fullNote` is written in its last row when more rows
     // come than a sheet holds, %1 the number left out.
     XlsxSheet &addSheet(const QString &name, const QString &fullNote);
+    // A line (the class, the subject, the teacher) above the table of every sheet added from now on.
+    void setHeading(const QString &heading);
     // The moment the workbook says it was made: that of the newest data it holds, so that the same
     // data always gives the same bytes. Unset, or before 1980, it is the start of 1980 (the date
     // the zip's entries carry).
@@ -127,6 +132,8 @@ private:
     QDateTime m_created;
     int m_writeFailure = 0; // the first errno of a refused write
     int m_libraryError = 0; // the first lxw_error of a call refused
+    QString m_headingText;
+    lxw_format *m_heading = nullptr;
     lxw_format *m_header = nullptr;
     lxw_format *m_whole = nullptr;
     lxw_format *m_oneDecimal = nullptr;

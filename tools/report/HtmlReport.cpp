@@ -28,6 +28,7 @@ const QString Style = uR"(
 body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; color: #1d2733; margin: 24px;
        background: #f6f7f9; }
 h1 { font-size: 24px; margin: 0 0 16px; }
+p.title { font-size: 26px; font-weight: bold; margin: 0 0 4px; }
 section.test { background: #fff; border: 1px solid #d5dae1; border-radius: 6px; padding: 16px 20px;
                margin-bottom: 24px; }
 h2 { font-size: 20px; margin: 0 0 4px; }
@@ -177,14 +178,20 @@ QString languageCode(ToolLanguage language)
 
 } // namespace
 
-QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered)
+QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered,
+                      const QString &heading)
 {
     using namespace ReportTexts;
     const QString title = escaped(PageTitle.in(language));
+    const QString shownHeading = escaped(heading.simplified());
     QString html =
         u"<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
-        u"<style>%3</style>\n</head>\n<body>\n<h1>%2</h1>\n"_s.arg(languageCode(language), title,
-                                                                   Style + JournalPage::style(tests));
+        u"<style>%3</style>\n</head>\n<body>\n"_s.arg(
+            languageCode(language), shownHeading.isEmpty() ? title : shownHeading + u" — "_s + title,
+            Style + JournalPage::style(tests));
+    if (!shownHeading.isEmpty())
+        html += u"<p class=\"title\">%1</p>\n"_s.arg(shownHeading);
+    html += u"<h1>%1</h1>\n"_s.arg(title);
     if (tests.isEmpty())
         html += u"<p>"_s + escaped(noRuns(filtered).in(language).trimmed()) + u"</p>\n"_s;
     for (qsizetype index = 0; index < tests.size(); ++index) {

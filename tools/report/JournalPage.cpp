@@ -51,9 +51,11 @@ section.legend li { margin: 4px 0; max-width: 60em; }
 @media print {
   body { background: none; margin: 0; font-size: 10pt; }
   h1 { display: none; }
+  p.title { font-size: 16pt; margin: 0 0 4mm; }
   section.test, section.legend { background: none; border: none; border-radius: 0; padding: 0; margin: 0;
                                  break-before: page; }
   .journal-class { break-before: page; }
+  h1 + section.test { break-before: auto; } /* the first test goes on the heading's page */
   th, table.journal .name, table.journal thead .name { background: none; }
   table.journal thead th { position: static; box-shadow: none; }
   table.journal .name { position: static; }

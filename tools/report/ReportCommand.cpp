@@ -31,6 +31,7 @@ struct Options
     QString csvFile;
     QString htmlFile;
     QString xlsxFile;
+    QString heading; // --title: at the top of the page and the workbook
     SharedOptions shared;
 };
 
@@ -158,10 +159,10 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     if (!options.csvFile.isEmpty())
         writeOutput(options.csvFile, csvReport(tests, language));
     if (!options.htmlFile.isEmpty())
-        writeOutput(options.htmlFile, htmlReport(tests, language, filtered));
+        writeOutput(options.htmlFile, htmlReport(tests, language, filtered, options.heading));
     if (!options.xlsxFile.isEmpty()) {
         QString reason;
-        if (const std::optional<QByteArray> workbook = xlsxReport(tests, language, reason)) {
+        if (const std::optional<QByteArray> workbook = xlsxReport(tests, language, reason, options.heading)) {
             writeOutput(options.xlsxFile, *workbook);
         } else {
             writeText(err, ReportTexts::CannotWrite.in(language).arg(terminalText(options.xlsxFile),
@@ -196,6 +197,8 @@ ToolExit runReportCommand(const QStringList &arguments, QIODevice &out, QIODevic
             options.htmlFile = reader.value();
         else if (reader.arguments.takes(u"--xlsx"))
             options.xlsxFile = reader.value();
+        else if (reader.arguments.takes(u"--title"))
+            options.heading = reader.value();
         else if (reader.arguments.is(u"--runs"))
             options.runs = true;
         else

@@ -28,13 +28,16 @@ QByteArray jsonReport(const QList<TestStatistics> &tests, const QList<SkippedLin
 QByteArray csvReport(const QList<TestStatistics> &tests, ToolLanguage language);
 
 // One self-contained page: inline style and inline SVG, no script and no address of anything.
-// Without a test it says so as the terminal table does.
-QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered);
+// Without a test it says so as the terminal table does. A `heading` (the class, the subject, the
+// teacher) stands at its top.
+QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language, bool filtered,
+                      const QString &heading = {});
 
 // One workbook: the questions, a journal per test, the runs, the classes, the score groups and the
-// tests, each a table of its own sheet; none, with the reason, when it could not be made.
+// tests, each a table of its own sheet, a `heading` in every sheet's first row; none, with the
+// reason, when it could not be made.
 std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLanguage language,
-                                     QString &reason);
+                                     QString &reason, const QString &heading = {});
 
 // A skipped line's reason in `language`.
 QString skippedReason(const LogLineFault &fault, ToolLanguage language);

@@ -8,11 +8,11 @@ namespace ReportTexts {
 
 inline constexpr ToolText Usage{
     u"использование: talmir-report [ПУТЬ...] [--test ИМЯ-ИЛИ-ХЕШ] [--class ТЕКСТ] [--since ГГГГ-ММ-ДД] "
-    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--lang ru|kk|en]\n",
+    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--title ТЕКСТ] [--lang ru|kk|en]\n",
     u"Usage: talmir-report [PATH...] [--test NAME-OR-HASH] [--class TEXT] [--since YYYY-MM-DD] "
-    u"[--json [--runs]] [--csv FILE] [--html FILE] [--xlsx FILE] [--lang ru|kk|en]\n",
+    u"[--json [--runs]] [--csv FILE] [--html FILE] [--xlsx FILE] [--title TEXT] [--lang ru|kk|en]\n",
     u"қолданылуы: talmir-report [ЖОЛ...] [--test АТЫ-НЕМЕСЕ-ХЕШ] [--class МӘТІН] [--since ЖЖЖЖ-АА-КК] "
-    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--lang ru|kk|en]\n"};
+    u"[--json [--runs]] [--csv ФАЙЛ] [--html ФАЙЛ] [--xlsx ФАЙЛ] [--title ТЕКСТ] [--lang ru|kk|en]\n"};
 inline constexpr ToolText Help{
     u"Разбор вопросов по журналам результатов: по каждому тесту — прохождения, оценки, KR-20, а по "
     u"каждому вопросу — доля верных ответов, различение и выбранные ответы. ПУТЬ — файл журнала "
@@ -25,6 +25,7 @@ inline constexpr ToolText Help{
     u"  --html ФАЙЛ   страница с журналом и диаграммами для браузера и печати\n"
     u"  --xlsx ФАЙЛ   книга .xlsx, чтобы открыть в электронной таблице: вопросы, журнал, прохождения, "
     u"классы\n"
+    u"  --title ТЕКСТ заголовок вверху страницы и книги: класс, предмет, учитель\n"
     u"  --lang ru|kk|en  язык сообщений, таблицы и страницы\n"
     u"Код выхода: 0 — всё прочитано, 1 — часть строк пропущена, 2 — ничего не прочитано или вывод не "
     u"записан, 64 — неверный вызов.\n",
@@ -38,6 +39,7 @@ inline constexpr ToolText Help{
     u"  --csv FILE    one row per question, CSV in UTF-8 for programs and scripts\n"
     u"  --html FILE   a page with the journal and charts, for a browser and for printing\n"
     u"  --xlsx FILE   an .xlsx workbook to open in a spreadsheet: questions, journal, runs, classes\n"
+    u"  --title TEXT  a heading at the top of the page and the workbook: class, subject, teacher\n"
     u"  --lang ru|kk|en  language of the messages, the table and the page\n"
     u"Exit status: 0 all read, 1 some lines were skipped, 2 nothing could be read or an output was not "
     u"written, 64 bad usage.\n",
@@ -52,6 +54,7 @@ inline constexpr ToolText Help{
     u"  --html ФАЙЛ   журналы мен диаграммалары бар бет, браузер мен басып шығаруға арналған\n"
     u"  --xlsx ФАЙЛ   электрондық кестеде ашуға арналған .xlsx кітабы: сұрақтар, журнал, тапсырулар, "
     u"сыныптар\n"
+    u"  --title МӘТІН беттің және кітаптың басындағы тақырып: сынып, пән, мұғалім\n"
     u"  --lang ru|kk|en  хабарлардың, кестенің және беттің тілі\n"
     u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады немесе "
     u"шығыс жазылмады, 64 — қате шақыру.\n"};

@@ -237,10 +237,11 @@ QDateTime newestRun(const QList<TestStatistics> &tests)
 } // namespace
 
 std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLanguage language,
-                                     QString &reason)
+                                     QString &reason, const QString &heading)
 {
     using namespace JournalTexts;
     XlsxWorkbook workbook;
+    workbook.setHeading(heading.simplified());
     const QString full = SheetFull.in(language);
     writeQuestions(workbook.addSheet(QuestionsSheet.in(language), full), tests, language);
     for (const TestStatistics &test : tests) {
