@@ -1,21 +1,28 @@
-// Start-up cost of the main window beside a bare Qt main window with a menu bar.
+// Start-up cost of the main windows beside a bare Qt main window with a menu bar: the pupil
+// programs' and talmir-teacher's, empty and with a test open, its results folder holding 100 000
+// runs (which the window must not wait for).
 //
 //   bench_startup            time from construction to first paint, each kind in one process,
 //                            then the resident memory of one process per kind
-//   bench_startup --cold KIND one child process: shows a window of KIND (timed, untimed, bare) as
-//                            the first window of the process, as a pupil starts the program, and
-//                            prints the time to its first paint in us and its resident memory in KiB
+//   bench_startup --cold KIND one child process: shows a window of KIND (timed, untimed, teacher,
+//                            teacher-test, bare) as the first window of the process, as a pupil or
+//                            a teacher starts the program, and prints the time to its first paint in
+//                            us and its resident memory in KiB
 //
 // Run it on a display, or with QT_QPA_PLATFORM=offscreen.
 
 #include "Clock.h"
 #include "Form1.h"
+#include "LabLogs.h"
 #include "MessageBox.h"
 #include "ModalShower.h"
 #include "OpenFileDialog.h"
 #include "ProcessStarter.h"
 #include "RandomSource.h"
 #include "ResultsDestination.h"
+#include "SilentServices.h"
+#include "TeacherResultsFolder.h"
+#include "TeacherWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +31,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,6 +60,20 @@ struct Harness
     NoDialog openDialog;
     SystemProcessStarter processes;
     PupilRecord pupil;
+    // The teacher's: settings of the bench's own, the lab and the test of the parent process.
+    SilentDialogs dialogs;
+    NoPrograms programs;
+    QTemporaryDir home;
+    QSettings settings{home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    TeacherServices teacher{dialogs, programs, settings, clock};
+
+    Harness()
+    {
+        settings.setValue(QStringLiteral("interface/language"), QStringLiteral("ru"));
+        setTeacherResultsFolder(settings, qEnvironmentVariable(LabVariable));
+    }
+
+    static constexpr const char *LabVariable = "TALMIR_BENCH_LAB";
 
     Services services()
     {
@@ -122,8 +145,23 @@ long residentKiB()
     return -1;
 }
 
+WindowMaker makeTeacher(bool withTest)
+{
+    return [withTest](Harness &harness) {
+        const QString lab = qEnvironmentVariable(Harness::LabVariable);
+        const QStringList arguments =
+            withTest ? QStringList{lab + QStringLiteral("/tests/") + QStringLiteral("talmir2005_bench.txt")}
+                     : QStringList();
+        return std::unique_ptr<QWidget>(std::make_unique<TeacherWindow>(harness.teacher, arguments));
+    };
+}
+
 WindowMaker makerFor(const QString &kind)
 {
+    if (kind == QLatin1String("teacher"))
+        return makeTeacher(false);
+    if (kind == QLatin1String("teacher-test"))
+        return makeTeacher(true);
     if (kind == QLatin1String("timed"))
         return makeForm(Edition::Timed);
     if (kind == QLatin1String("untimed"))
@@ -143,6 +181,13 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    // The lab the teacher's window is pointed at, made once by the parent for its children too.
+    QTemporaryDir lab;
+    if (qEnvironmentVariableIsEmpty(Harness::LabVariable)) {
+        LabLogs::writeLab(lab.path(), 100000);
+        LabLogs::writeFile(lab.filePath(QStringLiteral("tests/talmir2005_bench.txt")), LabLogs::testFile());
+        qputenv(Harness::LabVariable, QFile::encodeName(lab.path()));
+    }
     Harness harness;
 
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--cold")) {
@@ -151,7 +196,8 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const QStringList kinds = {QStringLiteral("bare"), QStringLiteral("timed"), QStringLiteral("untimed")};
+    const QStringList kinds = {QStringLiteral("bare"), QStringLiteral("timed"), QStringLiteral("untimed"),
+                               QStringLiteral("teacher"), QStringLiteral("teacher-test")};
     constexpr int Rounds = 30;
     std::vector<std::vector<qint64>> times(kinds.size());
     for (int round = -1; round < Rounds; ++round) { // round -1 warms the caches and is not counted
@@ -165,7 +211,7 @@ int main(int argc, char **argv)
     std::printf("Construction to first paint, warm (font and style caches filled), median of %d:\n", Rounds);
     for (qsizetype k = 0; k < kinds.size(); ++k) {
         const double m = median(times[k]);
-        std::printf("  %-8s %8.0f us   %.2fx bare\n", qPrintable(kinds[k]), m, m / bare);
+        std::printf("  %-12s %8.0f us   %.2fx bare\n", qPrintable(kinds[k]), m, m / bare);
     }
 
     constexpr int ColdRuns = 9;
@@ -187,7 +233,7 @@ int main(int argc, char **argv)
     for (qsizetype k = 0; k < kinds.size(); ++k) {
         const double cold = median(coldTimes[k]);
         const double resident = median(residents[k]);
-        std::printf("  %-8s %8.0f us   %.2fx bare   resident %6.0f KiB   %.2fx bare\n", qPrintable(kinds[k]),
+        std::printf("  %-12s %8.0f us   %.2fx bare   resident %6.0f KiB   %.2fx bare\n", qPrintable(kinds[k]),
                     cold, cold / bareCold, resident, resident / bareResident);
     }
     return 0;
