@@ -1,11 +1,12 @@
 // talmir-teacher's lab tab on a lab's results folder: four computers' logs of one 40-question test.
 //
-//   bench_lab    for 100 and 100 000 runs: the time from opening the tab until every run is read
-//                and shown, and the longest the window's event loop waited meanwhile (a 5 ms timer
-//                measures it); then, one line after another appended to one log with the tab open,
-//                the median of: the folder reader's reading that takes the line in, the figures taken
-//                in and the shown test's recomputed, a whole redraw of the tab, and the time from
-//                the append until the line is on the screen (the system's notice of the change,
+//   bench_lab [RUNS...]   for 100 and 100 000 runs (or the counts given): the time from opening the
+//                tab until every run is read and shown, and the longest the window's event loop
+//                waited meanwhile (a 5 ms timer measures it); the memory the tab then holds (the
+//                heap in use, and per run, beside the logs' size); then, one line after another appended to
+//                one log with the tab open, the median of: the folder reader's reading that takes the line
+//                in, the figures taken in and the shown test's recomputed, a whole redraw of the tab, and the
+//                time from the append until the line is on the screen (the system's notice of the change,
 //                then the tab's 100 ms pause before it redraws).
 //
 // Runs on the offscreen platform unless told otherwise.
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -72,6 +74,26 @@ void appendTo(const QString &path, const QByteArray &line)
         std::abort();
 }
 
+// Bytes of the heap in use now.
+std::size_t heapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+// The process's resident memory in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
 void measure(int runs)
 {
     const QTemporaryDir lab;
@@ -83,6 +105,7 @@ void measure(int runs)
     SystemClock clock;
     TeacherServices services{dialogs, programs, settings, clock};
 
+    const std::size_t heapBefore = heapInUse();
     QElapsedTimer opening;
     opening.start();
     LabFeed feed(lab.path(), services.folderPoll);
@@ -102,6 +125,10 @@ void measure(int runs)
     const double shownMs = msSince(opening);
     std::printf("%8d runs %7.1f MiB: read and shown in %7.1f ms, the window waited at most %5.1f ms\n", runs,
                 double(bytes) / 1048576, shownMs, longestGap);
+    const double kept = double(heapInUse() - std::min(heapBefore, heapInUse()));
+    std::printf(
+        "%8s the tab holds %.1f MiB of heap, %.0f B a run (the logs: %.0f B a run), resident %.0f MiB\n", "",
+        kept / 1048576, kept / runs, double(bytes) / runs, residentMiB());
 
     // The same lab read by a reader and figures of the bench's own, to time each step alone.
     LabFolderReader reader(lab.path());
@@ -168,7 +195,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    for (int runs : {100, 100000})
+    QList<int> counts;
+    for (const QString &count : application.arguments().mid(1))
+        counts.append(count.toInt());
+    if (counts.isEmpty())
+        counts = {100, 100000};
+    for (int runs : counts)
         measure(runs);
     return 0;
 }

@@ -86,6 +86,7 @@ private slots:
     void changedLogCountsAsTheReportCountsIt_data();
     void changedLogCountsAsTheReportCountsIt();
     void runsFinishedAtOneTimeAreListedInTheReportsOrder();
+    void keptRunGivesBackTheRunItWasMadeOf();
 
 private:
     ScratchHome m_home;
@@ -162,7 +163,7 @@ void TestLabResults::eachComputerShowsItsLastRunThatPassesTheFilter()
 
     const auto lastPupil = [&](const QString &file) -> QString {
         const LabResults::Log &log = results.logs().at(file);
-        return log.lastShown ? log.runs[*log.lastShown].run.pupilName : QString();
+        return log.lastShown ? results.run(log.runs[*log.lastShown]).pupilName : QString();
     };
     QCOMPARE(lastPupil(u"pc-01-pupil.jsonl"_s), u"Бауыржан"_s);
     QCOMPARE(lastPupil(u"pc-02-pupil.jsonl"_s), u"Гүлназ"_s);
@@ -270,7 +271,7 @@ void TestLabResults::changedLogCountsAsTheReportCountsIt()
     QCOMPARE(shownTests(results), reportedTests(lab.path(), {}));
     if (change == LogChange::RewrittenInPlace || change == LogChange::ReplacedBySameSize) {
         const LabResults::Log &first = results.logs().at(u"pc-01-pupil.jsonl"_s);
-        QCOMPARE(first.runs.front().run.pupilName, u"Айгул"_s);
+        QCOMPARE(results.run(first.runs.front()).pupilName, u"Айгул"_s);
     }
 }
 
@@ -302,6 +303,53 @@ void TestLabResults::runsFinishedAtOneTimeAreListedInTheReportsOrder()
     for (const QJsonValue &listed : reported[0][u"run_list"_s].toArray())
         pupils.append(listed[u"pupil"_s][u"name"_s].toString());
     QCOMPARE(pupils, (QStringList{u"Гүлназ"_s, u"Бауыржан"_s, u"Айгүл"_s}));
+}
+
+// The lab keeps its runs in few bytes; what it makes of them again is the run as read, whatever
+// the run holds: a start, a time that ran out, no date, texts beyond Latin-1 in its times, a lone
+// surrogate, an answer not chosen, texts shared with the runs kept before.
+void TestLabResults::keptRunGivesBackTheRunItWasMadeOf()
+{
+    LoggedRun finished;
+    finished.sha256 = QByteArray(64, 'a');
+    finished.testName = u"talmir23_География.txt"_s;
+    finished.questions = 3;
+    finished.host = u"pc-01"_s;
+    finished.pupilClass = u"9"_s;
+    finished.pupilLetter = u"А"_s;
+    finished.pupilName = u"Айгүл"_s;
+    finished.pupilSchool = u"12"_s;
+    finished.finishedDate = QDate(2026, 12, 22);
+    finished.finished = u"2026-12-22T10:42:00+05:00"_s;
+    finished.started = u"2026-12-22T10:20:00+05:00"_s;
+    finished.grade = 4;
+    finished.percent = 200.0 / 3;
+    finished.answers = {{3, 'D', 'D', true}, {1, 'B', 0, false}, {2, 'A', 'C', false}};
+    LoggedRun byTime = finished;
+    byTime.byTime = true;
+    byTime.finishedDate = QDate();
+    byTime.finished = u"2026-12-22T10:42:00+05:00 (время)"_s;
+    byTime.pupilName = QString(QChar(0xD800)) + u"x"_s;
+    LoggedRun start;
+    start.start = true;
+    start.sha256 = finished.sha256;
+    start.testName = finished.testName;
+    start.questions = 3;
+    start.host = u"pc-01"_s;
+    start.shown = u"2026-12-22T10:21:00+05:00"_s;
+    start.shownDate = QDate(2026, 12, 22);
+    start.started = finished.started;
+    start.minutes = 20;
+
+    LabRunTexts texts;
+    const QList<LoggedRun> runs{finished, byTime, start, finished};
+    std::vector<LabKeptRun> kept;
+    for (qsizetype at = 0; at < runs.size(); ++at)
+        kept.push_back(texts.keep(at + 1, runs[at]));
+    for (qsizetype at = 0; at < runs.size(); ++at) {
+        QCOMPARE(kept[std::size_t(at)].line, at + 1);
+        QVERIFY2(texts.run(kept[std::size_t(at)]) == runs[at], qPrintable(QString::number(at)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLabResults)

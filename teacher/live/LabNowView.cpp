@@ -43,19 +43,18 @@ bool stillWorking(const LoggedRun &start, const QDateTime &now)
     return start.minutes <= 0 || shown.secsTo(now) <= start.minutes * 60 + FinishGraceSeconds;
 }
 
-QString stateOf(const LabResults::Log &log, const LabRun *start, ToolLanguage language, const QDateTime &now)
+QString stateOf(const LabResults::Log &log, const LoggedRun *start, const LoggedRun *run,
+                ToolLanguage language, const QDateTime &now)
 {
     if (log.unreachable)
         return LabTexts::LogUnreachable.in(language).arg(*log.unreachable);
     if (start) {
-        const ToolText &state =
-            stillWorking(start->run, now) ? LabTexts::WorkingSince : LabTexts::DidNotFinish;
-        return state.in(language).arg(clockTime(start->run.shown));
+        const ToolText &state = stillWorking(*start, now) ? LabTexts::WorkingSince : LabTexts::DidNotFinish;
+        return state.in(language).arg(clockTime(start->shown));
     }
-    if (log.lastShown) {
-        const LoggedRun &run = log.runs[*log.lastShown].run;
-        const ToolText &finished = run.byTime ? LabTexts::FinishedByTime : LabTexts::FinishedWithGrade;
-        return finished.in(language).arg(clockTime(run.finished)).arg(run.grade);
+    if (run) {
+        const ToolText &finished = run->byTime ? LabTexts::FinishedByTime : LabTexts::FinishedWithGrade;
+        return finished.in(language).arg(clockTime(run->finished)).arg(run->grade);
     }
     if (log.waitingLine)
         return LabTexts::Writing.in(language);
@@ -115,8 +114,12 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language, const
     setRowCount(static_cast<int>(results.logs().size()));
     int row = 0;
     for (const auto &[file, log] : results.logs()) {
-        const LabRun *start = results.openStart(log);
-        const LoggedRun *run = start ? &start->run : log.lastShown ? &log.runs[*log.lastShown].run : nullptr;
+        const LabKeptRun *openStart = results.openStart(log);
+        const std::optional<LoggedRun> start =
+            openStart ? std::optional(results.run(*openStart)) : std::nullopt;
+        const std::optional<LoggedRun> last =
+            log.lastShown ? std::optional(results.run(log.runs[*log.lastShown])) : std::nullopt;
+        const LoggedRun *run = start ? &*start : last ? &*last : nullptr;
         const auto [computer, account] = ownerOf(file, run);
         setCutCell(this, row, ComputerColumn, terminalText(computer));
         setCutCell(this, row, AccountColumn, terminalText(account));
@@ -124,7 +127,8 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language, const
         setCutCell(this, row, ClassColumn,
                    run ? terminalText(shownClass(run->pupilClass, run->pupilLetter)) : QString());
         setCutCell(this, row, TestColumn, run ? terminalText(run->testName) : QString());
-        setLabCell(this, row, StateColumn, stateOf(log, start, language, now));
+        setLabCell(this, row, StateColumn,
+                   stateOf(log, start ? &*start : nullptr, last ? &*last : nullptr, language, now));
         ++row;
     }
 }

@@ -15,9 +15,8 @@ void LabResults::take(LabReading &&part)
     const bool restarted = std::any_of(part.logs.begin(), part.logs.end(),
                                        [](const LabLogNews &news) { return news.restarted; });
     for (LabLogNews &news : part.logs) {
-        const auto entry = m_logs.try_emplace(news.file).first;
-        const QString &file = entry->first;
-        Log &log = entry->second;
+        LogEntry &entry = *m_logs.try_emplace(news.file).first;
+        Log &log = entry.second;
         if (news.restarted) {
             log.runs.clear();
             log.starts.clear();
@@ -29,31 +28,20 @@ void LabResults::take(LabReading &&part)
         log.unreachable = news.unreachable;
         if (news.modifiedNs)
             log.modifiedNs = news.modifiedNs;
-        for (LabRun &run : news.runs) {
+        for (const LabRun &run : news.runs) {
             if (run.run.start) {
-                log.starts.push_back(std::move(run));
+                log.starts.push_back(m_texts.keep(run.line, run.run));
                 continue;
             }
-            log.runs.push_back(std::move(run));
+            log.runs.push_back(m_texts.keep(run.line, run.run));
             if (!restarted) {
-                accumulatorOf(m_every, log.runs.back().run).add(log.runs.back().run);
-                show(file, log, log.runs.size() - 1);
+                accumulatorOf(m_every, run.run).add(run.run);
+                show(entry, log.runs.size() - 1, run.run);
             }
         }
     }
-    if (restarted) {
-        countEveryRun();
-        rebuild();
-    }
-}
-
-void LabResults::countEveryRun()
-{
-    m_every.clear();
-    for (const auto &[file, log] : m_logs) {
-        for (const LabRun &run : log.runs)
-            accumulatorOf(m_every, run.run).add(run.run);
-    }
+    if (restarted)
+        rebuild(true);
 }
 
 StatisticsAccumulator &LabResults::accumulatorOf(std::map<LabTestKey, StatisticsAccumulator> &tests,
@@ -72,24 +60,30 @@ void LabResults::setFilter(RunFilter filter)
     rebuild();
 }
 
-void LabResults::rebuild()
+void LabResults::rebuild(bool everyRun)
 {
+    if (everyRun)
+        m_every.clear();
     m_shown.clear();
     m_shownRuns.clear();
     m_testNames.clear();
     m_classes.clear();
     m_latest.reset();
     m_latestFinished.clear();
-    for (auto &[file, log] : m_logs) {
+    for (LogEntry &entry : m_logs) {
+        Log &log = entry.second;
         log.lastShown.reset();
-        for (std::size_t index = 0; index < log.runs.size(); ++index)
-            show(file, log, index);
+        for (std::size_t index = 0; index < log.runs.size(); ++index) {
+            const LoggedRun run = m_texts.run(log.runs[index]);
+            if (everyRun)
+                accumulatorOf(m_every, run).add(run);
+            show(entry, index, run);
+        }
     }
 }
 
-void LabResults::show(const QString &file, Log &log, std::size_t index)
+void LabResults::show(LogEntry &entry, std::size_t index, const LoggedRun &run)
 {
-    const LoggedRun &run = log.runs[index].run;
     const LabTestKey key{run.sha256, run.questions};
     m_testNames.try_emplace(key, run.testName);
     m_classes.try_emplace(classKey(run.pupilClass, run.pupilLetter),
@@ -100,19 +94,19 @@ void LabResults::show(const QString &file, Log &log, std::size_t index)
     auto &[name, runs] = m_shownRuns[key];
     if (runs.empty())
         name = run.testName;
-    runs.push_back({&file, &log, index});
-    log.lastShown = index;
+    runs.push_back({&entry, index});
+    entry.second.lastShown = index;
     if (!m_latest || run.finished >= m_latestFinished) {
         m_latest = key;
         m_latestFinished = run.finished;
     }
 }
 
-const LabRun *LabResults::openStart(const Log &log) const
+const LabKeptRun *LabResults::openStart(const Log &log) const
 {
     const qint64 lastRunLine = log.lastShown ? log.runs[*log.lastShown].line : 0;
     for (auto start = log.starts.rbegin(); start != log.starts.rend() && start->line > lastRunLine; ++start) {
-        if (m_filter.matches(start->run))
+        if (m_filter.matches(m_texts.run(*start)))
             return &*start;
     }
     return nullptr;
@@ -146,11 +140,11 @@ std::optional<TestStatistics> LabResults::statistics(const LabTestKey &test, boo
     // finished at the same second are listed alike.
     auto [name, runs] = m_shownRuns.at(test);
     std::sort(runs.begin(), runs.end(), [](const ShownRun &a, const ShownRun &b) {
-        return *a.file != *b.file ? *a.file < *b.file : a.index < b.index;
+        return a.log->first != b.log->first ? a.log->first < b.log->first : a.index < b.index;
     });
     StatisticsAccumulator listed(test.first, name, test.second, true);
     for (const ShownRun &run : runs)
-        listed.add(run.log->runs[run.index].run);
+        listed.add(m_texts.run(run.log->second.runs[run.index]));
     return listed.statistics(stored);
 }
 

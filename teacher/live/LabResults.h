@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabKeptRun.h"
 #include "LabReading.h"
 #include "RunFilter.h"
 #include "TestStatistics.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,17 +18,19 @@
 // the figures of the runs that pass the filter, kept up to date run by run with talmir-report's own
 // statistics, so that they equal what talmir-report prints on the same folder with the same
 // filter. A new run costs the same however many were read before; a new filter, or a log read
-// again from its start, goes over every run once.
+// again from its start, goes over every run once. A run is kept in a few hundred bytes
+// (LabKeptRun), its texts shared with the other runs', and made a LoggedRun again when it is needed.
 class LabResults
 {
 public:
     // What one log (one computer and account) has given.
     struct Log
     {
-        std::vector<LabRun> runs;   // in the order of their lines
-        std::vector<LabRun> starts; // the lines of the runs' starts, in the order of their lines
-        qint64 skipped = 0;         // lines that hold no run
-        bool waitingLine = false;   // it ends in part of a line
+        // A deque grows without the spare room of a vector, which would be a third of the runs' memory.
+        std::deque<LabKeptRun> runs;   // in the order of their lines
+        std::deque<LabKeptRun> starts; // the lines of the runs' starts, in the order of their lines
+        qint64 skipped = 0;            // lines that hold no run
+        bool waitingLine = false;      // it ends in part of a line
         std::optional<QString> unreachable;
         qint64 modifiedNs = 0;
         std::optional<std::size_t> lastShown; // the last run that passes the filter
@@ -38,6 +42,8 @@ public:
     const RunFilter &filter() const { return m_filter; }
 
     const std::map<QString, Log> &logs() const { return m_logs; } // by file name
+    // A run or a start of one of the logs, as its line gave it.
+    LoggedRun run(const LabKeptRun &kept) const { return m_texts.run(kept); }
     const std::optional<QString> &folderProblem() const { return m_folderProblem; }
     qint64 runs() const;
     qint64 skippedLines() const;
@@ -56,27 +62,28 @@ public:
     QList<TestStatistics> everyRunStatistics(const QByteArray &sha256, const QString &name) const;
     // The last start of `log` that passes the filter and that no run shown came after: the pupil
     // working at that computer now, or one who left without finishing.
-    const LabRun *openStart(const Log &log) const;
+    const LabKeptRun *openStart(const Log &log) const;
     // The test of the run that passes the filter and finished last.
     std::optional<LabTestKey> latestTest() const { return m_latest; }
 
 private:
     // A run that passes the filter, in its log.
+    using LogEntry = std::map<QString, Log>::value_type; // the log's name and the log
     struct ShownRun
     {
-        const QString *file; // the log's name, the key of m_logs
-        const Log *log;
+        const LogEntry *log;
         std::size_t index;
     };
 
-    void rebuild();
-    void countEveryRun();
-    void show(const QString &file, Log &log, std::size_t index);
+    // Goes over every run again for the filter, and for the figures of every run too with `everyRun`.
+    void rebuild(bool everyRun = false);
+    void show(LogEntry &log, std::size_t index, const LoggedRun &run);
     StatisticsAccumulator &accumulatorOf(std::map<LabTestKey, StatisticsAccumulator> &tests,
                                          const LoggedRun &run);
     const QList<StoredQuestion> *storedCopy(const LabTestKey &test) const;
 
     RunFilter m_filter;
+    LabRunTexts m_texts;
     std::map<QString, Log> m_logs;
     std::optional<QString> m_folderProblem;
     std::map<LabTestKey, QString> m_testNames;
