@@ -223,15 +223,30 @@ def check(root):
     # The torn line is in neither: talmir-report on the folder skips it as not JSON.
     same_figures(schools.values(), out, 5)
 
-    # A load repeated after the line was finished, and a run after it: those two alone come in.
+    # The line finished, a run after it and a junk line; a load that fails between its lines and
+    # its rejected lines (held up by a lock) leaves nothing of either.
     write(os.path.join(first, "pc-01-o'brien.jsonl"), TORN[70:], "ab")
     write(os.path.join(first, "pc-01-o'brien.jsonl"),
-          run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "А", "Кейін"), "ABC"), "ab")
-    for _ in range(2):
+          run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "А", "Кейін"), "ABC") + b"junk\n", "ab")
+    locker = subprocess.Popen(["psql", "--no-psqlrc", "--quiet", "-At", "--set=ON_ERROR_STOP=1"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    locker.stdin.write("begin; lock table talmir.rejected_lines in exclusive mode; select 'locked';\n")
+    locker.stdin.flush()
+    if locker.stdout.readline().strip() != "locked":
+        fail("no lock")
+    result = run([DISTRICT, "load", 'Мектеп "Ақ" \\ 😀', first],
+                 env=dict(os.environ, PGOPTIONS="-c lock_timeout=500"))
+    locker.communicate("rollback;\n", timeout=STEP_SECONDS)
+    if result.returncode != 2 or b"insert into talmir.rejected_lines" not in result.stderr:
+        fail("the load did not fail where it should: status %d, %s" % (result.returncode, result.stderr.decode()))
+    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT):
+        fail("a failed load left %d lines" % count("log_lines"))
+    # Run again, and once more: the three lines come in once.
+    for expected in (1, 0):
         status, said = load('Мектеп "Ақ" \\ 😀', first)
-        if status != 0:
+        if status != expected:
             fail("the load repeated: status %d, %s" % (status, said))
-    if count("log_lines") != 9 or count("rejected_lines") != 2 + len(UNFIT):
+    if count("log_lines") != 9 or count("rejected_lines") != 3 + len(UNFIT):
         fail("after the loads repeated: %d lines, %d rejected" % (count("log_lines"), count("rejected_lines")))
     name = sql("select line->'pupil'->>'name' from talmir.log_lines where log like 'pc-01%' and line_no = 5").strip()
     if name != "Соңғы 😀":
