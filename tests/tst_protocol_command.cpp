@@ -207,7 +207,7 @@ void TestProtocolCommand::speaksRussianUnlessAskedForAnother_data()
                         << u":9: skipped: record cut short: 3 of 8 lines"_s;
     QTest::newRow("kk, in real Kazakh letters")
         << QStringList{u"--lang=kk"_s} << u"күні  "_s
-        << u":9: өткізілді: жазба үзілген: 8 жолдың 3 жолы ғана бар"_s;
+        << u":9: өткізіп жіберілді: жазба үзілген: 8 жолдың 3 жолы ғана бар"_s;
 }
 
 void TestProtocolCommand::speaksRussianUnlessAskedForAnother()

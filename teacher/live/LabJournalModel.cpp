@@ -137,11 +137,11 @@ QVariant LabJournalModel::headerData(int section, Qt::Orientation orientation, i
     case Class:
         return PupilClass.in(m_language);
     case Computer:
-        return LabTexts::Computer.in(m_language);
+        return JournalTexts::Host.in(m_language);
     case Finished:
         return ReportTexts::Finished.in(m_language);
     case Percent:
-        return LabTexts::Percent.in(m_language);
+        return JournalTexts::Percent.in(m_language);
     default:
         return ReportTexts::Grade.in(m_language);
     }

@@ -1,6 +1,7 @@
 #include "LabNowView.h"
 
 #include "ClassName.h"
+#include "JournalTexts.h"
 #include "LabCells.h"
 #include "LabResults.h"
 #include "LabTexts.h"
@@ -108,7 +109,7 @@ LabNowView::LabNowView(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
 
 void LabNowView::refresh(const LabResults &results, ToolLanguage language, const QDateTime &now)
 {
-    setHorizontalHeaderLabels({LabTexts::Computer.in(language), LabTexts::Account.in(language),
+    setHorizontalHeaderLabels({JournalTexts::Host.in(language), LabTexts::Account.in(language),
                                ReportTexts::Pupil.in(language), ReportTexts::PupilClass.in(language),
                                ReportTexts::TestName.in(language), LabTexts::State.in(language)});
     setRowCount(static_cast<int>(results.logs().size()));

@@ -42,7 +42,6 @@ inline constexpr ToolText NotOpened{u"Браузер не открылся.", u"
                                     u"Браузер ашылмады."};
 
 // The Now view.
-inline constexpr ToolText Computer{u"компьютер", u"computer", u"компьютер"};
 inline constexpr ToolText Account{u"учётная запись", u"account", u"тіркелгі"};
 inline constexpr ToolText State{u"состояние", u"state", u"күйі"};
 inline constexpr ToolText FinishedWithGrade{u"закончил в %1, оценка %2", u"finished at %1, grade %2",
@@ -70,7 +69,6 @@ inline constexpr ToolText JournalTooLarge{
     u"Прохождений %1, в журнале помещается %2: выберите класс или дату.",
     u"%1 runs, the journal holds %2: choose a class or a date.",
     u"Тапсыру саны %1, журналға %2 сыяды: сыныпты немесе күнді таңдаңыз."};
-inline constexpr ToolText Percent{u"процент", u"percent", u"пайыз"};
 
 // The status line.
 inline constexpr ToolText Status{u"Компьютеров: %1 · прохождений: %2", u"Computers: %1 · runs: %2",

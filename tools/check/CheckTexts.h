@@ -27,9 +27,6 @@ inline constexpr ToolText NoQuestion{u"в файле нет ни одного в
 inline constexpr ToolText TooManyQuestions{u"вопросов %1, а программа принимает не больше 99",
                                            u"%1 questions; the program takes at most 99",
                                            u"сұрақ саны %1, ал бағдарлама 99-дан көп қабылдамайды"};
-inline constexpr ToolText NotLoaded{u"программа не загрузит файл: %1",
-                                    u"the program will not load the file: %1",
-                                    u"бағдарлама файлды жүктемейді: %1"};
 
 // What loads but is most likely a mistake.
 inline constexpr ToolText KeyNotOneToFive{

@@ -7,6 +7,7 @@
 #include "ProtocolRow.h"
 #include "ProtocolTexts.h"
 #include "ReadFailureText.h"
+#include "SharedTexts.h"
 #include "TerminalTable.h"
 #include "TerminalText.h"
 #include "ToolOptionReader.h"
@@ -65,7 +66,7 @@ public:
         if (!options.xlsxFile.isEmpty()) {
             m_workbook = std::make_unique<XlsxWorkbook>();
             m_sheet = &m_workbook->addSheet(ProtocolTexts::Sheet.in(options.shared.language),
-                                            ProtocolTexts::SheetFull.in(options.shared.language));
+                                            SharedTexts::SheetFull.in(options.shared.language));
             m_sheet->header(m_header);
         }
     }
@@ -152,10 +153,10 @@ bool writeWorkbook(RowOutput &rows, const Options &options, QIODevice &out, QIOD
     if (bytes && writeWholeFile(options.xlsxFile, *bytes, options.shared.language, reason)) {
         if (!options.csv)
             writeText(out,
-                      ProtocolTexts::Written.in(options.shared.language).arg(terminalText(options.xlsxFile)));
+                      SharedTexts::Written.in(options.shared.language).arg(terminalText(options.xlsxFile)));
         return true;
     }
-    writeText(err, ProtocolTexts::CannotWrite.in(options.shared.language)
+    writeText(err, SharedTexts::CannotWrite.in(options.shared.language)
                        .arg(terminalText(options.xlsxFile), terminalText(reason)));
     return false;
 }
@@ -202,13 +203,13 @@ ToolExit printRecords(const Options &options, QIODevice &out, QIODevice &err)
             rows.add(entry, severalFiles ? path : QString());
         };
         const auto onDamage = [&](ProtocolDamage &&damage) {
-            writeText(err, ProtocolTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
-                                                                   damageText(damage, language)));
+            writeText(err, SharedTexts::Skipped.in(language).arg(shownPath, QString::number(damage.line),
+                                                                 damageText(damage, language)));
             skipped = true;
         };
         ProtocolFileReader reader(onEntry, onDamage, decoder);
         if (const std::optional<QString> failure = readInPieces(path, reader, language)) {
-            writeText(err, ProtocolTexts::CannotRead.in(language).arg(shownPath, terminalText(*failure)));
+            writeText(err, SharedTexts::CannotRead.in(language).arg(shownPath, terminalText(*failure)));
             skipped = true;
             continue;
         }

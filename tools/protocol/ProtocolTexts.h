@@ -42,23 +42,13 @@ inline constexpr ToolText Help{
     u"  --               параметрлердің соңы: одан кейінгінің бәрі файл, тіпті «-rf.txt»\n"
     u"Шығу коды: 0 — барлық жазба оқылды, 1 — кейбірі өткізіліп жіберілді, 2 — бірде-бір файл оқылмады "
     u"немесе шығыс жазылмады, 64 — қате шақыру.\n"};
-inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n",
-                                     u"%1: оқылмайды: %2\n"};
 inline constexpr ToolText CannotDecode{u"текст не раскодировался из кодировки Windows-1251",
                                        u"the text could not be decoded from Windows-1251",
                                        u"мәтін Windows-1251 кодтауынан ашылмады"};
 inline constexpr ToolText OutOfMemory{u"talmir-protocol: не хватает памяти\n",
                                       u"talmir-protocol: out of memory\n",
                                       u"talmir-protocol: жад жетпейді\n"};
-inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: not written: %2\n",
-                                      u"%1: жазылмады: %2\n"};
-inline constexpr ToolText Written{u"%1: записан\n", u"%1: written\n", u"%1: жазылды\n"};
 inline constexpr ToolText Sheet{u"Протокол", u"Protocol", u"Хаттама"};
-inline constexpr ToolText SheetFull{u"… ещё %1 строк не поместились на лист",
-                                    u"… %1 more rows do not fit on the sheet",
-                                    u"… тағы %1 жол параққа сыймады"};
-inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
-                                  u"%1:%2: өткізілді: %3\n"};
 
 // The columns of the table, in order, and the file column that several files add.
 inline constexpr ToolText Columns[] = {

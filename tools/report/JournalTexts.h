@@ -50,11 +50,6 @@ inline constexpr ToolText GroupSize{u"в группе", u"group size", u"топ�
 inline constexpr ToolText RestsOn{u"по %1 прохождениям", u"from %1 runs", u"%1 тапсыру бойынша"};
 inline constexpr ToolText LegendHeading{u"Что значат цифры", u"What the figures mean",
                                         u"Сандар нені білдіреді"};
-inline constexpr ToolText PrintedOn{u"напечатано %1", u"printed %1", u"басылған күні %1"};
-inline constexpr ToolText MarkRight{u"верно", u"right", u"дұрыс"};
-inline constexpr ToolText MarkWrong{u"неверно", u"wrong", u"қате"};
-inline constexpr ToolText MarkNothing{u"ничего не выбрано", u"nothing chosen", u"ештеңе таңдалмады"};
-inline constexpr ToolText MarkNotReached{u"не дошёл", u"not reached", u"жетпеді"};
 
 // The legend: what each figure is, which values are good and what to do about a flag. The same
 // words close the notes of --help.
@@ -157,9 +152,6 @@ inline constexpr ToolText RunsSheet{u"Прохождения", u"Runs", u"Тап
 inline constexpr ToolText ClassesSheet{u"Классы", u"Classes", u"Сыныптар"};
 inline constexpr ToolText GroupsSheet{u"Пятые части", u"Fifths", u"Бестен бір бөліктер"};
 inline constexpr ToolText TestsSheet{u"Тесты", u"Tests", u"Тесттер"};
-inline constexpr ToolText SheetFull{u"… ещё %1 строк не поместились на лист",
-                                    u"… %1 more rows do not fit on the sheet",
-                                    u"… тағы %1 жол параққа сыймады"};
 inline constexpr ToolText Facility{u"доля верных %1", u"facility %1", u"дұрыс үлесі %1"};
 
 } // namespace JournalTexts

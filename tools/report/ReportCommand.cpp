@@ -11,6 +11,7 @@
 #include "ResultsCollection.h"
 #include "ResultsFolder.h"
 #include "ResultsLogFormat.h"
+#include "SharedTexts.h"
 #include "TerminalText.h"
 #include "ToolOptionReader.h"
 #include "WholeFileWrite.h"
@@ -104,7 +105,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolLanguage langua
     QString reason;
     if (writeWholeFile(path, bytes, language, reason))
         return true;
-    writeText(err, ReportTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
+    writeText(err, SharedTexts::CannotWrite.in(language).arg(terminalText(path), terminalText(reason)));
     return false;
 }
 
@@ -127,7 +128,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
     ResultsCollection collection(options.filter, listRuns);
     collection.setSkippedHandler([&](const SkippedLine &line) {
         writeText(err,
-                  ReportTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
+                  SharedTexts::Skipped.in(language).arg(terminalText(line.file), QString::number(line.line),
                                                         terminalText(skippedReason(line.fault, language))));
     });
     const QList<UnreadLog> unread = collection.readLogs(sources.logs);
@@ -135,7 +136,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         // A log is read in pieces, so no size ceiling applies.
         const QString reason = readFailureText(log.failure.failure, log.failure.reason, 0, language);
         writeText(err,
-                  ReportTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
+                  SharedTexts::CannotRead.in(language).arg(terminalText(log.path), terminalText(reason)));
     }
     if (unread.size() == sources.logs.size())
         return ToolExit::Failed;
@@ -154,7 +155,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         if (!writeFile(path, bytes, language, err))
             written = false;
         else if (!options.json)
-            writeText(out, ReportTexts::Written.in(language).arg(terminalText(path)));
+            writeText(out, SharedTexts::Written.in(language).arg(terminalText(path)));
     };
     if (!options.csvFile.isEmpty())
         writeOutput(options.csvFile, csvReport(tests, language));
@@ -165,7 +166,7 @@ ToolExit runWithOptions(Options &options, QIODevice &out, QIODevice &err)
         if (const std::optional<QByteArray> workbook = xlsxReport(tests, language, reason, options.heading)) {
             writeOutput(options.xlsxFile, *workbook);
         } else {
-            writeText(err, ReportTexts::CannotWrite.in(language).arg(terminalText(options.xlsxFile),
+            writeText(err, SharedTexts::CannotWrite.in(language).arg(terminalText(options.xlsxFile),
                                                                      terminalText(reason)));
             written = false;
         }

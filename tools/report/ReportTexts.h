@@ -59,15 +59,8 @@ inline constexpr ToolText Help{
     u"Шығу коды: 0 — бәрі оқылды, 1 — кейбір жолдар өткізіп жіберілді, 2 — ештеңе оқылмады немесе "
     u"шығыс жазылмады, 64 — қате шақыру.\n"};
 
-inline constexpr ToolText CannotRead{u"%1: не читается: %2\n", u"%1: cannot read: %2\n",
-                                     u"%1: оқылмайды: %2\n"};
 inline constexpr ToolText NoLogs{u"%1: нет ни одного журнала *.jsonl\n", u"%1: no *.jsonl log in it\n",
                                  u"%1: ішінде бірде-бір *.jsonl журналы жоқ\n"};
-inline constexpr ToolText CannotWrite{u"%1: не записан: %2\n", u"%1: not written: %2\n",
-                                      u"%1: жазылмады: %2\n"};
-inline constexpr ToolText Skipped{u"%1:%2: пропущено: %3\n", u"%1:%2: skipped: %3\n",
-                                  u"%1:%2: өткізіп жіберілді: %3\n"};
-inline constexpr ToolText Written{u"%1: записан\n", u"%1: written\n", u"%1: жазылды\n"};
 inline constexpr ToolText NoRuns{u"Ни одного пройденного теста.\n", u"No finished test.\n",
                                  u"Бірде-бір тапсырылған тест жоқ.\n"};
 inline constexpr ToolText NoMatchingRuns{u"Нет прохождений по этим условиям\n",

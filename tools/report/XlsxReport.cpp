@@ -5,6 +5,7 @@
 #include "JournalTexts.h"
 #include "ReportTexts.h"
 #include "ReportWords.h"
+#include "SharedTexts.h"
 #include "XlsxWorkbook.h"
 
 #include <QDateTime>
@@ -242,7 +243,7 @@ std::optional<QByteArray> xlsxReport(const QList<TestStatistics> &tests, ToolLan
     using namespace JournalTexts;
     XlsxWorkbook workbook;
     workbook.setHeading(heading.simplified());
-    const QString full = SheetFull.in(language);
+    const QString full = SharedTexts::SheetFull.in(language);
     writeQuestions(workbook.addSheet(QuestionsSheet.in(language), full), tests, language);
     for (const TestStatistics &test : tests) {
         QString name = test.name;
