@@ -29,7 +29,8 @@ using Severity = CheckProblem::Severity;
 
 namespace {
 
-constexpr int ListTextLength = 48;
+// A longer text is cut here; the list cuts it further, in the middle, to its width, the figures kept.
+constexpr int ListTextLength = 100;
 // From this width on (a 1920 × 1080 screen, not 1024 × 768 or 1280 × 1024) the remarks have a
 // column of their own.
 constexpr int WideLayoutWidth = 1500;

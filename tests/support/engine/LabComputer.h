@@ -16,14 +16,18 @@
 #include <cstdio>
 
 // A test as a lab's computers give it: its file name and each question's key line ("1" to "5").
-// Its bytes, a test file of questions "Qn" named after the test, and so its hash, follow from both.
+// Its bytes, a test file of questions "Qn" named after the test, and so its hash, follow from both,
+// unless `fileBytes` holds those of a real test file with these keys.
 struct LabTest
 {
     QString name;
     QStringList keys;
+    QByteArray fileBytes = {};
 
     QByteArray bytes() const
     {
+        if (!fileBytes.isEmpty())
+            return fileBytes;
         QStringList lines;
         for (qsizetype q = 1; q <= keys.size(); ++q) {
             const QuestionLines question = plainQuestion(int(q), keys[q - 1]);
