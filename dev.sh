@@ -4,6 +4,7 @@
 #   ./dev.sh run untimed    build and start talmir23 (the untimed edition)
 #   ./dev.sh run teacher    build and start talmir-teacher (the test editor)
 #   ./dev.sh test           build and run every test
+#   ./dev.sh windows        cross-build for 64-bit Windows, test under Wine, make the installer
 # Each command first installs what is missing, with apt-get (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,9 +28,32 @@ PACKAGES=(
 # The locales of the schools' computers, which write a decimal comma: the tests run the tools in them.
 LOCALES=(ru_RU.UTF-8 kk_KZ.UTF-8)
 
-install_missing() {
+
+# What the Windows build adds: the cross compilers, zlib for them, Wine to run the tests and the
+# programs, NSIS for the installer. Qt, simdjson and libxlsxwriter are built from Debian's source
+# packages (scripts/windows-deps.sh).
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
+    wine wine64 nsis zip
+)
+
+# Debian's source packages for the machine's own suites, in a file of their own.
+DEB_SRC_LIST=/etc/apt/sources.list.d/talmir-deb-src.sources
+
+add_deb_src() {
+    [ -e "$DEB_SRC_LIST" ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    local suites
+    suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$suites" | "${sudo[@]}" tee "$DEB_SRC_LIST" >/dev/null
+    "${sudo[@]}" apt-get update
+}
+
+install_missing() { # install_missing [PACKAGE...]: PACKAGES and these
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -137,6 +161,28 @@ fuzz_all() {
     return "$failed"
 }
 
+# The Windows build in build-windows/: the libraries it needs (cached under ~/.cache/talmir), the
+# build, its tests under Wine (on Xvfb: Wine draws even the hidden windows of Qt's tests on a
+# display), the installer and the portable zip, and a silent install, start and uninstall of the
+# installer under Wine.
+windows_build() {
+    add_deb_src
+    local prefixes
+    prefixes=$(scripts/windows-deps.sh)
+    TALMIR_WINDOWS_PREFIXES=$prefixes cmake --preset windows >/dev/null
+    cmake --build --preset windows --parallel
+}
+
+windows_tests() {
+    WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all wineboot -i >/dev/null 2>&1
+    xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset windows --parallel "$(nproc)" --timeout 240
+}
+
+windows_package() {
+    scripts/windows-package.sh build-windows
+    scripts/test-windows-installer.sh build-windows
+}
+
 command=${1:-}
 case "$command" in
 run)
@@ -167,8 +213,14 @@ test)
     stage "fuzz" fuzz_all
     echo "== all stages passed: $((SECONDS - started)) s"
     ;;
+windows)
+    install_missing "${WINDOWS_PACKAGES[@]}"
+    stage "build (windows)" windows_build
+    stage "tests (windows, under Wine)" windows_tests
+    stage "installer (windows)" windows_package
+    ;;
 *)
-    echo "usage: $0 run timed|untimed|teacher | test" >&2
+    echo "usage: $0 run timed|untimed|teacher | test | windows" >&2
     exit 64
     ;;
 esac

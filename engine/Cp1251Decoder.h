@@ -4,7 +4,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 
 // The decoder gave back something other than one character per byte.
 class DecodingError : public RuntimeError
@@ -13,11 +12,11 @@ public:
     DecodingError() : RuntimeError("code page 1251 could not be decoded") {}
 };
 
-// Code page 1251 to Unicode, a piece at a time. Qt's decoder gives back nothing at all (and on some
-// versions does not even set its error flag) for one input of 512 MiB or more, so no call gets more than a
-// piece; and every piece is checked, so that a failed decoding is an error, never an empty or a short text.
-// The code page gives exactly one character per byte (0x98, which it leaves unassigned, becomes U+0098), so
-// pieces may be cut anywhere.
+// Code page 1251 to Unicode, a piece at a time, through the system's converter (CodePage1251). Qt's
+// decoder gives back nothing at all (and on some versions does not even set its error flag) for one input
+// of 512 MiB or more, so no call gets more than a piece; and every piece is checked, so that a failed
+// decoding is an error, never an empty or a short text. The code page gives exactly one character per
+// byte, so pieces may be cut anywhere.
 class Cp1251Decoder
 {
 public:
@@ -31,12 +30,10 @@ public:
     QString decode(QByteArrayView bytes);
 
 protected:
-    // Decodes one piece into `out`, which has the room that Qt's decoder asks for, through that
-    // decoder: the count of characters written, -1 when the decoder reports an error. A test puts
-    // a failing decoder here.
+    // Decodes one piece into `out`, which has room for one character per byte: the count of
+    // characters written, -1 when the converter reports an error. A test puts a failing decoder here.
     virtual qsizetype decodePiece(QByteArrayView piece, QChar *out);
 
 private:
-    QStringDecoder m_decoder;
     qsizetype m_pieceSize;
 };

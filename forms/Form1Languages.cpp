@@ -2,13 +2,13 @@
 
 #include "Dialog.h"
 #include "FileMatch.h"
+#include "FontInstall.h"
 #include "KazakhFontFiles.h"
 #include "KazakhTexts.h"
 #include "MessageBox.h"
 #include "ProcessStarter.h"
 #include "Resultat.h"
 #include "RussianTexts.h"
-#include "WindowsPaths.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -55,13 +55,10 @@ void Form1::mnuUstanov_Click()
         QDir::current().filePath(KazakhFontFiles::SourceFolder), KazakhFontFiles::SourcePattern);
     if (fonts.isEmpty())
         return;
-    // install(1) creates the font folder when it is missing. The sources are relative paths: the
-    // copy starts in the program's current directory.
-    QStringList arguments = {QStringLiteral("-D"), QStringLiteral("-m"), QStringLiteral("0644"),
-                             QStringLiteral("-t"), WindowsPaths::fontFolder()};
-    for (const QString &font : fonts)
-        arguments.append(KazakhFontFiles::SourceFolder + u'/' + font);
-    m_services.processes.startDetached(QStringLiteral("install"), arguments);
+    // The sources are relative paths: the copy starts in the program's current directory.
+    const FontInstallCommand command =
+        fontInstallCommand(KazakhFontFiles::SourceFolder, KazakhFontFiles::SourcePattern, fonts);
+    m_services.processes.startDetached(command.program, command.arguments);
 }
 
 bool Form1::IsFile(const QString &windowsPattern)

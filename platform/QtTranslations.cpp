@@ -1,11 +1,10 @@
 #include "QtTranslations.h"
 
-#include <QLibraryInfo>
 #include <QTranslator>
 
 std::unique_ptr<QTranslator> qtTranslations(const QLocale &locale)
 {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString folder = qtTranslationsFolder();
     const QString catalogue = QStringLiteral("qtbase");
     const QString separator = QStringLiteral("_");
     auto translator = std::make_unique<QTranslator>();

@@ -1,17 +1,11 @@
 #include "ResultsFolder.h"
 
 #include "ResultsFolderLayout.h"
-#include "XdgFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-#include <QSysInfo>
-
-#include <array>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace ResultsFolder {
 
@@ -55,11 +49,6 @@ QString fileNamePart(const QString &part, bool keepHyphens)
 
 } // namespace
 
-QString configFile()
-{
-    return XdgFolders::configHome() + QStringLiteral("/talmir/talmir.conf");
-}
-
 QString folder()
 {
     const QString fromEnvironment = qEnvironmentVariable("TALMIR_RESULTS_DIR");
@@ -69,27 +58,6 @@ QString folder()
     if (!configured.isEmpty())
         return configured;
     return defaultFolder();
-}
-
-QString defaultFolder()
-{
-    return XdgFolders::dataHome() + QStringLiteral("/talmir/results");
-}
-
-QString hostName()
-{
-    return QSysInfo::machineHostName();
-}
-
-QString accountName()
-{
-    const uid_t uid = ::getuid();
-    std::array<char, 4096> buffer;
-    passwd entry;
-    passwd *found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && *found->pw_name)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(uid);
 }
 
 QString logFileName(const QString &host, const QString &account)

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "PosixRegistry.h"
+#include "Registry.h"
 
-// The one registry of the process, made at its first use: the stand-in for the Windows registry.
-inline Registry &systemRegistry()
-{
-    static PosixRegistry registry;
-    return registry;
-}
+// The one registry of the process, made at its first use: the system's own where it has one, a
+// stand-in where it has none.
+Registry &systemRegistry();

@@ -7,7 +7,6 @@
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <algorithm>
@@ -350,8 +349,7 @@ void TestLoading::todaysFilesLoadLikeCodePageFilesWithCrLf_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QStringList lines = testFileLines(2, {"50", "70", "85", "10"}) << "Вопрос";
-    QTest::newRow("LF line ends, code page 1251")
-        << QByteArray(QStringEncoder("windows-1251").encode(lines.join(u'\n')));
+    QTest::newRow("LF line ends, code page 1251") << codePage1251Bytes(lines.join(u'\n'));
     QTest::newRow("UTF-8, CR LF") << (lines.join(QStringLiteral("\r\n")) + "\r\n").toUtf8();
     QTest::newRow("UTF-8 with mark, LF") << QByteArray("\xEF\xBB\xBF") + lines.join(u'\n').toUtf8();
 }

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -41,7 +40,7 @@ namespace {
 
 QByteArray cp1251(const QString &text)
 {
-    return QStringEncoder("windows-1251").encode(text);
+    return codePage1251Bytes(text);
 }
 
 // A finished test of 3 questions, 2 right, grade 3, by a pupil who typed real Kazakh letters: the

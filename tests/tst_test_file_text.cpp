@@ -1,9 +1,9 @@
 // Turning the bytes of a test file into its lines: line ends, code page 1251 and the two mends
 // for files written on today's systems.
 
+#include "Cp1251Decoder.h"
 #include "TestFileText.h"
 
-#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -147,7 +147,7 @@ void TestTestFileText::notUtf8ReadsAsCodePage()
     QFETCH(QByteArray, bytes);
     const TestFileText text = decodeTestFile(bytes, 10);
     QVERIFY(!text.decodedAsUtf8);
-    QCOMPARE(linesOf(text).join(u'\r'), QStringDecoder("windows-1251").decode(bytes.replace("\r\n", "\r")));
+    QCOMPARE(linesOf(text).join(u'\r'), Cp1251Decoder().decode(bytes.replace("\r\n", "\r")));
 }
 
 void TestTestFileText::brokenUtf8IsFoundOnItsLine_data()

@@ -1,8 +1,9 @@
 #include "SystemErrorText.h"
 
+#include "SystemErrorWords.h"
+
 #include <QtGlobal>
 
-#include <array>
 #include <cerrno>
 
 namespace {
@@ -14,12 +15,14 @@ struct SystemError
     const char16_t *kazakh;
 };
 
-constexpr std::array<SystemError, 12> UsualErrors{{
+constexpr SystemError UsualErrors[] = {
     {ENOENT, u"нет такого файла или папки", u"мұндай файл немесе бума жоқ"},
     {EACCES, u"нет прав доступа", u"қатынау құқығы жоқ"},
     {EPERM, u"действие не разрешено", u"бұл әрекетке рұқсат жоқ"},
     {ENOSPC, u"на диске нет места", u"дискіде орын жоқ"},
+#ifdef EDQUOT
     {EDQUOT, u"исчерпана квота на диске", u"дискідегі квота таусылды"},
+#endif
     {EROFS, u"диск только для чтения", u"диск тек оқу үшін"},
     {EFBIG, u"файл слишком большой", u"файл тым үлкен"},
     {ENOTDIR, u"это не папка", u"бұл бума емес"},
@@ -27,7 +30,7 @@ constexpr std::array<SystemError, 12> UsualErrors{{
     {ELOOP, u"слишком много символических ссылок подряд", u"символдық сілтемелер тізбегі тым ұзын"},
     {EMLINK, u"слишком много ссылок", u"сілтемелер тым көп"},
     {ENAMETOOLONG, u"слишком длинное имя файла", u"файл аты тым ұзын"},
-}};
+};
 
 } // namespace
 
@@ -36,7 +39,7 @@ QString systemErrorText(const QString &systemReason, ToolLanguage language)
     if (language == ToolLanguage::English)
         return systemReason;
     for (const SystemError &error : UsualErrors) {
-        if (systemReason == qt_error_string(error.code))
+        if (systemReason == systemErrorWords(error.code))
             return QString::fromUtf16(language == ToolLanguage::Kazakh ? error.kazakh : error.russian);
     }
     return systemReason;

@@ -1,14 +1,18 @@
 #include "TestFiles.h"
 
+#include "CodePage1251.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 
 ScratchHome::ScratchHome()
 {
     replaceVariable("XDG_DATA_HOME", m_dir.path());
     replaceVariable("XDG_CONFIG_HOME", m_dir.path() + QStringLiteral("/config"));
+    // The same two folders where the system names them by its own variables.
+    replaceVariable("LOCALAPPDATA", m_dir.path());
+    replaceVariable("APPDATA", m_dir.path() + QStringLiteral("/config"));
     replaceVariable("TALMIR_RESULTS_DIR", QString());
 }
 
@@ -43,12 +47,21 @@ QString ScratchHome::write(const QString &relativePath, const QByteArray &bytes)
 
 QByteArray testFileBytes(const QStringList &lines, const char *lineEnd)
 {
-    QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += encoder.encode(line);
+        bytes += codePage1251Bytes(line);
         bytes += lineEnd;
     }
+    return bytes;
+}
+
+QByteArray codePage1251Bytes(QStringView text)
+{
+    const CodePage1251::ByteTable &table = CodePage1251::byteTable();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes += table[c.unicode()] < 0 ? '?' : char(table[c.unicode()]);
     return bytes;
 }
 

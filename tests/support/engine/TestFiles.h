@@ -36,6 +36,10 @@ private:
 // records as the program reads and writes them.
 QByteArray testFileBytes(const QStringList &lines, const char *lineEnd = "\r\n");
 
+// `text` in code page 1251 as the system's converter has it, "?" for what it lacks (no Kazakh
+// placement: the tests give the bytes they mean).
+QByteArray codePage1251Bytes(QStringView text);
+
 // The bytes of the file at `path`, empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 

@@ -1,0 +1,126 @@
+; The Windows installer of Тальмир, made by scripts/windows-package.sh:
+;   makensis -DVERSION=1.0.0 -DSTAGE=<folder of the files> -DOUTPUT=<setup.exe> talmir.nsi
+; A technician installs a whole lab silently with "Talmir-<version>-setup.exe /S" (and takes it off
+; again with "Uninstall.exe /S"). The programs go under Program Files with the sample tests and the
+; font folder "Шрифт" beside them, where the pupil programs look for it (their Start-menu entries
+; start them in that folder). The Kazakh display font is installed for every account, and
+; C:\Protokol.txt is made with the right for every account to append to it: a pupil's account may
+; not make a file in the root of C:.
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "x64.nsh"
+
+Name "Тальмир ${VERSION}"
+OutFile "${OUTPUT}"
+InstallDir "$PROGRAMFILES64\Talmir"
+InstallDirRegKey HKLM "Software\Talmir" "InstallDir"
+BrandingText "Тальмир ${VERSION}"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Talmir"
+!define FONTS_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+
+!define MUI_ABORTWARNING
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "English"
+
+; The Start-menu entries, in the installer's language.
+LangString Folder ${LANG_RUSSIAN} "Тальмир"
+LangString Folder ${LANG_ENGLISH} "Talmir"
+LangString Timed ${LANG_RUSSIAN} "Тальмир — тест с ограничением времени"
+LangString Timed ${LANG_ENGLISH} "Talmir — test with a time limit"
+LangString Untimed ${LANG_RUSSIAN} "Тальмир — тест без ограничения времени"
+LangString Untimed ${LANG_ENGLISH} "Talmir — test without a time limit"
+LangString Teacher ${LANG_RUSSIAN} "Тальмир — учитель"
+LangString Teacher ${LANG_ENGLISH} "Talmir — teacher"
+LangString Remove ${LANG_RUSSIAN} "Удалить Тальмир"
+LangString Remove ${LANG_ENGLISH} "Uninstall Talmir"
+
+Function .onInit
+    ${IfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP "Тальмир: 64-bit Windows / 64-разрядная Windows" /SD IDOK
+        Abort
+    ${EndIf}
+    SetRegView 64
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+FunctionEnd
+
+Section "Talmir"
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\*.exe"
+    File "${STAGE}\*.txt"
+    SetOutPath "$INSTDIR\Шрифт"
+    File "${STAGE}\Шрифт\*.*"
+    SetOutPath "$INSTDIR\translations"
+    File "${STAGE}\translations\*.qm"
+
+    ; The font for every account, registered so that the programs find it without a restart.
+    SetOutPath "$FONTS"
+    File "${STAGE}\Шрифт\KZTINR.ttf"
+    File "${STAGE}\Шрифт\KZTINRB.ttf"
+    WriteRegStr HKLM "${FONTS_KEY}" "KZ Times New Roman (TrueType)" "KZTINR.ttf"
+    WriteRegStr HKLM "${FONTS_KEY}" "KZ Times New Roman Bold (TrueType)" "KZTINRB.ttf"
+    System::Call 'gdi32::AddFontResourceW(w "$FONTS\KZTINR.ttf")'
+    System::Call 'gdi32::AddFontResourceW(w "$FONTS\KZTINRB.ttf")'
+    SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=1000
+
+    ; The protocol file, kept when it is there, and every account's right to append to it (the
+    ; Users group, by its SID, which is the same in every language of Windows).
+    IfFileExists "C:\Protokol.txt" +3
+    FileOpen $0 "C:\Protokol.txt" w
+    FileClose $0
+    nsExec::Exec '"$SYSDIR\icacls.exe" "C:\Protokol.txt" /grant *S-1-5-32-545:(R,AD)'
+    Pop $0
+
+    ; The programs start in their own folder, beside the sample tests and "Шрифт".
+    SetOutPath "$INSTDIR"
+    CreateDirectory "$SMPROGRAMS\$(Folder)"
+    CreateShortcut "$SMPROGRAMS\$(Folder)\$(Timed).lnk" "$INSTDIR\talmir2005.exe"
+    CreateShortcut "$SMPROGRAMS\$(Folder)\$(Untimed).lnk" "$INSTDIR\talmir23.exe"
+    CreateShortcut "$SMPROGRAMS\$(Folder)\$(Teacher).lnk" "$INSTDIR\talmir-teacher.exe"
+    CreateShortcut "$SMPROGRAMS\$(Folder)\$(Remove).lnk" "$INSTDIR\Uninstall.exe"
+    WriteRegStr HKLM "Software\Talmir" "InstallDir" "$INSTDIR"
+    WriteRegStr HKLM "Software\Talmir" "StartMenuFolder" "$(Folder)"
+
+    WriteUninstaller "$INSTDIR\Uninstall.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Тальмир"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Тальмир"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; Everything installed goes; C:\Protokol.txt stays, since it holds the pupils' records.
+Section "Uninstall"
+    ReadRegStr $0 HKLM "Software\Talmir" "StartMenuFolder"
+    StrCmp $0 "" +2
+    RMDir /r "$SMPROGRAMS\$0"
+    System::Call 'gdi32::RemoveFontResourceW(w "$FONTS\KZTINR.ttf")'
+    System::Call 'gdi32::RemoveFontResourceW(w "$FONTS\KZTINRB.ttf")'
+    Delete "$FONTS\KZTINR.ttf"
+    Delete "$FONTS\KZTINRB.ttf"
+    DeleteRegValue HKLM "${FONTS_KEY}" "KZ Times New Roman (TrueType)"
+    DeleteRegValue HKLM "${FONTS_KEY}" "KZ Times New Roman Bold (TrueType)"
+    RMDir /r "$INSTDIR\Шрифт"
+    RMDir /r "$INSTDIR\translations"
+    Delete "$INSTDIR\*.exe"
+    Delete "$INSTDIR\*.txt"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey HKLM "Software\Talmir"
+SectionEnd

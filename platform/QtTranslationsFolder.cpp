@@ -1,0 +1,8 @@
+#include "QtTranslations.h"
+
+#include <QLibraryInfo>
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}

@@ -1,0 +1,9 @@
+#include "SystemRegistry.h"
+
+#include "PosixRegistry.h"
+
+Registry &systemRegistry()
+{
+    static PosixRegistry registry;
+    return registry;
+}

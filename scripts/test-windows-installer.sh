@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The installer under Wine, as a technician uses it on a lab: a silent install, each program
+# started from the installed folder until its window shows, then a silent uninstall that leaves
+# nothing of the programs behind (C:\Protokol.txt stays: it holds the pupils' records).
+#   scripts/test-windows-installer.sh [BUILD]   (BUILD: build-windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-windows}
+version=$(sed -n 's/^project(Talmir VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+setup=$(realpath "$build/Talmir-$version-setup.exe")
+export WINEPREFIX=$PWD/$build/wine-installer WINEDEBUG=-all
+rm -rf "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+drive_c=$WINEPREFIX/drive_c
+folder="$drive_c/Program Files/Talmir"
+
+fail() {
+    echo "installer test: $*" >&2
+    exit 1
+}
+
+wine "$setup" /S
+for program in talmir2005 talmir23 talmir-teacher talmir-check talmir-protocol talmir-convert talmir-report; do
+    [ -f "$folder/$program.exe" ] || fail "$program.exe is not installed"
+done
+[ -f "$folder/Шрифт/KZTINR.ttf" ] || fail "the font folder Шрифт is not installed"
+[ -f "$drive_c/windows/Fonts/KZTINR.ttf" ] || fail "the Kazakh font is not in the system's font folder"
+[ -f "$drive_c/Protokol.txt" ] || fail "C:\\Protokol.txt is not made"
+find "$drive_c" -path '*Start Menu/Programs/Тальмир/*.lnk' | grep -q . || fail "no Start-menu entries"
+
+# Each windowed program, started in the installed folder as its menu entry starts it, shows its
+# window within the time; the tools answer on the terminal.
+export DISPLAY=${DISPLAY:-}
+started_ok() { # started_ok PROGRAM TITLE-PART
+    (cd "$folder" && wine "$1.exe" >/dev/null 2>&1 &)
+    for _ in $(seq 1 60); do
+        if xdotool search --name "$2" >/dev/null 2>&1; then
+            wine taskkill /f /im "$1.exe" >/dev/null 2>&1 || true
+            return 0
+        fi
+        sleep 0.5
+    done
+    wine taskkill /f /im "$1.exe" >/dev/null 2>&1 || true
+    return 1
+}
+if [ -n "$DISPLAY" ]; then
+    started_ok talmir2005 "Тальмир" || fail "talmir2005 shows no window"
+    started_ok talmir23 "Тальмир" || fail "talmir23 shows no window"
+    started_ok talmir-teacher "Talmir" || fail "talmir-teacher shows no window"
+fi
+(cd "$folder" && wine talmir-check.exe --version) | grep -q "^talmir-check" || fail "talmir-check does not answer"
+
+wine "$folder/Uninstall.exe" /S
+# The uninstaller copies itself away and returns at once: wait for it.
+wineserver -w
+[ ! -e "$folder" ] || fail "the uninstall left $(find "$folder" | head -n 5)"
+[ ! -e "$drive_c/windows/Fonts/KZTINR.ttf" ] || fail "the uninstall left the font"
+! find "$drive_c" -path '*Start Menu/Programs/Тальмир*' | grep -q . || fail "the uninstall left the Start-menu entries"
+echo "installer test: installed silently, every program started, uninstalled silently"
