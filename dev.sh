@@ -28,7 +28,6 @@ PACKAGES=(
 # The locales of the schools' computers, which write a decimal comma: the tests run the tools in them.
 LOCALES=(ru_RU.UTF-8 kk_KZ.UTF-8)
 
-
 # What the Windows build adds: the cross compilers, zlib for them, Wine to run the tests and the
 # programs, NSIS for the installer. Qt, simdjson and libxlsxwriter are built from Debian's source
 # packages (scripts/windows-deps.sh).
