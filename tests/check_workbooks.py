@@ -80,6 +80,16 @@ def file_size_limit(size):
     return limit
 
 
+def write_results(folder, lines, tests=((SHA, TEST_BYTES),)):
+    """A results folder: the stored copies of `tests` (hash, bytes) and one log of `lines`."""
+    os.makedirs(os.path.join(folder, "tests"))
+    for sha, test_bytes in tests:
+        with open(os.path.join(folder, "tests", sha + ".txt"), "wb") as copy:
+            copy.write(test_bytes)
+    with open(os.path.join(folder, "pc-01.jsonl"), "w", encoding="utf-8") as log:
+        log.writelines(lines)
+
+
 def rows(sheet):
     return [list(row) for row in sheet.iter_rows(values_only=True)]
 
@@ -93,15 +103,12 @@ class ReportWorkbook(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
         results = cls.folder.name
-        os.makedirs(os.path.join(results, "tests"))
-        with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
-            copy.write(TEST_BYTES)
-        with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-            log.write(log_line("9", "Б", "Ержан", "CAC", minute=1))
-            log.write(log_line("9", "А", "Оспан", "BB-", minute=2))
-            log.write(log_line("9", "А", "=1+2", "BAC", minute=3))  # a formula typed as a name
+        write_results(results, [
+            log_line("9", "Б", "Ержан", "CAC", minute=1),
+            log_line("9", "А", "Оспан", "BB-", minute=2),
+            log_line("9", "А", "=1+2", "BAC", minute=3),  # a formula typed as a name
             # Shown last first, question 3 was the last answered when the time ran out.
-            log.write(log_line("9", "А", "Әлия\x1b", "--C", by_time=True, minute=4))
+            log_line("9", "А", "Әлия\x1b", "--C", by_time=True, minute=4)])
         cls.path = os.path.join(results, "report.xlsx")
         done = subprocess.run([REPORT, results, "--xlsx", cls.path, "--lang", "kk"],
                               capture_output=True, text=True, timeout=60)
@@ -215,12 +222,8 @@ class Heading(unittest.TestCase):
     def test_title_above_every_table_and_at_the_top_of_the_page(self):
         heading = "9 А · География · =Иванова <b>"
         with tempfile.TemporaryDirectory() as results:
-            os.makedirs(os.path.join(results, "tests"))
-            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
-                copy.write(TEST_BYTES)
-            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-                log.write(log_line("9", "А", "Оспан", "BAC"))
-                log.write(log_line("9", "Б", "Ержан", "CAC", minute=1))
+            write_results(results, [log_line("9", "А", "Оспан", "BAC"),
+                                    log_line("9", "Б", "Ержан", "CAC", minute=1)])
             path = os.path.join(results, "report.xlsx")
             page = os.path.join(results, "report.html")
             done = subprocess.run([REPORT, results, "--xlsx", path, "--html", page, "--title", heading],
@@ -242,13 +245,8 @@ class Heading(unittest.TestCase):
 class JournalSheetCap(unittest.TestCase):
     def test_journal_capped_as_the_page_runs_sheet_holds_every_run(self):
         with tempfile.TemporaryDirectory() as results:
-            os.makedirs(os.path.join(results, "tests"))
-            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
-                copy.write(TEST_BYTES)
-            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-                for number in range(2003):
-                    log.write(log_line("9", "А", "Оқушы %04d" % number, ["BAC", "C-C"][number % 2],
-                                       minute=number % 60))
+            write_results(results, [log_line("9", "А", "Оқушы %04d" % number, ["BAC", "C-C"][number % 2],
+                                             minute=number % 60) for number in range(2003)])
             path = os.path.join(results, "report.xlsx")
             done = subprocess.run([REPORT, results, "--xlsx", path, "--lang", "en"], capture_output=True,
                                   encoding="utf-8", timeout=60)
@@ -276,15 +274,12 @@ class SheetNames(unittest.TestCase):
                  ("x" * 22 + "\U0001D54F" * 3 + ".txt", "Journal " + "x" * 22 + "\U0001D54F"),
                  ("x" * 22 + "\U0001D54F" * 4 + ".txt", "Journal " + "x" * 19 + " (2)")]
         with tempfile.TemporaryDirectory() as results:
-            os.makedirs(os.path.join(results, "tests"))
-            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-                for number, (test, _) in enumerate(names):
-                    # A test of its own each: its first question's text differs.
-                    test_bytes = TEST_BYTES.replace("Столица?".encode("cp1251"), b"Q%d?" % number)
-                    sha = hashlib.sha256(test_bytes).hexdigest()
-                    with open(os.path.join(results, "tests", sha + ".txt"), "wb") as copy:
-                        copy.write(test_bytes)
-                    log.write(log_line("9", "А", "Оспан", "BAC", test=test, sha=sha))
+            # A test of its own each: its first question's text differs.
+            tests = [TEST_BYTES.replace("Столица?".encode("cp1251"), b"Q%d?" % number)
+                     for number in range(len(names))]
+            tests = [(hashlib.sha256(test_bytes).hexdigest(), test_bytes) for test_bytes in tests]
+            write_results(results, [log_line("9", "А", "Оспан", "BAC", test=test, sha=sha)
+                                    for (test, _), (sha, _) in zip(names, tests)], tests)
             path = os.path.join(results, "report.xlsx")
             done = subprocess.run([REPORT, results, "--xlsx", path, "--lang", "en"], capture_output=True,
                                   encoding="utf-8", timeout=60)
@@ -300,12 +295,8 @@ class WorkbookOnACommaLocale(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
         results = cls.folder.name
-        os.makedirs(os.path.join(results, "tests"))
-        with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
-            copy.write(TEST_BYTES)
-        with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-            for number, chosen in enumerate(["CAC", "BB-", "BAC", "BAA", "BCC", "AAC", "B-C"]):
-                log.write(log_line("9", "АБ"[number % 2], "Оқушы %d" % number, chosen, minute=number))
+        write_results(results, [log_line("9", "АБ"[number % 2], "Оқушы %d" % number, chosen, minute=number)
+                                for number, chosen in enumerate(["CAC", "BB-", "BAC", "BAA", "BCC", "AAC", "B-C"])])
 
     @classmethod
     def tearDownClass(cls):
@@ -388,12 +379,8 @@ class WorkbookPastTheFileSizeLimit(unittest.TestCase):
 
     def test_report(self):
         with tempfile.TemporaryDirectory() as results:
-            os.makedirs(os.path.join(results, "tests"))
-            with open(os.path.join(results, "tests", SHA + ".txt"), "wb") as copy:
-                copy.write(TEST_BYTES)
-            with open(os.path.join(results, "pc-01.jsonl"), "w", encoding="utf-8") as log:
-                for number in range(1000):
-                    log.write(log_line("9", "А", "Оқушы %d" % number, "BAC", minute=number % 60))
+            write_results(results, [log_line("9", "А", "Оқушы %d" % number, "BAC", minute=number % 60)
+                                    for number in range(1000)])
             path = os.path.join(results, "report.xlsx")
             self.check_refused([REPORT, results, "--xlsx", path], path)
 
