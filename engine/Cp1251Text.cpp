@@ -9,10 +9,12 @@
 namespace {
 
 // Calls `visit(character, byte)` for each character of `text` after Kazakh placement, with its
-// code page byte, or with nothing when the code page lacks the character.
+// code page byte, or with nothing when the code page lacks the character. ASCII is the code page's
+// first half as it is, so a text of ASCII alone (such as a new test's) needs no table: the table
+// is not made at the desk's start.
 template <typename Visit> void forEachCodePageByte(QStringView text, Visit visit)
 {
-    const CodePage1251::ByteTable &bytes = CodePage1251::byteTable();
+    const CodePage1251::ByteTable *bytes = nullptr;
     const QString placed = toKazakhPlacement(text.toString());
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const QChar c = placed[i];
@@ -21,7 +23,13 @@ template <typename Visit> void forEachCodePageByte(QStringView text, Visit visit
             visit(QChar::surrogateToUcs4(c, placed[i]), std::optional<char>());
             continue;
         }
-        const qint16 byte = bytes[c.unicode()];
+        if (c.unicode() < 0x80) {
+            visit(char32_t(c.unicode()), std::optional<char>(char(c.unicode())));
+            continue;
+        }
+        if (!bytes)
+            bytes = &CodePage1251::byteTable();
+        const qint16 byte = (*bytes)[c.unicode()];
         visit(char32_t(c.unicode()), byte < 0 ? std::nullopt : std::optional<char>(char(byte)));
     }
 }
