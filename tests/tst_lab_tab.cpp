@@ -15,7 +15,9 @@
 #include "ToolRun.h"
 
 #include <algorithm>
+#include <clocale>
 #include <csignal>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -371,7 +373,12 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     QVERIFY(!page.contains("Данияр")); // yesterday's
     QCOMPARE(page, reported(u"--html"_s, u"lab.html"_s));
     QCOMPARE(exported("labExportCsv", u"lab.csv"_s), reported(u"--csv"_s, u"lab.csv"_s));
+    // On a school's computer, whose locale writes a decimal comma, the workbook is the same as the
+    // report's in the C locale (the locale must exist: ./dev.sh makes it).
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, "ru_RU.UTF-8"));
     const QByteArray workbook = exported("labExportWorkbook", u"lab.xlsx"_s);
+    std::setlocale(LC_ALL, before.c_str());
     QVERIFY(workbook.startsWith("PK"));
     QCOMPARE(workbook, reported(u"--xlsx"_s, u"lab.xlsx"_s));
     QVERIFY(busyShown);
