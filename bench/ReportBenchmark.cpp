@@ -6,7 +6,8 @@
 //   --xlsx on 100 000 runs                     against --json on the same logs; the workbook's size
 //   --json --runs on 100 000 runs, peak memory against --json's peak memory
 //
-// The program is the installed talmir-report, started as a process of its own; times are the
+// The program is the built talmir-report (or the one named second: `bench_report 0-3 OTHER`, to
+// set another build beside it), started as a process of its own; times are the
 // median of five turns, memory the peak resident set the system reports for it. The benchmark pins
 // itself, and so the programs it starts, to processors 0 to 3 (as `taskset -c 0-3` does) unless
 // it is given other ones: `bench_report 0-7`.
@@ -18,20 +19,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-extern char **environ;
+#include <unistd.h>
 
 namespace {
 
@@ -43,31 +44,45 @@ struct Measured
     double peakMiB = 0;
 };
 
-// Runs `program` with `arguments`, its standard output and error to /dev/null.
-Measured runOnce(const QByteArray &program, const QList<QByteArray> &arguments)
+// Runs `program` with `arguments`, its standard output and error to /dev/null, and prints its time
+// in seconds and its peak resident set in KiB. Done by a process of its own (this program again,
+// started afresh): a program started by a larger one inherits its peak as its own.
+int runAndMeasure(char *program, char **arguments)
 {
-    std::vector<char *> argv{const_cast<char *>(program.constData())};
-    for (const QByteArray &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.constData()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     QElapsedTimer timer;
     timer.start();
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.constData(), &actions, nullptr, argv.data(), environ) != 0)
-        std::abort();
+    const pid_t child = fork();
+    if (child < 0)
+        return 1;
+    if (child == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        execvp(program, arguments);
+        _exit(127);
+    }
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 1;
+    std::printf("%f %ld\n", timer.nsecsElapsed() / 1e9, usage.ru_maxrss);
+    return 0;
+}
+
+Measured runOnce(const QByteArray &program, const QList<QByteArray> &arguments)
+{
+    QProcess measuring;
+    QStringList measured{QStringLiteral("--run"), QFile::decodeName(program)};
+    for (const QByteArray &argument : arguments)
+        measured << QFile::decodeName(argument);
+    measuring.start(QCoreApplication::applicationFilePath(), measured);
+    if (!measuring.waitForFinished(-1) || measuring.exitStatus() != QProcess::NormalExit ||
+        measuring.exitCode() != 0) {
         std::fprintf(stderr, "%s failed\n", program.constData());
         std::abort();
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    posix_spawn_file_actions_destroy(&actions);
-    return {seconds, usage.ru_maxrss / 1024.0};
+    const QList<QByteArray> figures = measuring.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble() / 1024};
 }
 
 struct Command
@@ -134,10 +149,13 @@ void pin(const QByteArray &range)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 2 && std::strcmp(argv[1], "--run") == 0)
+        return runAndMeasure(argv[2], argv + 2);
     QCoreApplication application(argc, argv);
     pin(argc > 1 ? QByteArray(argv[1]) : QByteArrayLiteral("0-3"));
-    const QByteArray report = QFile::encodeName(QStringLiteral(TALMIR_REPORT_PROGRAM));
-    std::printf("talmir-report on processors %s, %d turns each, median time, peak memory\n\n",
+    const QByteArray report =
+        argc > 2 ? QByteArray(argv[2]) : QFile::encodeName(QStringLiteral(TALMIR_REPORT_PROGRAM));
+    std::printf("%s on processors %s, %d turns each, median time, peak memory\n\n", report.constData(),
                 processors().constData(), Turns);
     std::printf("%-28s %10s %9s %9s   %-12s %9s %9s %8s\n", "", "runs", "MiB", "s", "anchor", "s", "x anchor",
                 "goal");
