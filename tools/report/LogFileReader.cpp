@@ -58,14 +58,24 @@ bool readPieces(Read read, LogBlocks &blocks, const std::function<void(const Log
         char *data = block.data();
         if (!carried.isEmpty())
             std::memcpy(data, carried.data(), static_cast<std::size_t>(carried.size()));
-        const qint64 count = read(data + carried.size(), blocks.blockBytes());
-        if (count < 0)
+        // A pipe gives some KiB a read: the block is filled first, or its pieces would hold a few lines
+        // each. The lines read before a failure are still given.
+        qint64 count = 0;
+        bool failed = false;
+        while (count < blocks.blockBytes()) {
+            const qint64 got = read(data + carried.size() + count, blocks.blockBytes() - count);
+            failed = got < 0;
+            if (got <= 0)
+                break;
+            count += got;
+        }
+        if (failed && count == 0)
             return false;
         const char *start = data;
         char *end = data + carried.size() + count;
         // What lies after a piece is never parsed, but it is read: let it be known bytes.
         std::memset(end, ' ', LogPiecePadding);
-        if (count == 0) {
+        if (count == 0 && !failed) {
             if (!carried.isEmpty())
                 onPiece({block, QByteArrayView(start, end)});
             return true;
@@ -80,6 +90,8 @@ bool readPieces(Read read, LogBlocks &blocks, const std::function<void(const Log
         const char *rest = lastEnd ? lastEnd + 1 : start;
         if (rest != start)
             onPiece({block, QByteArrayView(start, rest)});
+        if (failed)
+            return false;
         carried = QByteArrayView(rest, end);
         if (carried.size() > maxLine) {
             onPiece({block, carried.first(maxLine + 1)});
