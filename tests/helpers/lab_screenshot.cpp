@@ -18,6 +18,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A window's picture in at most 256 colours, which its flat widgets and text need, at a third of
+// the size of a true-colour PNG.
+void saveSmall(QWidget &window, const QString &path)
+{
+    window.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(path);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -44,14 +55,14 @@ int main(int argc, char **argv)
         if (!test.isEmpty()) {
             window.tabs()->setCurrentIndex(0);
             QApplication::processEvents();
-            window.grab().save(prefix + QStringLiteral("-editor.png"));
+            saveSmall(window, prefix + QStringLiteral("-editor.png"));
             window.tabs()->setCurrentIndex(1);
         }
         const QStringList names{u"now"_qs, u"journal"_qs, u"questions"_qs, u"classes"_qs};
         for (int view = 0; view < names.size(); ++view) {
             views->setCurrentIndex(view);
             QApplication::processEvents();
-            window.grab().save(prefix + u'-' + names[view] + QStringLiteral(".png"));
+            saveSmall(window, prefix + u'-' + names[view] + QStringLiteral(".png"));
         }
         QApplication::quit();
     });
