@@ -809,6 +809,20 @@ private slots:
         }
     }
 
+    // A bank is tried as the test file made of it, proposed beside it; the bank is left as it was.
+    void tryAsPupilOfABankProposesATestFileBesideIt()
+    {
+        const QString bank = scratch(u"bank.gift"_s);
+        writeAll(bank, fileBytes(dataFile("bank.gift")));
+        QVERIFY(m_editor->file().open(bank));
+        m_fake->dialogs.saveFileNames.push_back(scratch(u"talmir2005_bank.txt"_s));
+        press(Qt::Key_F5, Qt::NoModifier);
+        QCOMPARE(m_fake->dialogs.saveProposed, scratch(u"talmir2005_bank.txt"_s));
+        QCOMPARE(m_editor->file().format(), QuestionFormat::TestFile);
+        QCOMPARE(m_fake->programs.started.size(), 1);
+        QCOMPARE(fileBytes(bank), fileBytes(dataFile("bank.gift")));
+    }
+
     void tryAsPupilSaysWhyTheFontCannotBeInstalledAndStillStarts()
     {
         m_home->write(u"fonts"_s, "a file where the font folder should be");

@@ -119,8 +119,9 @@ bool EditorFile::save()
     return writeTo(m_path, m_format);
 }
 
-bool EditorFile::saveAs()
+bool EditorFile::saveAs(std::optional<QuestionFormat> proposedFormat)
 {
+    const QuestionFormat offered = proposedFormat.value_or(m_format);
     const QStringList filters{EditorTexts::TestFileFilter.in(m_language),
                               EditorTexts::AikenFilter.in(m_language),
                               EditorTexts::GiftFilter.in(m_language)};
@@ -129,10 +130,14 @@ bool EditorFile::saveAs()
     if (proposed.isEmpty())
         proposed = QDir(chooserFolder())
                        .filePath(program + EditorTexts::Untitled.in(m_language) + QStringLiteral(".txt"));
+    else if (offered == QuestionFormat::TestFile && m_format != QuestionFormat::TestFile)
+        // A bank made a test: a new file beside it, named for the program that takes it.
+        proposed = QFileInfo(m_path).dir().filePath(program + QFileInfo(m_path).completeBaseName() +
+                                                    QStringLiteral(".txt"));
     // The file's own format is proposed: a question bank stays one unless the teacher chooses.
-    QString chosenFilter = filters[m_format == QuestionFormat::Aiken  ? 1
-                                   : m_format == QuestionFormat::Gift ? 2
-                                                                      : 0];
+    QString chosenFilter = filters[offered == QuestionFormat::Aiken  ? 1
+                                   : offered == QuestionFormat::Gift ? 2
+                                                                     : 0];
     QString path = m_services.dialogs.saveFileName(
         m_dialogParent, EditorTexts::SaveTestAs.in(m_language).remove(u'&'), proposed, filters, chosenFilter);
     if (path.isEmpty())

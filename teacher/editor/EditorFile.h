@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TestDocument;
 struct TestCheck;
 
@@ -39,7 +41,8 @@ public:
     // Opens `path`; false, having said why, when it does not open (the test open stays as it was).
     bool open(const QString &path);
     bool save();
-    bool saveAs();
+    // Proposes `proposed` (the file's own format unless given) and a name for it.
+    bool saveAs(std::optional<QuestionFormat> proposed = std::nullopt);
     // Asks about unsaved changes; false when the teacher cancelled.
     bool mayDiscardChanges();
 

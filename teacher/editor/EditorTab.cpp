@@ -458,7 +458,7 @@ void EditorTab::tryAsPupil()
 {
     const bool testFile = m_file.format() == QuestionFormat::TestFile;
     if ((m_document.isModified() || m_file.path().isEmpty() || !testFile) &&
-        !(testFile && !m_file.path().isEmpty() ? m_file.save() : m_file.saveAs()))
+        !(testFile && !m_file.path().isEmpty() ? m_file.save() : m_file.saveAs(QuestionFormat::TestFile)))
         return;
     if (m_file.format() != QuestionFormat::TestFile)
         return;
