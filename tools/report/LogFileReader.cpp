@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -86,8 +87,10 @@ bool readPieces(Read read, LogBlocks &blocks, const std::function<void(const Log
             cutting = !lineEnd;
             start = lineEnd ? lineEnd + 1 : end;
         }
-        const auto *lastEnd = static_cast<const char *>(memrchr(start, '\n', std::size_t(end - start)));
-        const char *rest = lastEnd ? lastEnd + 1 : start;
+        // The last line end, found from the block's end: a line or so back (memrchr is GNU's alone).
+        const auto lastEnd = std::find(std::make_reverse_iterator(static_cast<const char *>(end)),
+                                       std::make_reverse_iterator(start), '\n');
+        const char *rest = lastEnd.base();
         if (rest != start)
             onPiece({block, QByteArrayView(start, rest)});
         if (failed)
