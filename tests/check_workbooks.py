@@ -147,6 +147,10 @@ class ReportWorkbook(unittest.TestCase):
         self.assertEqual(sheet["F2"].number_format, "0.00")
         self.assertEqual(third[6:12], [0, 0, 3, 0, 0, 1])  # A to E and none
         self.assertIsInstance(third[12], (str, type(None)))
+        # The colour scale runs from red to green over the facilities, and only there.
+        scales = [(str(formatting.sqref), [rule.type for rule in formatting.rules])
+                  for formatting in sheet.conditional_formatting]
+        self.assertEqual(scales, [("E2:E4", ["colorScale"])])
 
     def test_journal_rows_by_class_and_name_with_the_answers_coloured(self):
         sheet = self.book["Журнал talmir2005_География"]
@@ -187,6 +191,9 @@ class ReportWorkbook(unittest.TestCase):
         self.assertEqual(runs["G2"].value, datetime.datetime(2026, 12, 22, 10, 1))
         self.assertEqual(runs["K2"].value, "CAC")
         self.assertEqual(runs["H2"].number_format, "0.0")
+        # Ержан of 9 Б: the class and the letter each in its own column.
+        self.assertEqual(rows(runs)[0][2:5], ["сынып", "литер", "оқушы"])
+        self.assertEqual([runs["C2"].value, runs["D2"].value, runs["E2"].value], ["9", "Б", "Ержан"])
 
         classes = self.book["Сыныптар"]
         table = rows(classes)

@@ -646,9 +646,13 @@ void TestReportCommand::aDashReadsStandardInput_data()
 {
     QTest::addColumn<QString>("beside");
     QTest::addColumn<int>("runs");
-    QTest::newRow("a log") << u"lab-01.jsonl"_s << 5;
+    QTest::addColumn<QString>("text"); // of the first question
+    const QString text = u"Қазақстан астанасы?"_s;
+    QTest::newRow("a log") << u"lab-01.jsonl"_s << 5 << text;
     // The stored tests taken from a database into a folder of their own.
-    QTest::newRow("a folder of stored tests alone") << u"store"_s << 2;
+    QTest::newRow("a folder of stored tests alone") << u"store"_s << 2 << text;
+    // Run where a results folder lies: only a folder named gives its tests.
+    QTest::newRow("alone, in a folder holding tests") << QString() << 2 << QString();
 }
 
 void TestReportCommand::aDashReadsStandardInput()
@@ -657,8 +661,12 @@ void TestReportCommand::aDashReadsStandardInput()
     // stored copies come from the path named beside it; "-" named twice is read once.
     QFETCH(QString, beside);
     QFETCH(int, runs);
+    QFETCH(QString, text);
     const Lab lab;
     lab.write(u"store/tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes);
+    lab.write(u"tests/"_s + Geography.sha256() + u".txt"_s, Geography.bytes);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(lab.path()));
     const QByteArray lines =
         resultsLogLine(Geography, {}, u"BAA"_s) + "junk\n" + resultsLogLine(Geography, {}, u"BB-"_s);
     int pipe[2];
@@ -668,15 +676,17 @@ void TestReportCommand::aDashReadsStandardInput()
     const int savedInput = ::dup(STDIN_FILENO);
     ::dup2(pipe[0], STDIN_FILENO);
     ::close(pipe[0]);
-    const Run report = run({u"-"_s, lab.file(beside), u"-"_s, u"--json"_s});
+    const Run report = run(beside.isEmpty() ? QStringList{u"-"_s, u"--json"_s}
+                                            : QStringList{u"-"_s, lab.file(beside), u"-"_s, u"--json"_s});
     ::dup2(savedInput, STDIN_FILENO);
     ::close(savedInput);
+    QDir::setCurrent(before);
 
     QCOMPARE(report.status, ToolExit::Remarks);
     QCOMPARE(report.err, u"-:2: пропущено: не JSON в UTF-8\n"_s);
     const QJsonObject test = QJsonDocument::fromJson(report.bytes)[u"tests"_s][0].toObject();
     QCOMPARE(test[u"runs"_s].toInt(), runs);
-    QCOMPARE(test[u"items"_s][0][u"text"_s].toString(), u"Қазақстан астанасы?"_s);
+    QCOMPARE(test[u"items"_s][0][u"text"_s].toString(), text);
 }
 
 void TestReportCommand::aCopyThatDoesNotMatchItsHashIsPassedOver()

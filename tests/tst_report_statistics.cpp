@@ -197,6 +197,10 @@ void TestReportStatistics::discriminationFlagsFromTenRuns_data()
     QTest::newRow("0.192 is weak") << QList<QByteArray>{"111", "110", "100", "111", "101",
                                                         "111", "101", "000", "111", "011"}
                                    << 6 / std::sqrt(16.0 * 61) << QStringList{u"weak"_s};
+    // x = 1 1 0 0 1 0 1 1 0 0, y = 0 2 0 2 1 1 0 2 0 2: the rest averages 1 either way.
+    QTest::newRow("exactly 0 is weak, not negative")
+        << QList<QByteArray>{"100", "111", "000", "011", "110", "010", "100", "111", "000", "011"} << 0.0
+        << QStringList{u"weak"_s};
 }
 
 // A correlation on a handful of runs swings far either way: "weak" and "negative" wait for ten.
@@ -363,6 +367,7 @@ void TestReportStatistics::gradesAndMeanPercent()
     const TestStatistics test = accumulator.statistics(nullptr);
     QCOMPARE(test.grades, (Grades{1, 1, 0, 2}));
     QCOMPARE(test.meanPercent, 62.5);
+    QCOMPARE(test.medianPercent, 75.0); // 0 50 100 100: halfway between the middle two
     QCOMPARE(test.items.first().chosen, (std::array<qint64, ChoiceSlots>{2, 1, 0, 0, 0, 1}));
     QCOMPARE(test.runList.size(), 4u);
     QCOMPARE(test.items.first().notReached, 0);

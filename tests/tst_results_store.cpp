@@ -199,6 +199,7 @@ void TestResultsStore::storedCopyIsKeptOnlyWhenItsBytesMatch_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("cut short by a power cut") << TestBytes.first(TestBytes.size() / 2);
     QTest::newRow("the right size, other bytes") << QByteArray(TestBytes).replace("Q1", "Q2");
+    QTest::newRow("the test's bytes and a final newline, as an editor saves it") << TestBytes + "\n";
     QTest::newRow("the right bytes") << TestBytes;
 }
 

@@ -130,32 +130,39 @@ void TestStepping::wrongAnswerBlocksInTheOrderAnswered()
 
 void TestStepping::missingAnswers_data()
 {
+    QTest::addColumn<QString>("lineB");
     QTest::addColumn<QString>("lineD");
     QTest::addColumn<QString>("lineE");
     QTest::addColumn<bool>("dShown");
     QTest::addColumn<bool>("eShown");
-    QTest::newRow("no D and no E: three buttons") << u"н"_qs << u"н"_qs << false << false;
-    QTest::newRow("no E: four buttons") << u"D"_qs << u"н"_qs << true << false;
-    QTest::newRow("no D but an E") << u"н"_qs << u"E"_qs << false << true;
-    QTest::newRow("н with a blank is an answer") << u"н "_qs << u" н"_qs << true << true;
-    QTest::newRow("capital Н is an answer") << u"Н"_qs << u"Н"_qs << true << true;
-    QTest::newRow("Latin h is an answer") << u"h"_qs << u"нет"_qs << true << true;
+    const QString b = u"Q1-B"_qs;
+    QTest::newRow("no D and no E: three buttons") << b << u"н"_qs << u"н"_qs << false << false;
+    QTest::newRow("no E: four buttons") << b << u"D"_qs << u"н"_qs << true << false;
+    QTest::newRow("no D but an E") << b << u"н"_qs << u"E"_qs << false << true;
+    QTest::newRow("н with a blank is an answer") << b << u"н "_qs << u" н"_qs << true << true;
+    QTest::newRow("capital Н is an answer") << b << u"Н"_qs << u"Н"_qs << true << true;
+    QTest::newRow("Latin h is an answer") << b << u"h"_qs << u"нет"_qs << true << true;
+    // Only D and E can be missing: an answer B of "н" is shown as it reads.
+    QTest::newRow("answer B reads н") << u"н"_qs << u"D"_qs << u"E"_qs << true << true;
 }
 
 void TestStepping::missingAnswers()
 {
+    QFETCH(QString, lineB);
     QFETCH(QString, lineD);
     QFETCH(QString, lineE);
     QFETCH(bool, dShown);
     QFETCH(bool, eShown);
     EngineFixture test;
     QuestionLines first = plainQuestion(1, u"1"_qs);
+    first.answers[1] = lineB;
     first.answers[3] = lineD;
     first.answers[4] = lineE;
     test.load({plainQuestion(2, u"1"_qs), first, plainQuestion(3, u"1"_qs)}, {2, 3, 1});
     test.answer(-1);
     QCOMPARE(test.controls.optionVisible, (std::array<bool, 5>{true, true, true, dShown, eShown}));
     QCOMPARE(test.controls.answerVisible, (std::array<bool, 5>{true, true, true, dShown, eShown}));
+    QCOMPARE(test.controls.answerText[1], lineB);
     QCOMPARE(test.controls.answerText[3], lineD);
     QCOMPARE(test.controls.answerText[4], lineE);
 
