@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountId.h"
 #include "DiskCalls.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ struct AppendOptions
     // share that keeps no owners shows as the owner of every file): another account's file would
     // hand it every record, and the means to empty the file.
     bool ownFileOnly = false;
-    uid_t trustedOwner = 0;
+    AccountId trustedOwner{};
     DiskCalls disk = DiskCalls::system(); // the flush of the record
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds for 64-bit Windows the libraries Debian does not package for mingw-w64: Qt's base
-# (Core, Gui, Widgets, Test and the Windows platform plugin, static), simdjson and libxlsxwriter,
-# each from Debian's own source package. Each goes once into a folder of its own under
+# (Core, Gui, Widgets, Test and the Windows platform plugin, static), simdjson, libxlsxwriter and
+# minizip, each from Debian's own source package. Each goes once into a folder of its own under
 # ~/.cache/talmir/mingw/, named by its Debian version, so that later runs on the same machine
 # (and a newer version of one library) rebuild only what changed.
 #   scripts/windows-deps.sh          build what is missing, then print the CMAKE_PREFIX_PATH to use
@@ -25,10 +25,11 @@ source_version() { # source_version PACKAGE
 
 # Fetches and unpacks PACKAGE's source (with Debian's patches applied) into a scratch folder and
 # prints the path of the unpacked tree.
-unpack_source() { # unpack_source PACKAGE VERSION WORK
-    local package=$1 version=$2 work=$3
+unpack_source() { # unpack_source PACKAGE WORK
+    local package=$1 work=$2
     mkdir -p "$work"
-    (cd "$work" && apt-get source -q "$package=$version" >&2)
+    # The candidate version, the one source_version read (its name there has no epoch).
+    (cd "$work" && apt-get source -q "$package" >&2)
     find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
@@ -44,9 +45,9 @@ cached_build() { # cached_build PACKAGE BUILD
     prefix=$cache/$package-$version
     if [ ! -e "$prefix/.complete" ]; then
         echo "Cross-building $package $version for Windows into $prefix" >&2
-        rm -rf "$prefix"
+        rm -rf "$prefix" "$cache/build-$package".* # a build cut short before
         work=$(mktemp -d "$cache/build-$package.XXXXXX")
-        tree=$(unpack_source "$package" "$version" "$work")
+        tree=$(unpack_source "$package" "$work")
         "$build_function" "$tree" "$prefix" "$work/build" >&2
         touch "$prefix/.complete"
         rm -rf "$work"
@@ -93,7 +94,22 @@ build_libxlsxwriter() { # build_libxlsxwriter SOURCE PREFIX BUILD
         -DUSE_SYSTEM_MINIZIP=OFF -DUSE_STANDARD_TMPFILE=ON
 }
 
+# minizip, for reading a written workbook back, from zlib's own source (its contrib folder), as
+# Debian's libminizip is made; a pkg-config file of the same name.
+build_minizip() { # build_minizip SOURCE PREFIX BUILD
+    local source=$1/contrib/minizip prefix=$2 build=$3 file
+    mkdir -p "$build" "$prefix/lib/pkgconfig" "$prefix/include/minizip"
+    for file in ioapi unzip zip iowin32; do
+        x86_64-w64-mingw32-gcc-posix -O2 -c "$source/$file.c" -o "$build/$file.o"
+    done
+    x86_64-w64-mingw32-ar rcs "$prefix/lib/libminizip.a" "$build"/*.o
+    cp "$source"/{ioapi,unzip,zip,iowin32,crypt}.h "$prefix/include/minizip/"
+    printf 'prefix=%s\nName: minizip\nDescription: zip files\nVersion: 1\nCflags: -I${prefix}/include/minizip\nLibs: -L${prefix}/lib -lminizip -lz\n' \
+        "$prefix" >"$prefix/lib/pkgconfig/minizip.pc"
+}
+
 qt=$(cached_build qt6-base build_qt)
 simdjson=$(cached_build simdjson build_simdjson)
 xlsxwriter=$(cached_build libxlsxwriter build_libxlsxwriter)
-echo "$qt;$simdjson;$xlsxwriter"
+minizip=$(cached_build zlib build_minizip)
+echo "$qt;$simdjson;$xlsxwriter;$minizip"

@@ -1,5 +1,6 @@
 #include "ExclusiveAppend.h"
 
+#include "FileOwner.h"
 #include "OrdinaryFile.h"
 #include "SystemErrorWords.h"
 #include "WindowsErrors.h"
@@ -73,7 +74,8 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
     // on C:\Protokol.txt) appends without it.
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (options.followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    const DWORD appendOnly = FILE_APPEND_DATA | FILE_READ_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+    const DWORD appendOnly =
+        FILE_APPEND_DATA | FILE_READ_DATA | FILE_READ_ATTRIBUTES | READ_CONTROL | SYNCHRONIZE;
     const std::wstring name = WindowsErrors::nativeName(path);
     bool mayUndo = true;
     HANDLE handle = ::CreateFileW(name.c_str(), appendOnly | FILE_WRITE_DATA, share, nullptr, OPEN_ALWAYS,
@@ -87,6 +89,13 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
     WindowsFiles::Handle file(handle);
     if (const std::optional<QString> refusal = WindowsFiles::refusalOfOpen(handle))
         return failure(*refusal);
+    if (options.ownFileOnly) {
+        const std::optional<AccountId> owner = WindowsFiles::ownerOf(handle);
+        if (!owner)
+            return failure(WindowsErrors::lastReason());
+        if (*owner != WindowsFiles::currentAccount() && *owner != options.trustedOwner)
+            return failure(QStringLiteral("Owned by another account (%1)").arg(*owner));
+    }
 
     const Turn turn(handle);
     if (!turn.taken())

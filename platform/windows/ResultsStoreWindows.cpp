@@ -1,6 +1,7 @@
 #include "ResultsStore.h"
 
 #include "ExclusiveAppend.h"
+#include "FileOwner.h"
 #include "OrdinaryFile.h"
 #include "PrivateFolders.h"
 #include "ResultsFolderLayout.h"
@@ -80,6 +81,24 @@ std::optional<StoreFailure> storeCopy(const QString &path, const QByteArray &byt
     ::DeleteFileW(WindowsErrors::nativeName(temporary).c_str());
     return StoreFailure{path, reason};
 }
+std::optional<StoreFailure> appendLine(const ResultsStorePlace &place, const QByteArray &line,
+                                       const DiskCalls &disk)
+{
+    AppendOptions options;
+    options.lineEnd = QByteArrayLiteral("\n");
+    options.followLinks = false;
+    options.disk = disk;
+    // In a folder the teacher set, another account may have made a file of this name first.
+    if (!place.privateFiles) {
+        options.ownFileOnly = true;
+        options.trustedOwner = WindowsFiles::ownerOf(place.folder).value_or(AccountId());
+    }
+    const QString logPath = place.folder + u'/' + place.logName;
+    if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
+        return StoreFailure{logPath, appended.reason};
+    return std::nullopt;
+}
+
 } // namespace
 
 ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray &line,
@@ -102,12 +121,14 @@ ResultsStoreResult storeResults(const ResultsStorePlace &place, const QByteArray
         result.copy =
             storeCopy(testsPath + u'/' + ResultsFolderLayout::testCopyName(testHash), testBytes, disk);
 
-    AppendOptions options;
-    options.lineEnd = QByteArrayLiteral("\n");
-    options.followLinks = false;
-    options.disk = disk;
-    const QString logPath = place.folder + u'/' + place.logName;
-    if (const AppendResult appended = appendExclusively(logPath, line, options); !appended.written)
-        result.log = StoreFailure{logPath, appended.reason};
+    result.log = appendLine(place, line, disk);
     return result;
+}
+
+std::optional<StoreFailure> appendResultsLine(const ResultsStorePlace &place, const QByteArray &line,
+                                              const DiskCalls &disk)
+{
+    if (const std::optional<FolderFailure> failure = makeSharedFolders(place.folder))
+        return StoreFailure{failure->folder, failure->reason};
+    return appendLine(place, line, disk);
 }

@@ -1,5 +1,6 @@
 #include "XlsxWorkbook.h"
 
+#include "CNumericLocale.h"
 #include "SharedTexts.h"
 #include "SystemErrorText.h"
 #include "WorkbookWholeness.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
-#include <locale.h>
 
 namespace {
 
@@ -100,29 +99,17 @@ lxw_format *fillFormat(lxw_workbook *workbook, lxw_color_t colour)
 }
 
 // The library prints numbers with the C library, which follows the locale: on a system whose
-// locale writes a decimal comma its cells would read 0,5. While one lives, the calling thread (and
-// only it: an export may run beside the window) writes numbers as C does.
-class CNumbers
-{
-public:
-    CNumbers() : m_previous(uselocale(cLocale())) {}
-    ~CNumbers() { uselocale(m_previous); }
-    CNumbers(const CNumbers &) = delete;
-    CNumbers &operator=(const CNumbers &) = delete;
-
-private:
-    static locale_t cLocale()
-    {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        return c;
-    }
-    locale_t m_previous;
-};
+// locale writes a decimal comma its cells would read 0,5. CNumericLocale keeps the C locale's
+// numbers for the calling thread alone (an export may run beside the window).
 
 // A write the system refused: the library goes on past it, so it is looked for after each call.
 bool isWriteFailure(int error)
 {
-    return error == EFBIG || error == ENOSPC || error == EDQUOT;
+    return error == EFBIG || error == ENOSPC
+#ifdef EDQUOT
+           || error == EDQUOT
+#endif
+        ;
 }
 
 } // namespace
@@ -131,7 +118,7 @@ XlsxWorkbook::XlsxWorkbook() : m_path(m_folder.filePath(QStringLiteral("workbook
 {
     if (!m_folder.isValid())
         return;
-    const CNumbers numbers;
+    const CNumericLocale numbers;
     const QByteArray folder = QFile::encodeName(m_folder.path());
     const QByteArray path = QFile::encodeName(m_path);
     lxw_workbook_options options{};
@@ -175,7 +162,7 @@ void XlsxWorkbook::noteWrite()
 
 template <typename Write> void XlsxSheet::put(const Write &write)
 {
-    const CNumbers numbers;
+    const CNumericLocale numbers;
     errno = 0;
     const lxw_error error = write();
     m_workbook.noteWrite();
@@ -223,7 +210,7 @@ std::optional<QByteArray> XlsxWorkbook::close(ToolLanguage language, QString &re
     properties.created = static_cast<time_t>(
         std::max(m_created.isValid() ? m_created.toSecsSinceEpoch() : qint64(0), ZipEpoch));
     workbook_set_properties(m_workbook, &properties);
-    const CNumbers numbers;
+    const CNumericLocale numbers;
     for (const std::unique_ptr<XlsxSheet> &sheet : m_sheets)
         sheet->finish();
     // A full disk or the file-size limit shows as the system's reason, the rest as the library's.
