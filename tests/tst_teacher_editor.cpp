@@ -267,6 +267,16 @@ private slots:
         QVERIFY(m_editor->file().save());
         QCOMPARE(m_fake->dialogs.asked.size(), 1);
         QCOMPARE(fileBytes(bank) == original, bankKept);
+        // Opened again, it holds nothing the editor does not, a text GIFT writes with "[plain]" too.
+        QVERIFY(m_editor->file().open(written));
+        question()->questionText()->selectAll();
+        typeText(question()->questionText(), u"[x] Столица?"_s);
+        QVERIFY(m_editor->file().save());
+        QVERIFY(fileBytes(written).startsWith(u"[plain][x] "_s.toUtf8()));
+        QVERIFY(m_editor->file().open(written));
+        typeText(question()->answer(0), u"!"_s);
+        QVERIFY(m_editor->file().save());
+        QCOMPARE(m_fake->dialogs.asked.size(), 1);
     }
 
     // Choosing again what is chosen is no change; the untimed edition has no minutes.

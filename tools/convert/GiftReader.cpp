@@ -132,7 +132,7 @@ public:
         bool html = false;
         if (const QRegularExpressionMatch prefix = FormatPrefix.match(all.sliced(start)); prefix.hasMatch()) {
             html = prefix.captured(1) == u"html";
-            leave(LeftBehind::Kind::FormatMark, start);
+            leaveFormat(prefix, start);
             start += prefix.capturedLength();
         }
         const QStringView body = all.sliced(start);
@@ -170,7 +170,7 @@ public:
             if (const QRegularExpressionMatch prefix = FormatPrefix.match(answerText); prefix.hasMatch()) {
                 answerHtml = prefix.captured(1) == u"html";
                 answerText = answerText.sliced(prefix.capturedLength());
-                leave(LeftBehind::Kind::FormatMark, answer.offset);
+                leaveFormat(prefix, answer.offset);
             }
             const int line = m_block.lineAt(answer.offset);
             question.answers.append({text(answerText, answerHtml, line), line});
@@ -185,6 +185,12 @@ private:
     void leave(LeftBehind::Kind kind, qsizetype offset)
     {
         m_leftBehind.append({kind, m_block.lineAt(offset)});
+    }
+    // "[plain]" says what a text without it means, and the writer puts it back where it is needed.
+    void leaveFormat(const QRegularExpressionMatch &prefix, qsizetype offset)
+    {
+        if (prefix.captured(1) != u"plain")
+            leave(LeftBehind::Kind::FormatMark, offset);
     }
 
     // The answers between the braces, or nothing when they are not one right and some wrong ones.
