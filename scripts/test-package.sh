@@ -34,13 +34,13 @@ dpkg -x "$deb" "$root"
 mkdir -m 700 "$scratch/runtime"
 echo "Unpacked $(basename "$deb") into a scratch root"
 
-for tool in talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher; do
+for tool in talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher talmir-district; do
     [ -x "$root/usr/bin/$tool" ] || { echo "missing: /usr/bin/$tool" >&2; exit 1; }
 done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 # Debian's own checks of the package: none of its errors (the long description among them).
 lintian --fail-on error "$deb"
-for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher; do
+for program in talmir2005 talmir23 talmir-check talmir-protocol talmir-convert talmir-report talmir-teacher talmir-district; do
     page=$root/usr/share/man/man1/$program.1.gz
     zcat "$page" | grep -q "^\.SH NAME" || { echo "no manual page: $page" >&2; exit 1; }
 done

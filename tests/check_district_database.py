@@ -28,12 +28,16 @@ README = os.path.join(os.path.dirname(os.path.abspath(DISTRICT)), "..", "README.
 
 
 def read_back_command():
-    """The README district section's command that gives the lines, as a user would paste it."""
+    """The README district section's command that gives the lines, as a user would paste it; the
+    help of talmir-district gives the same."""
     with open(README, encoding="utf-8") as file:
-        for line in file:
-            if line.startswith("PGCLIENTENCODING=UTF8 psql") and " | talmir-report -" in line:
-                return line.split(" | talmir-report -")[0]
-    fail("the README's district section has no psql command piped into talmir-report -")
+        commands = [line.split(" | talmir-report -")[0] for line in file
+                    if line.startswith("PGCLIENTENCODING=UTF8 psql") and " | talmir-report -" in line]
+    if not commands:
+        fail("the README's district section has no psql command piped into talmir-report -")
+    if "  " + commands[0] + " | talmir-report -" not in run([DISTRICT, "--help"]).stdout.decode():
+        fail("talmir-district --help reads the lines back otherwise than the README")
+    return commands[0]
 
 
 def fail(message):
