@@ -18,18 +18,22 @@ const ByteTable &byteTable()
 {
     static const ByteTable table = [] {
         ByteTable bytes{};
-        // The encoder writes byte 0x1A (SUB) for a character the code page lacks, so a SUB counts
-        // only for the character SUB itself.
+        bytes.fill(-1);
+        // The characters the code page holds are those its 256 bytes decode to and that encode
+        // back to their byte: 256 calls of the converter, where a call for every character of the
+        // 16-bit range would take a few milliseconds, at talmir-teacher's start among others, and
+        // could only add look-alikes that do not come back as themselves.
+        char all[256];
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QChar characters[256];
+        if (decode(QByteArrayView(all, 256), characters) != 256)
+            return bytes;
         QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-        for (char32_t u = 0; u < 0x10000; ++u) {
-            const QChar c{char16_t(u)};
-            if (c.isSurrogate()) {
-                bytes[u] = -1;
-                continue;
-            }
-            const QByteArray encoded = encoder.encode(QStringView(&c, 1));
-            const bool lacking = encoded.size() != 1 || (encoded[0] == '\x1A' && u != 0x1A);
-            bytes[u] = lacking ? qint16(-1) : qint16(quint8(encoded[0]));
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray back = encoder.encode(QStringView(&characters[b], 1));
+            if (back.size() == 1 && quint8(back[0]) == b && !characters[b].isSurrogate())
+                bytes[characters[b].unicode()] = qint16(b);
         }
         return bytes;
     }();
