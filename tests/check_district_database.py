@@ -201,7 +201,9 @@ def same_figures(schools, out, runs):
 def check(root):
     first, second = make_schools(os.path.join(root, "schools"))
     out = os.path.join(root, "from the database")
-    os.mkdir(out)
+    # A pipe where a stored test goes is replaced, not waited on.
+    os.makedirs(os.path.join(out, "tests"))
+    os.mkfifo(os.path.join(out, "tests", hashlib.sha256(HISTORY).hexdigest() + ".txt"))
     sql("create database district")
     os.environ["PGDATABASE"] = "district"
 
