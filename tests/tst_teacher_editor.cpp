@@ -1,4 +1,5 @@
 #include "EditorTab.h"
+#include "EditorTexts.h"
 #include "FakeTeacherServices.h"
 #include "FileCheck.h"
 #include "FileSizeSignal.h"
@@ -678,6 +679,31 @@ private slots:
         QVERIFY(m_editor->file().save());
         QVERIFY(fileBytes(path).endsWith("\r\n25\r\n"));
         QCOMPARE(m_fake->dialogs.asked.size(), 2);
+
+        // Through a link to it the file is the same: a change on disk is said as well.
+        QVERIFY(QFile::link(path, scratch(u"link.txt"_s)));
+        writeAll(path, "changed again");
+        m_fake->dialogs.saveFileNames = {scratch(u"link.txt"_s)};
+        m_fake->dialogs.answers.push_back(Answer::No);
+        QVERIFY(!m_editor->file().saveAs());
+        QCOMPARE(m_fake->dialogs.asked.size(), 3);
+        QCOMPARE(fileBytes(path), QByteArray("changed again"));
+    }
+
+    // A test saved as GIFT and then as a test file again is written in its own encoding.
+    void testSavedAsABankAndBackKeepsItsEncoding()
+    {
+        const QString path = scratch(u"talmir2005_kazakh.txt"_s);
+        writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
+        QVERIFY(m_editor->file().open(path));
+        m_fake->dialogs.saveFilter = EditorTexts::GiftFilter.in(ToolLanguage::Russian);
+        m_fake->dialogs.saveFileNames = {scratch(u"kazakh.gift"_s)};
+        QVERIFY(m_editor->file().saveAs());
+        m_fake->dialogs.saveFilter = EditorTexts::TestFileFilter.in(ToolLanguage::Russian);
+        m_fake->dialogs.saveFileNames = {scratch(u"talmir2005_again.txt"_s)};
+        QVERIFY(m_editor->file().saveAs());
+        QCOMPARE(fileBytes(scratch(u"talmir2005_again.txt"_s)), fileBytes(dataFile("talmir2005_kazakh.txt")));
+        QCOMPARE(m_editor->trailerEditor()->encodingBox()->currentIndex(), 0);
     }
 
     void saveThatFailsSaysWhyAndKeepsTheWork_data()

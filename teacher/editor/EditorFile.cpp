@@ -188,14 +188,19 @@ bool EditorFile::confirmTestFile(TestCheck &check)
     return true;
 }
 
+// A link to the open file is that file: a save through it replaces what it points to.
+bool EditorFile::isOpenFile(const QString &path) const
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !m_path.isEmpty() && (QFileInfo(path).absoluteFilePath() == m_path ||
+                                 (!target.isEmpty() && target == QFileInfo(m_path).canonicalFilePath()));
+}
+
 bool EditorFile::writeTo(const QString &path, QuestionFormat format)
 {
     // A question bank is replaced only when the teacher chose to lose what the editor did not open;
-    // the first offer is a new file. A link to the bank is the bank: the save replaces what it
-    // points to.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (!m_losses.isEmpty() && (QFileInfo(path).absoluteFilePath() == m_path ||
-                                (!target.isEmpty() && target == QFileInfo(m_path).canonicalFilePath()))) {
+    // the first offer is a new file.
+    if (!m_losses.isEmpty() && isOpenFile(path)) {
         const QString text = EditorTexts::SaveWouldLose.in(m_language)
                                  .arg(QFileInfo(m_path).fileName(), lossesText(m_losses, m_language));
         switch (m_services.dialogs.ask(m_dialogParent, text, true)) {
@@ -210,7 +215,8 @@ bool EditorFile::writeTo(const QString &path, QuestionFormat format)
     QByteArray bytes;
     QList<int> leftOut;
     if (format == QuestionFormat::TestFile) {
-        TestCheck check = checkEditorTest(m_document.test(), m_language, m_format);
+        // Checked as the test file it is to be, in the test's encoding, whatever the file was.
+        TestCheck check = checkEditorTest(m_document.test(), m_language);
         if (!confirmTestFile(check))
             return false;
         bytes = check.file.bytes;
@@ -220,8 +226,8 @@ bool EditorFile::writeTo(const QString &path, QuestionFormat format)
         leftOut = file.leftOut;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (absolute == m_path && !m_diskHash.isEmpty() && QFileInfo::exists(absolute) &&
-        hashOnDisk(absolute) != m_diskHash &&
+    if (isOpenFile(absolute) && !m_diskHash.isEmpty() && QFileInfo::exists(m_path) &&
+        hashOnDisk(m_path) != m_diskHash &&
         m_services.dialogs.ask(m_dialogParent,
                                EditorTexts::ChangedOnDisk.in(m_language).arg(QFileInfo(path).fileName()),
                                false) != TeacherDialogs::Answer::Yes)

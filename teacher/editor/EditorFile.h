@@ -57,6 +57,7 @@ signals:
     void recentChanged();
 
 private:
+    bool isOpenFile(const QString &path) const;
     bool writeTo(const QString &path, QuestionFormat format);
     // Whether the test file may be written as it stands; the check of what would be written.
     bool confirmTestFile(TestCheck &check);
