@@ -32,6 +32,24 @@ inline QByteArray testFile()
     return bytes + "50\r\n70\r\n85\r\n20\r\n";
 }
 
+// An answer to question `q` as the programs log it, by a pupil who picks the `right` letter with the
+// chance `skill`, else another letter or none, or never reached it; counted in `correct` when right.
+inline QJsonObject answer(int q, QChar right, double skill, QRandomGenerator &random, int &correct,
+                          bool reached = true)
+{
+    const int pick = random.bounded(6);
+    const QJsonValue chosen = !reached                          ? QJsonValue()
+                              : random.generateDouble() < skill ? QJsonValue(QString(right))
+                              : pick == 5                       ? QJsonValue()
+                                                                : QJsonValue(QString(QChar(u'A' + pick)));
+    const bool isCorrect = chosen == QJsonValue(QString(right));
+    correct += isCorrect;
+    return QJsonObject{{QStringLiteral("q"), q},
+                       {QStringLiteral("right"), QString(right)},
+                       {QStringLiteral("chosen"), chosen},
+                       {QStringLiteral("correct"), isCorrect}};
+}
+
 // A run of a pupil of the given skill, as the programs write it: keys by name, questions in a
 // random order.
 inline QByteArray line(const QString &sha256, QRandomGenerator &random)
@@ -43,19 +61,8 @@ inline QByteArray line(const QString &sha256, QRandomGenerator &random)
     const double skill = random.generateDouble();
     QJsonArray answers;
     int correct = 0;
-    for (int q : order) {
-        const QString right(QChar(u'A' + q % 5));
-        const int pick = random.bounded(6);
-        const QJsonValue chosen = random.generateDouble() < skill ? QJsonValue(right)
-                                  : pick == 5                     ? QJsonValue()
-                                                                  : QJsonValue(QString(QChar(u'A' + pick)));
-        const bool isCorrect = chosen == QJsonValue(right);
-        correct += isCorrect;
-        answers.append(QJsonObject{{QStringLiteral("q"), q},
-                                   {QStringLiteral("right"), right},
-                                   {QStringLiteral("chosen"), chosen},
-                                   {QStringLiteral("correct"), isCorrect}});
-    }
+    for (int q : order)
+        answers.append(answer(q, QChar(u'A' + q % 5), skill, random, correct));
     const double percent = 100.0 * correct / Questions;
     const QJsonObject object{
         {QStringLiteral("v"), 1},

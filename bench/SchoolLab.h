@@ -6,6 +6,7 @@
 // stored copy of each test beside them.
 
 #include "GradeRule.h"
+#include "LabLogs.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -71,18 +72,8 @@ inline QByteArray line(const Test &test, int testIndex, const QString &host, QRa
     int correct = 0;
     for (int shown = 0; shown < test.questions; ++shown) {
         const int q = order[shown];
-        const QString right(QChar(u'A' + (q + testIndex) % 5));
-        const int pick = random.bounded(6);
-        const QJsonValue chosen = shown >= reached                  ? QJsonValue()
-                                  : random.generateDouble() < skill ? QJsonValue(right)
-                                  : pick == 5                       ? QJsonValue()
-                                                                    : QJsonValue(QString(QChar(u'A' + pick)));
-        const bool isCorrect = chosen == QJsonValue(right);
-        correct += isCorrect;
-        answers.append(QJsonObject{{QStringLiteral("q"), q},
-                                   {QStringLiteral("right"), right},
-                                   {QStringLiteral("chosen"), chosen},
-                                   {QStringLiteral("correct"), isCorrect}});
+        answers.append(
+            LabLogs::answer(q, QChar(u'A' + (q + testIndex) % 5), skill, random, correct, shown < reached));
     }
     const double percent = GradeRule::percentOf(correct, test.questions);
     const QJsonObject object{
@@ -112,13 +103,6 @@ inline QByteArray line(const Test &test, int testIndex, const QString &host, QRa
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-inline void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        std::abort();
-}
-
 // `runs` runs over the twelve logs, each computer's tests in turn; 4000 different lines, repeated.
 // Returns the bytes of the logs.
 inline qint64 write(const QString &folder, int runs)
@@ -127,7 +111,8 @@ inline qint64 write(const QString &folder, int runs)
     QList<Test> tests;
     for (int index = 0; index < int(QuestionCounts.size()); ++index) {
         tests << test(index);
-        writeFile(QStringLiteral("%1/tests/%2.txt").arg(folder, tests.back().sha256), tests.back().bytes);
+        LabLogs::writeFile(QStringLiteral("%1/tests/%2.txt").arg(folder, tests.back().sha256),
+                           tests.back().bytes);
     }
     QRandomGenerator random(29);
     constexpr int Distinct = 4000;
@@ -142,7 +127,7 @@ inline qint64 write(const QString &folder, int runs)
         QByteArray log;
         for (int run = computer; run < runs; run += Computers)
             log += lines[run % Distinct];
-        writeFile(
+        LabLogs::writeFile(
             QStringLiteral("%1/lab-%2-pupil.jsonl").arg(folder).arg(computer + 1, 2, 10, QLatin1Char('0')),
             log);
         bytes += log.size();
