@@ -16,6 +16,7 @@
 #include "LabResults.h"
 #include "LabTab.h"
 #include "ReportCommand.h"
+#include "ResidentMemory.h"
 #include "SilentServices.h"
 
 #include <QApplication>
@@ -81,19 +82,6 @@ std::size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-// The process's resident memory in MiB.
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
 void measure(int runs)
 {
     const QTemporaryDir lab;
@@ -128,7 +116,7 @@ void measure(int runs)
     const double kept = double(heapInUse() - std::min(heapBefore, heapInUse()));
     std::printf(
         "%8s the tab holds %.1f MiB of heap, %.0f B a run (the logs: %.0f B a run), resident %.0f MiB\n", "",
-        kept / 1048576, kept / runs, double(bytes) / runs, residentMiB());
+        kept / 1048576, kept / runs, double(bytes) / runs, double(residentKiB()) / 1024);
 
     // The same lab read by a reader and figures of the bench's own, to time each step alone.
     LabFolderReader reader(lab.path());

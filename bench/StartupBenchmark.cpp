@@ -19,6 +19,7 @@
 #include "OpenFileDialog.h"
 #include "ProcessStarter.h"
 #include "RandomSource.h"
+#include "ResidentMemory.h"
 #include "ResultsDestination.h"
 #include "SilentServices.h"
 #include "TeacherResultsFolder.h"
@@ -131,18 +132,6 @@ qint64 timeToFirstPaint(Harness &harness, const WindowMaker &make)
     const qint64 elapsed = timer.nsecsElapsed() / 1000;
     window->removeEventFilter(&watcher);
     return elapsed;
-}
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 WindowMaker makeTeacher(bool withTest)
