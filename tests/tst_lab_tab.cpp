@@ -179,6 +179,14 @@ void TestLabTab::nowShowsWhoIsWorkingAndWhoLeft()
              (QStringList{u"Бауыржан"_s, u"9 Б"_s, History.name, u"did not finish (started at 09:00)"_s}));
     QCOMPARE(lab.runs(), 0);
 
+    // At 09:30 a timed test of 10 minutes shown at 09:25 is under way; one shown at 09:18 ended by
+    // itself a minute ago and more, and its finish never came.
+    lab.computer(u"pc-03"_s).start(History, pupil(u"Б"_s, u"Гүлназ"_s), today(9, 25), Edition::Timed);
+    lab.computer(u"pc-04"_s).start(History, pupil(u"Б"_s, u"Данияр"_s), today(9, 18), Edition::Timed);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 4, Patience);
+    QCOMPARE(lab.nowRow(u"pc-03"_s).value(3), u"working since 09:25"_s);
+    QCOMPARE(lab.nowRow(u"pc-04"_s).value(3), u"did not finish (started at 09:18)"_s);
+
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 28));
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(3), u"finished at 09:28, grade 5"_s, Patience);
     QCOMPARE(lab.runs(), 1);

@@ -92,11 +92,12 @@ public:
     }
 
     // The line of a run's start alone, its first question shown at `shown`: a pupil still working,
-    // or one who never finished.
+    // or one who never finished. The timed edition gives the test 10 minutes.
     void start(const LabTest &test, const LabPupil &pupil,
-               QDateTime shown = QDateTime(QDate(2026, 12, 22), QTime(10, 42))) const
+               QDateTime shown = QDateTime(QDate(2026, 12, 22), QTime(10, 42)),
+               Edition edition = Edition::Untimed) const
     {
-        EngineFixture run(Edition::Untimed);
+        EngineFixture run(edition);
         begin(run, test, pupil, shown, place());
     }
 
