@@ -186,6 +186,10 @@ void TestLabTab::nowShowsWhoIsWorkingAndWhoLeft()
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 4, Patience);
     QCOMPARE(lab.nowRow(u"pc-03"_s).value(3), u"working since 09:25"_s);
     QCOMPARE(lab.nowRow(u"pc-04"_s).value(3), u"did not finish (started at 09:18)"_s);
+    // With no line more, the clock alone ends the first one's minutes.
+    lab.fake.clock.time = QTime(9, 36, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).value(3), u"did not finish (started at 09:25)"_s,
+                              Patience);
 
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 28));
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s).value(3), u"finished at 09:28, grade 5"_s, Patience);

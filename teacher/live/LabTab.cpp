@@ -27,6 +27,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A view is redrawn at most this often while runs pour in.
@@ -117,6 +119,18 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(RefreshMs);
     connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
+    // A timed run that will never finish turns from working to "did not finish" with the clock, not
+    // with a line: while a start is open, Now looks at the clock again as often as the folder is
+    // looked at.
+    auto *nowClock = new QTimer(this);
+    nowClock->setInterval(m_services.folderPoll);
+    connect(nowClock, &QTimer::timeout, this, [this] {
+        const auto &logs = m_results.logs();
+        if (std::any_of(logs.begin(), logs.end(),
+                        [&](const auto &log) { return m_results.openStart(log.second); }))
+            m_now->refresh(m_results, m_language, m_services.clock.currentDateTime());
+    });
+    nowClock->start();
     connect(&m_feed, &LabFeed::taken, this, &LabTab::taken);
     connect(&m_feed, &LabFeed::folderChanged, this, &LabTab::showFolder);
     connect(m_test, &QComboBox::currentIndexChanged, this, &LabTab::applyFilters);
