@@ -144,6 +144,8 @@ def make_schools(root):
           + b"junk\n"
           + line.replace(b'"v":1', b'"v":1,"v":1')
           + TORN[:70])
+    write(os.path.join(first, "Pc-09-pupil.jsonl"),
+          run_line(HISTORY, history[0], "Pc-09", pupil("9", "А", "Бас әріп"), "BCA"))
     write(os.path.join(first, "кабинет_7-Әсел😀.jsonl"),
           run_line(HISTORY, history[0], "кабинет 7", pupil("10", "Б", "\\\\server\\Ә\u0001"), "CCC"))
     # A start before its finish, and one whose run has not finished.
@@ -221,13 +223,13 @@ def check(root):
     for remark in remarks:
         if remark not in said:
             fail("not said: %s in\n%s" % (remark, said))
-    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT) or count("tests") != 2:
+    if count("log_lines") != 8 or count("rejected_lines") != 2 + len(UNFIT) or count("tests") != 2:
         fail("loaded %d lines, %d rejected, %d tests" % (count("log_lines"), count("rejected_lines"),
                                                          count("tests")))
     if sql("select encode(bytes, 'escape') from talmir.rejected_lines where line_no = 3 and log like 'pc-01%'").strip() != "junk":
         fail("the junk line is not kept as it was")
     # The torn line is in neither: talmir-report on the folder skips it as not JSON.
-    same_figures(schools.values(), out, 5)
+    same_figures(schools.values(), out, 6)
 
     # The line finished, a run after it and a junk line; a load that fails between its lines and
     # its rejected lines (held up by a lock) leaves nothing of either.
@@ -245,25 +247,28 @@ def check(root):
     locker.communicate("rollback;\n", timeout=STEP_SECONDS)
     if result.returncode != 2 or b"insert into talmir.rejected_lines" not in result.stderr:
         fail("the load did not fail where it should: status %d, %s" % (result.returncode, result.stderr.decode()))
-    if count("log_lines") != 7 or count("rejected_lines") != 2 + len(UNFIT):
+    if count("log_lines") != 8 or count("rejected_lines") != 2 + len(UNFIT):
         fail("a failed load left %d lines" % count("log_lines"))
     # Run again, and once more: the three lines come in once.
     for expected in (1, 0):
         status, said = load('Мектеп "Ақ" \\ 😀', first)
         if status != expected:
             fail("the load repeated: status %d, %s" % (status, said))
-    if count("log_lines") != 9 or count("rejected_lines") != 3 + len(UNFIT):
+    if count("log_lines") != 10 or count("rejected_lines") != 3 + len(UNFIT):
         fail("after the loads repeated: %d lines, %d rejected" % (count("log_lines"), count("rejected_lines")))
     name = sql("select line->'pupil'->>'name' from talmir.log_lines where log like 'pc-01%' and line_no = 5").strip()
     if name != "Соңғы 😀":
         fail("the torn line came in as %r" % name)
-    same_figures(schools.values(), out, 7)
+    same_figures(schools.values(), out, 8)
 
 
 def main():
     folder = tempfile.mkdtemp(prefix="talmir-district.")
     os.chmod(folder, 0o711)  # for the server's user to reach its own folder inside
-    cluster = Cluster(os.path.join(folder, "cluster"), STEP_SECONDS, ["fsync=off"])
+    # A language that orders "pc-01" before "Pc-09", unlike the folders' order, where there is one.
+    locales = subprocess.run(["locale", "-a"], stdout=subprocess.PIPE, text=True).stdout.split()
+    language = "ru_RU.UTF-8" if "ru_RU.utf8" in locales else "C.UTF-8"
+    cluster = Cluster(os.path.join(folder, "cluster"), STEP_SECONDS, ["fsync=off"], language)
     if cluster.bin is None:
         print("SKIP: no PostgreSQL server in /usr/lib/postgresql (./dev.sh installs postgresql)")
         sys.exit(77)

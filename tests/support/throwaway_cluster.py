@@ -9,15 +9,17 @@ import subprocess
 
 
 class Cluster:
-    def __init__(self, folder, step_seconds, settings=()):
+    def __init__(self, folder, step_seconds, settings=(), locale="C.UTF-8"):
         """`folder` is made here; its parent must be reachable by nobody. `settings` are the
-        server's -c options beyond the socket's. `bin` is None where no server is installed."""
+        server's -c options beyond the socket's; `locale` the databases' language, which orders
+        their texts. `bin` is None where no server is installed."""
         servers = sorted(glob.glob("/usr/lib/postgresql/*/bin/pg_ctl"))
         self.bin = os.path.dirname(servers[-1]) if servers else None
         self.folder = folder
         self.data = os.path.join(folder, "data")
         self.step_seconds = step_seconds
         self.settings = list(settings)
+        self.locale = locale
         self.as_user = []
         os.mkdir(folder, 0o700)
         if os.geteuid() == 0:
@@ -35,7 +37,7 @@ class Cluster:
         options = " ".join(["-k", self.folder, "-c", "listen_addresses="] +
                            [part for setting in self.settings for part in ("-c", setting)])
         for arguments in (["initdb", "--pgdata=" + self.data, "--username=talmir", "--auth=trust",
-                           "--encoding=UTF8", "--locale=C.UTF-8", "--no-sync"],
+                           "--encoding=UTF8", "--locale=" + self.locale, "--no-sync"],
                           ["pg_ctl", "--pgdata=" + self.data, "--log=" + os.path.join(self.folder, "server.log"),
                            "--wait", "--timeout=%d" % self.step_seconds, "--options=" + options, "start"]):
             result = self._server(arguments)
