@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QThreadPool>
+
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <utility>
 
 // Pieces of work done on threads of their own, a few at a time, whose results are taken in one by
@@ -18,7 +21,12 @@ public:
     using TakeIn = std::function<void(Payload &payload, Result &&result)>;
 
     // `inFlight`: how many pieces may wait to be taken in; one more is then taken in first.
-    InOrderWork(std::size_t inFlight, TakeIn takeIn) : m_inFlight(inFlight), m_takeIn(std::move(takeIn)) {}
+    InOrderWork(std::size_t inFlight, TakeIn takeIn) : m_inFlight(inFlight), m_takeIn(std::move(takeIn))
+    {
+        // Threads of this work's own, made once for all its pieces: a pool shared with others might
+        // be busy waiting for this very work.
+        m_threads.setMaxThreadCount(static_cast<int>(inFlight));
+    }
     InOrderWork(const InOrderWork &) = delete;
     InOrderWork &operator=(const InOrderWork &) = delete;
     ~InOrderWork() { finish(); }
@@ -27,11 +35,15 @@ public:
     // when its turn to be taken in comes if it is `small` (a thread costs more than it saves).
     template <typename Work> void add(Payload payload, Work work, bool small = false)
     {
-        Piece &piece = m_pending.emplace_back(Piece{std::move(payload), {}});
+        Piece &piece = m_pending.emplace_back(Piece{std::move(payload), {}, {}});
         // A deque keeps its elements where they are as pieces come and go at its ends.
-        piece.result = std::async(
-            small ? std::launch::deferred : std::launch::async,
+        auto task = std::make_shared<std::packaged_task<Result()>>(
             [&payload = std::as_const(piece.payload), work = std::move(work)] { return work(payload); });
+        piece.result = task->get_future();
+        if (small)
+            piece.run = [task] { (*task)(); };
+        else
+            m_threads.start([task] { (*task)(); });
         if (m_pending.size() > m_inFlight)
             takeInFirst();
     }
@@ -48,11 +60,14 @@ private:
     {
         Payload payload;
         std::future<Result> result;
+        std::function<void()> run; // a small piece's work, done here when its turn comes
     };
 
     void takeInFirst()
     {
         Piece &first = m_pending.front();
+        if (first.run)
+            first.run();
         m_takeIn(first.payload, first.result.get());
         m_pending.pop_front();
     }
@@ -60,4 +75,5 @@ private:
     std::size_t m_inFlight;
     TakeIn m_takeIn;
     std::deque<Piece> m_pending;
+    QThreadPool m_threads; // last: its threads are done before the pieces go
 };

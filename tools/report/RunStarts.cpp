@@ -1,6 +1,7 @@
 #include "RunStarts.h"
 
 #include <QHashFunctions>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -40,10 +41,18 @@ quint64 RunStarts::runHash(const LoggedRun &run)
 {
     // Two runs whose hashes meet would only have a start counted as finished: no finished run is
     // ever hidden by it.
-    // The bytes of the line, as a reader that made no QStrings keeps them, or the same again.
-    const QByteArray key = run.texts == RunTexts::BytesOnly
-                               ? QByteArray(run.hostBytes.data(), qsizetype(run.hostBytes.size())) + '\0' +
-                                     QByteArray(run.startedBytes.data(), qsizetype(run.startedBytes.size()))
-                               : run.host.toUtf8() + '\0' + run.started.toUtf8();
-    return quint64(qHash(key, std::size_t(0x5441'4C4D'4952)));
+    // The computer and the start in UTF-8, as a reader that made no QStrings keeps them (without an
+    // allocation per line, which most lines are finishes), or the same again from the QStrings.
+    QVarLengthArray<char, 256> key;
+    const auto append = [&](QByteArrayView bytes) { key.append(bytes.data(), bytes.size()); };
+    if (run.texts == RunTexts::BytesOnly) {
+        append(QByteArrayView(run.hostBytes.data(), qsizetype(run.hostBytes.size())));
+        key.append('\0');
+        append(QByteArrayView(run.startedBytes.data(), qsizetype(run.startedBytes.size())));
+    } else {
+        append(run.host.toUtf8());
+        key.append('\0');
+        append(run.started.toUtf8());
+    }
+    return quint64(qHashBits(key.constData(), std::size_t(key.size()), std::size_t(0x5441'4C4D'4952)));
 }
