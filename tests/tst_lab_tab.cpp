@@ -133,6 +133,7 @@ private slots:
     void twoComputersOfTwoAccountsAreFourLogs();
     void nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts();
     void nowSaysHowEachLogStands();
+    void folderIsReadOnceTheWindowIsUp();
 
 private:
     ScratchHome m_home; // the engine's protocol records go here
@@ -415,7 +416,9 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     QCOMPARE(lab.fake.dialogs.saveProposed,
              QDir::home().filePath(u"talmir23_География 9 "_s + LabDay.toString(Qt::ISODate) + u".csv"_s));
     // The heading is there the next time the desk starts.
-    const TeacherWindow again{lab.fake.services, {}};
+    TeacherWindow again{lab.fake.services, {}};
+    again.tabs()->setCurrentWidget(again.findChild<LabTab *>());
+    again.show();
     QCOMPARE(again.findChild<QLineEdit *>(u"labExportHeading"_s)->text(), heading);
 }
 
@@ -552,6 +555,27 @@ void TestLabTab::nowSaysHowEachLogStands()
     QTRY_VERIFY_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).last().startsWith(u"cannot be read: "_s), Patience);
     QCOMPARE(lab.nowRow(u"pc-03"_s).first(), LabPupil{}.name); // what was read of it stays
     QCOMPARE(lab.runs(), 3);
+}
+
+// Nothing is read, and the lab tab's views are not made, while the window is not up: the desk's
+// start waits for neither.
+void TestLabTab::folderIsReadOnceTheWindowIsUp()
+{
+    FakeTeacherServices fake;
+    LabComputer(fake.resultsFolder(), u"pc-01"_s)
+        .finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
+    TeacherWindow window(fake.services, {});
+    auto *tab = window.findChild<LabTab *>();
+    QTest::qWait(FewPolls);
+    QCOMPARE(tab->results().runs(), 0);
+    QVERIFY(!tab->findChild<QTableWidget *>(u"labNow"_s));
+
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->results().runs(), 1, Patience);
+    QVERIFY(!tab->findChild<QTableWidget *>(u"labNow"_s)); // the editor's tab is the one shown
+    window.tabs()->setCurrentWidget(tab);
+    QVERIFY(tab->findChild<QTableWidget *>(u"labNow"_s)->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(tab->findChild<QTableWidget *>(u"labNow"_s)->rowCount(), 1, Patience);
 }
 
 QTEST_MAIN(TestLabTab)

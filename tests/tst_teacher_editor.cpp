@@ -3,6 +3,7 @@
 #include "FakeTeacherServices.h"
 #include "FileCheck.h"
 #include "FileSizeSignal.h"
+#include "LabTab.h"
 #include "QuestionEditor.h"
 #include "QuestionListWidget.h"
 #include "ResultsLogLines.h"
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -888,8 +890,10 @@ private slots:
         trigger("resultsFolder");
         QVERIFY(m_editor->file().open(path));
 
+        m_window->tabs()->setCurrentWidget(m_window->findChild<LabTab *>());
         QCOMPARE(m_window->findChild<QLabel *>(u"labFolder"_s)->text(),
                  scratch(u"results"_s)); // the lab tab's too
+        m_window->tabs()->setCurrentWidget(m_editor);
         // The folder is read on the lab's thread: the figures come a moment later.
         QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));
         QVERIFY(m_editor->questionList()->item(1)->text().contains(u"50%"_s));
@@ -948,6 +952,7 @@ private slots:
         QVERIFY(!m_editor->figures()[0]);
 
         m_fake->dialogs.folderNames.push_back(scratch(u"lab"_s));
+        m_window->tabs()->setCurrentWidget(m_window->findChild<LabTab *>());
         m_window->findChild<QPushButton *>(u"labChooseFolder"_s)->click();
         QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   50%"_s));
         QFile appended(log);

@@ -57,17 +57,53 @@ QPushButton *button(const char *name, QWidget *parent)
 
 LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     : TeacherTab(parent), m_services(services), m_feed(feed), m_results(feed.results()),
-      m_refresh(new QTimer(this)), m_folderCaption(new QLabel(this)), m_folder(new QLabel(this)),
-      m_chooseFolder(button("labChooseFolder", this)), m_testCaption(new QLabel(this)),
-      m_test(new QComboBox(this)), m_classCaption(new QLabel(this)), m_class(new QComboBox(this)),
-      m_sinceOn(new QCheckBox(this)), m_since(new QDateEdit(services.clock.currentDate(), this)),
-      m_exportPage(button("labExportPage", this)), m_exportWorkbook(button("labExportWorkbook", this)),
-      m_exportCsv(button("labExportCsv", this)), m_openInBrowser(button("labOpenInBrowser", this)),
-      m_headingCaption(new QLabel(this)), m_heading(new QLineEdit(this)), m_views(new QTabWidget(this)),
-      m_now(new LabNowView), m_journal(new LabJournalView), m_questions(new LabQuestionsView),
-      m_classes(new LabClassesView), m_status(new QLabel(this)), m_progress(new QProgressBar(this))
+      m_refresh(new QTimer(this))
 {
     setObjectName(QStringLiteral("labTab"));
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(RefreshMs);
+    connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
+    connect(&m_feed, &LabFeed::taken, this, &LabTab::taken);
+    connect(&m_feed, &LabFeed::folderChanged, this, &LabTab::showFolder);
+}
+
+void LabTab::showEvent(QShowEvent *event)
+{
+    if (!built()) {
+        build();
+        // Made after Qt showed this tab's children: shown here, but for what is hidden on purpose.
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != m_progress)
+                child->show();
+        }
+    }
+    TeacherTab::showEvent(event);
+}
+
+void LabTab::build()
+{
+    m_folderCaption = new QLabel(this);
+    m_folder = new QLabel(this);
+    m_chooseFolder = button("labChooseFolder", this);
+    m_testCaption = new QLabel(this);
+    m_test = new QComboBox(this);
+    m_classCaption = new QLabel(this);
+    m_class = new QComboBox(this);
+    m_sinceOn = new QCheckBox(this);
+    m_since = new QDateEdit(m_services.clock.currentDate(), this);
+    m_exportPage = button("labExportPage", this);
+    m_exportWorkbook = button("labExportWorkbook", this);
+    m_exportCsv = button("labExportCsv", this);
+    m_openInBrowser = button("labOpenInBrowser", this);
+    m_headingCaption = new QLabel(this);
+    m_heading = new QLineEdit(this);
+    m_views = new QTabWidget(this);
+    m_now = new LabNowView;
+    m_journal = new LabJournalView;
+    m_questions = new LabQuestionsView;
+    m_classes = new LabClassesView;
+    m_status = new QLabel(this);
+    m_progress = new QProgressBar(this);
     m_folder->setObjectName(QStringLiteral("labFolder"));
     m_folder->setTextFormat(Qt::PlainText);
     m_test->setObjectName(QStringLiteral("labTestFilter"));
@@ -83,7 +119,7 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     m_since->setCalendarPopup(true);
     m_since->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_heading->setObjectName(QStringLiteral("labExportHeading"));
-    m_heading->setText(services.settings.value(HeadingKey).toString());
+    m_heading->setText(m_services.settings.value(HeadingKey).toString());
     m_headingCaption->setBuddy(m_heading);
     m_views->setObjectName(QStringLiteral("labViews"));
     m_views->addTab(m_now, QString());
@@ -116,9 +152,6 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     layout->addWidget(m_progress, 4, 5, 1, 2);
     layout->setColumnStretch(1, 1);
 
-    m_refresh->setSingleShot(true);
-    m_refresh->setInterval(RefreshMs);
-    connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
     // A timed run that will never finish turns from working to "did not finish" with the clock, not
     // with a line: while a start is open, Now looks at the clock again as often as the folder is
     // looked at.
@@ -131,8 +164,6 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
             m_now->refresh(m_results, m_language, m_services.clock.currentDateTime());
     });
     nowClock->start();
-    connect(&m_feed, &LabFeed::taken, this, &LabTab::taken);
-    connect(&m_feed, &LabFeed::folderChanged, this, &LabTab::showFolder);
     connect(m_test, &QComboBox::currentIndexChanged, this, &LabTab::applyFilters);
     connect(m_class, &QComboBox::currentTextChanged, this, &LabTab::applyFilters);
     connect(m_sinceOn, &QCheckBox::toggled, this, &LabTab::applyFilters);
@@ -166,7 +197,7 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
 
     applyFilters();
     retitle();
-    showFolder(feed.folder());
+    showFolder(m_feed.folder());
 }
 
 LabTab::~LabTab()
@@ -184,12 +215,16 @@ ToolText LabTab::title() const
 void LabTab::setLanguage(ToolLanguage language)
 {
     m_language = language;
+    if (!built())
+        return;
     retitle();
     refresh();
 }
 
 void LabTab::showFolder(const QString &folder)
 {
+    if (!built())
+        return;
     m_folder->setText(QDir::toNativeSeparators(folder));
     m_progress->hide();
     applyFilters();
@@ -197,6 +232,8 @@ void LabTab::showFolder(const QString &folder)
 
 void LabTab::taken(qint64 bytesRead, qint64 bytesToRead, bool complete)
 {
+    if (!built())
+        return;
     const bool reading = !complete && bytesToRead > 0;
     if (reading)
         m_progress->setValue(int(bytesRead * m_progress->maximum() / bytesToRead));

@@ -39,7 +39,12 @@ public:
     void setLanguage(ToolLanguage language) override;
     const LabResults &results() const { return m_results; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void build();
+    bool built() const { return m_views; }
     void showFolder(const QString &folder);
     void taken(qint64 bytesRead, qint64 bytesToRead, bool complete);
     void refreshSoon();
@@ -69,28 +74,29 @@ private:
     LabResults &m_results; // the feed's, filtered by this tab
     QTimer *m_refresh;
 
-    QLabel *m_folderCaption;
-    QLabel *m_folder;
-    QPushButton *m_chooseFolder;
-    QLabel *m_testCaption;
-    QComboBox *m_test;
-    QLabel *m_classCaption;
-    QComboBox *m_class;
-    QCheckBox *m_sinceOn;
-    QDateEdit *m_since;
-    QPushButton *m_exportPage;
-    QPushButton *m_exportWorkbook;
-    QPushButton *m_exportCsv;
-    QPushButton *m_openInBrowser;
-    QLabel *m_headingCaption;
-    QLineEdit *m_heading; // remembered
-    QTabWidget *m_views;
-    LabNowView *m_now;
-    LabJournalView *m_journal;
-    LabQuestionsView *m_questions;
-    LabClassesView *m_classes;
-    QLabel *m_status;
-    QProgressBar *m_progress;
+    // Made when the tab is first shown (build), not with the window.
+    QLabel *m_folderCaption = nullptr;
+    QLabel *m_folder = nullptr;
+    QPushButton *m_chooseFolder = nullptr;
+    QLabel *m_testCaption = nullptr;
+    QComboBox *m_test = nullptr;
+    QLabel *m_classCaption = nullptr;
+    QComboBox *m_class = nullptr;
+    QCheckBox *m_sinceOn = nullptr;
+    QDateEdit *m_since = nullptr;
+    QPushButton *m_exportPage = nullptr;
+    QPushButton *m_exportWorkbook = nullptr;
+    QPushButton *m_exportCsv = nullptr;
+    QPushButton *m_openInBrowser = nullptr;
+    QLabel *m_headingCaption = nullptr;
+    QLineEdit *m_heading = nullptr; // remembered
+    QTabWidget *m_views = nullptr;
+    LabNowView *m_now = nullptr;
+    LabJournalView *m_journal = nullptr;
+    LabQuestionsView *m_questions = nullptr;
+    LabClassesView *m_classes = nullptr;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
     QThread *m_export = nullptr;
     // What the last export did, under the status line until the next one.
     QString m_exportNote;
