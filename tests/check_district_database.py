@@ -130,7 +130,8 @@ TORN = run_line(HISTORY, "talmir2005_Тарих.txt", "pc-01", pupil("9", "Ә", 
 
 def make_schools(root):
     """Two schools' folders with names of quotes, backslashes, Kazakh letters and emoji; a junk line,
-    a key written twice, a byte-order mark, a torn last line and a pipe in place of a log."""
+    a key written twice, a byte-order mark, a torn last line, a pipe in place of a log, a log reached
+    by three names and a hidden one."""
     first = os.path.join(root, 'Мектеп "Ақ" \\ 😀')
     second = os.path.join(root, "Школа №2 'Б'")
     history = ("talmir2005_Тарих.txt", HISTORY)
@@ -148,6 +149,11 @@ def make_schools(root):
           run_line(HISTORY, history[0], "Pc-09", pupil("9", "А", "Бас әріп"), "BCA"))
     write(os.path.join(first, "кабинет_7-Әсел😀.jsonl"),
           run_line(HISTORY, history[0], "кабинет 7", pupil("10", "Б", "\\\\server\\Ә\u0001"), "CCC"))
+    # The same log by a link a pupil planted and by a second hard link, and a hidden log: talmir-report
+    # reads the first once and the hidden one not at all.
+    os.symlink("кабинет_7-Әсел😀.jsonl", os.path.join(first, "a-link.jsonl"))
+    os.link(os.path.join(first, "кабинет_7-Әсел😀.jsonl"), os.path.join(first, "z-hard-link.jsonl"))
+    write(os.path.join(first, ".hidden.jsonl"), line)
     # A start before its finish, and one whose run has not finished.
     maria = pupil("9", "Б", "Мария <b>")
     write(os.path.join(second, "pc-02-pupil.jsonl"),
