@@ -24,11 +24,12 @@ const QString LanguageKey = QStringLiteral("interface/language");
 
 TeacherWindow::TeacherWindow(TeacherServices &services, const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), m_services(services),
-      m_lab(new LabFeed(teacherResultsFolder(services.settings), services.folderPoll, this)),
       m_language(languageOfCode(services.settings.value(LanguageKey).toString())
                      .value_or(languageOfLocale(QLocale::system()))),
       m_tabs(new QTabWidget(this))
 {
+    // Made here, not among the members: the window's event() looks at it as soon as it is a child.
+    m_lab = new LabFeed(teacherResultsFolder(services.settings), services.folderPoll, this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     setCentralWidget(m_tabs);
     // A folder chosen in either tab is the one read at the next start.
@@ -108,12 +109,19 @@ void TeacherWindow::retitle()
     setWindowTitle(m_documentName.isEmpty() ? program : m_documentName + u"[*] — "_s + program);
 }
 
-void TeacherWindow::showEvent(QShowEvent *event)
+bool TeacherWindow::event(QEvent *event)
 {
-    QMainWindow::showEvent(event);
-    // The results folder is read once the window is up: a large one takes every processor a while.
-    if (!m_lab->started())
-        QTimer::singleShot(0, m_lab, &LabFeed::start);
+    const bool handled = QMainWindow::event(event);
+    // The results folder is read once the window is on the screen, after its first paint (a large
+    // one takes every processor a while), or half a second after it is shown where nothing paints
+    // it (a window that starts on another desktop).
+    if (m_lab && !m_lab->started()) {
+        if (event->type() == QEvent::UpdateRequest && isVisible())
+            QTimer::singleShot(0, m_lab, &LabFeed::start);
+        else if (event->type() == QEvent::Show)
+            QTimer::singleShot(500, m_lab, &LabFeed::start);
+    }
+    return handled;
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)

@@ -53,14 +53,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void addLanguageMenu();
     void retitle();
 
     TeacherServices &m_services;
-    LabFeed *m_lab;
+    LabFeed *m_lab = nullptr;
     ToolLanguage m_language;
     QTabWidget *m_tabs;
     QList<TeacherTab *> m_tabList;
