@@ -35,6 +35,17 @@ KEYS = "BAC"
 SHA = hashlib.sha256(TEST_BYTES).hexdigest()
 
 
+def start_line(pupil_class, letter, name, started):
+    """The line a program writes when the first question is shown: a run that may never finish."""
+    return json.dumps({
+        "edition": "timed", "host": "pc-01", "kind": "start", "language": "kk",
+        "pupil": {"class": pupil_class, "letter": letter, "name": name, "school": "12"},
+        "shown": started, "started": started,
+        "test": {"minutes": 10, "name": "talmir2005_География.txt", "questions": 3, "sha256": SHA,
+                 "thresholds": [50, 70, 85]},
+        "v": 1}, ensure_ascii=False, sort_keys=True) + "\n"
+
+
 def log_line(pupil_class, letter, name, chosen, by_time=False, minute=0, test="talmir2005_География.txt",
              sha=SHA):
     """A line as the programs write it; in `chosen` "-" is nothing chosen."""
@@ -108,7 +119,8 @@ class ReportWorkbook(unittest.TestCase):
             log_line("9", "А", "Оспан", "BB-", minute=2),
             log_line("9", "А", "=1+2", "BAC", minute=3),  # a formula typed as a name
             # Shown last first, question 3 was the last answered when the time ran out.
-            log_line("9", "А", "Әлия\x1b", "--C", by_time=True, minute=4)])
+            log_line("9", "А", "Әлия\x1b", "--C", by_time=True, minute=4),
+            start_line("9", "Б", "Нұрлан", "2026-12-22T09:40:00+05:00")])  # never finished
         cls.path = os.path.join(results, "report.xlsx")
         done = subprocess.run([REPORT, results, "--xlsx", cls.path, "--lang", "kk"],
                               capture_output=True, text=True, timeout=60)
@@ -223,6 +235,8 @@ class ReportWorkbook(unittest.TestCase):
         # Grades 2, 2, 3 and 5: half passed, a quarter with a 4 or 5.
         self.assertEqual(tests[1][11:13], [50, 25])
         self.assertIsInstance(tests[1][13], (int, float))  # KR-20, a number
+        # Нұрлан started and never finished: counted, and no run.
+        self.assertEqual((tests[0][-1], tests[1][-1]), ("бастап, аяқтамағандар", 1))
 
 
 class Heading(unittest.TestCase):

@@ -276,6 +276,11 @@ void TestReportCommand::startsWithoutAFinishAreCounted()
     const QJsonArray skipped = report[u"skipped"_s].toArray();
     QCOMPARE(skipped.size(), 1);
     QCOMPARE(skipped[0][u"line"_s].toInt(), 7);
+    // The terminal's table and the page say it beside the runs.
+    const QString page = finished.results.given.folder + u"/report.html"_s;
+    QCOMPARE(run({finished.results.given.folder, u"--html"_s, page}).status, ToolExit::Remarks);
+    QVERIFY(QString::fromUtf8(fileBytes(page)).contains(u" · начали и не закончили: 2</p>"_s));
+    QVERIFY(run({finished.results.given.folder}).out.contains(u" · начали и не закончили 2\n"_s));
 }
 
 void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()
