@@ -49,7 +49,6 @@ public:
     ToolLanguage language() const { return m_language; }
     void setLanguage(ToolLanguage language);
     QTabWidget *tabs() const { return m_tabs; }
-    LabFeed &lab() const { return *m_lab; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

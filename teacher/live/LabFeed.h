@@ -26,8 +26,6 @@ public:
     // Reads `folder` from now on, from the start of each of its logs; what the last folder gave is
     // forgotten.
     void setFolder(const QString &folder);
-    // A reading as soon as the reading thread is free, besides the watching and the polling.
-    void readNow() { m_reading.readNow(); }
 
     // The lab tab sets its filter on them; every tab reads them.
     LabResults &results() { return m_results; }

@@ -72,8 +72,6 @@ class LabRunTexts
 public:
     LabKeptRun keep(qint64 line, const LoggedRun &run);
     LoggedRun run(const LabKeptRun &kept) const;
-    // What `kept` would give as run(kept).sha256 and .questions, without making the run.
-    const QByteArray &sha256(const LabKeptRun &kept) const { return m_hashes.at(kept.m_sha256); }
 
 private:
     SharedTexts<QByteArray> m_hashes;

@@ -21,7 +21,6 @@ void LabReadingThread::watch(const QString &folder)
 {
     if (m_watcher)
         m_watcher->deleteLater(); // on its own thread, once its reading is over
-    m_folder = folder;
     // Started with the first folder read, not with the window.
     if (!m_thread.isRunning())
         m_thread.start();
@@ -32,10 +31,4 @@ void LabReadingThread::watch(const QString &folder)
             emit partRead(part);
     });
     QMetaObject::invokeMethod(m_watcher, &LabFolderWatcher::start, Qt::QueuedConnection);
-}
-
-void LabReadingThread::readNow()
-{
-    if (m_watcher)
-        QMetaObject::invokeMethod(m_watcher, &LabFolderWatcher::readSoon, Qt::QueuedConnection);
 }

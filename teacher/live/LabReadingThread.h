@@ -25,9 +25,6 @@ public:
 
     // Reads `folder` from now on, from the start of each of its logs.
     void watch(const QString &folder);
-    const QString &folder() const { return m_folder; }
-    // A reading as soon as the reading thread is free, besides the watching and the polling.
-    void readNow();
 
 signals:
     // Each part of each reading of the folder, in order.
@@ -38,5 +35,4 @@ private:
     std::chrono::milliseconds m_poll;
     LabFolderWatcher *m_watcher = nullptr;
     quint64 m_generation = 0;
-    QString m_folder;
 };
