@@ -1,11 +1,14 @@
 #include "SystemServices.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 const QString Title = QStringLiteral("Тальмир");
@@ -62,17 +65,18 @@ bool SystemProgramStarter::open(const QString &path)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    auto *process = new QProcess;
+    auto process = std::make_unique<QProcess>();
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(opener, {path});
-    if (!process->waitForStarted()) {
-        delete process;
+    if (!process->waitForStarted())
         return false;
-    }
-    // An opener still running has started the browser and may wait for it: it goes on on its own.
-    if (!process->waitForFinished(OpenerFailsWithinMs))
-        return true;
-    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (process->waitForFinished(OpenerFailsWithinMs))
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    // An opener still running has started the browser and may wait for it: it goes on on its own,
+    // its QProcess kept by the application until it ends (or the program does).
+    QProcess *running = process.release();
+    running->setParent(QCoreApplication::instance());
+    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    return true;
 }
