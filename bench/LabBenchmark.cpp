@@ -99,9 +99,9 @@ void measure(int runs)
     LabFeed feed(lab.path(), services.folderPoll);
     LabTab tab(services, feed);
     feed.start();
-    tab.findChild<QCheckBox *>(QStringLiteral("labSinceOn"))->setChecked(false); // the logs are of 2026-12-22
     tab.resize(1024, 700);
-    tab.show();
+    tab.show();                                                                  // which makes its widgets
+    tab.findChild<QCheckBox *>(QStringLiteral("labSinceOn"))->setChecked(false); // the logs are of 2026-12-22
     const auto *status = tab.findChild<QLabel *>(QStringLiteral("labStatus"));
     const auto shown = [&](qint64 count) {
         return [&, count] {

@@ -31,7 +31,8 @@
 
 namespace {
 
-// A view is redrawn at most this often while runs pour in.
+// While runs pour in, the views are redrawn at most this often: the first run at once, those that
+// come meanwhile when the time is over.
 constexpr int RefreshMs = 100;
 const QString HeadingKey = QStringLiteral("lab/exportHeading");
 
@@ -62,7 +63,10 @@ LabTab::LabTab(TeacherServices &services, LabFeed &feed, QWidget *parent)
     setObjectName(QStringLiteral("labTab"));
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(RefreshMs);
-    connect(m_refresh, &QTimer::timeout, this, &LabTab::refresh);
+    connect(m_refresh, &QTimer::timeout, this, [this] {
+        if (m_refreshPending)
+            refreshSoon();
+    });
     connect(&m_feed, &LabFeed::taken, this, &LabTab::taken);
     connect(&m_feed, &LabFeed::folderChanged, this, &LabTab::showFolder);
 }
@@ -243,8 +247,12 @@ void LabTab::taken(qint64 bytesRead, qint64 bytesToRead, bool complete)
 
 void LabTab::refreshSoon()
 {
-    if (!m_refresh->isActive())
-        m_refresh->start();
+    if (m_refresh->isActive()) {
+        m_refreshPending = true;
+        return;
+    }
+    refresh();
+    m_refresh->start();
 }
 
 void LabTab::retitle()
@@ -320,7 +328,7 @@ std::optional<LabTestKey> LabTab::shownTest(bool &latest) const
 
 void LabTab::refresh()
 {
-    m_refresh->stop();
+    m_refreshPending = false;
     updateFilterChoices();
     const ToolLanguage language = m_language;
     QString status = LabTexts::Status.in(language).arg(m_results.logs().size()).arg(m_results.runs());

@@ -71,8 +71,9 @@ private:
     TeacherServices &m_services;
     ToolLanguage m_language = ToolLanguage::Russian;
     LabFeed &m_feed;
-    LabResults &m_results; // the feed's, filtered by this tab
-    QTimer *m_refresh;
+    LabResults &m_results;         // the feed's, filtered by this tab
+    QTimer *m_refresh;             // runs while no redraw may come
+    bool m_refreshPending = false; // runs came while it ran
 
     // Made when the tab is first shown (build), not with the window.
     QLabel *m_folderCaption = nullptr;
