@@ -26,7 +26,11 @@ done
 [ -f "$folder/Шрифт/KZTINR.ttf" ] || fail "the font folder Шрифт is not installed"
 [ -f "$drive_c/windows/Fonts/KZTINR.ttf" ] || fail "the Kazakh font is not in the system's font folder"
 [ -f "$drive_c/Protokol.txt" ] || fail "C:\\Protokol.txt is not made"
-find "$drive_c" -path '*Start Menu/Programs/Тальмир/*.lnk' | grep -q . || fail "no Start-menu entries"
+# The entries are in the installer's language: the system's (English under Wine) or Russian.
+entries() {
+    find "$drive_c/ProgramData" -path '*Start Menu/Programs/Talmir/*.lnk' -o -path '*Start Menu/Programs/Тальмир/*.lnk'
+}
+[ "$(entries | wc -l)" -eq 4 ] || fail "not the four Start-menu entries for every account: $(entries)"
 
 # Each windowed program, started in the installed folder as its menu entry starts it, shows its
 # window within the time; the tools answer on the terminal.
@@ -34,7 +38,7 @@ export DISPLAY=${DISPLAY:-}
 started_ok() { # started_ok PROGRAM TITLE-PART
     (cd "$folder" && wine "$1.exe" >/dev/null 2>&1 &)
     for _ in $(seq 1 60); do
-        if xdotool search --name "$2" >/dev/null 2>&1; then
+        if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
             wine taskkill /f /im "$1.exe" >/dev/null 2>&1 || true
             return 0
         fi
@@ -44,16 +48,16 @@ started_ok() { # started_ok PROGRAM TITLE-PART
     return 1
 }
 if [ -n "$DISPLAY" ]; then
-    started_ok talmir2005 "Тальмир" || fail "talmir2005 shows no window"
-    started_ok talmir23 "Тальмир" || fail "talmir23 shows no window"
-    started_ok talmir-teacher "Talmir" || fail "talmir-teacher shows no window"
+    started_ok talmir2005 "^Тест$" || fail "talmir2005 shows no window"
+    started_ok talmir23 "^Тест$" || fail "talmir23 shows no window"
+    started_ok talmir-teacher "Talmir|Тальмир" || fail "talmir-teacher shows no window"
 fi
-(cd "$folder" && wine talmir-check.exe --version) | grep -q "^talmir-check" || fail "talmir-check does not answer"
+(cd "$folder" && wine talmir-check.exe --lang en --help) | grep -q "^Usage: talmir-check" || fail "talmir-check does not answer"
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller copies itself away and returns at once: wait for it.
 wineserver -w
 [ ! -e "$folder" ] || fail "the uninstall left $(find "$folder" | head -n 5)"
 [ ! -e "$drive_c/windows/Fonts/KZTINR.ttf" ] || fail "the uninstall left the font"
-! find "$drive_c" -path '*Start Menu/Programs/Тальмир*' | grep -q . || fail "the uninstall left the Start-menu entries"
+[ -z "$(entries)" ] || fail "the uninstall left the Start-menu entries"
 echo "installer test: installed silently, every program started, uninstalled silently"

@@ -58,6 +58,8 @@ Function un.onInit
 FunctionEnd
 
 Section "Talmir"
+    ; The Start-menu entries for every account of the computer.
+    SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "${STAGE}\*.exe"
     File "${STAGE}\*.txt"
@@ -107,6 +109,7 @@ SectionEnd
 
 ; Everything installed goes; C:\Protokol.txt stays, since it holds the pupils' records.
 Section "Uninstall"
+    SetShellVarContext all
     ReadRegStr $0 HKLM "Software\Talmir" "StartMenuFolder"
     StrCmp $0 "" +2
     RMDir /r "$SMPROGRAMS\$0"
