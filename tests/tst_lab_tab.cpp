@@ -508,10 +508,15 @@ void TestLabTab::nowNamesComputerAndAccountAsTheJournalAndCutsLongTexts()
     const QByteArray older = LabComputer(folder, u"pc-old"_s)
                                  .lineOf(Geography, pupil(u"Б"_s, u"Данияр"_s), {0, 0, 2}, today(9, 1));
     appendToFile(folder + u"/pc-old.jsonl"_s, older);
-    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(2), Patience);
+    // One of yesterday's run alone, which the day's filter leaves out: its name still gives the host.
+    appendToFile(folder + u"/pc-08.jsonl"_s,
+                 LabComputer(folder, u"pc-08"_s)
+                     .lineOf(Geography, pupil(u"Б"_s, u"Ерлан"_s), {0, 0, 2}, today(9, 1).addDays(-1)));
+    QTRY_VERIFY_WITH_TIMEOUT(lab.shows(3), Patience);
 
     QCOMPARE(lab.nowRow(u"пк-07"_s, u"9_a"_s).value(0), longName);
     QCOMPARE(lab.nowRow(u"pc-old"_s, QString()).value(0), u"Данияр"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-08"_s, QString()).size(), 4, Patience);
     // The journal names the computers as the Now rows do.
     QTRY_COMPARE_WITH_TIMEOUT(lab.journal()->rowCount(), 2, Patience);
     QCOMPARE((QStringList{lab.journalCell(0, 2), lab.journalCell(1, 2)}),

@@ -84,6 +84,16 @@ std::pair<QString, QString> ownerOf(const QString &file, const LoggedRun *run)
     return {name.left(parting), name.mid(parting + 1)};
 }
 
+// The log's last run or start, whatever the filter leaves out, for the computer it names: the
+// name alone cannot tell the older log of the host "pc-01" from the account "01" on "pc".
+std::optional<LoggedRun> anyLineOf(const LabResults &results, const LabResults::Log &log)
+{
+    const LabKeptRun *last = log.runs.empty() ? nullptr : &log.runs.back();
+    if (!log.starts.empty() && (!last || log.starts.back().line > last->line))
+        last = &log.starts.back();
+    return last ? std::optional(results.run(*last)) : std::nullopt;
+}
+
 // A long name or test is cut in the middle, as the editor's question list cuts its texts, and
 // told whole in its tip: the view stays within the screen.
 void setCutCell(QTableWidget *table, int row, int column, const QString &text)
@@ -121,7 +131,8 @@ void LabNowView::refresh(const LabResults &results, ToolLanguage language, const
         const std::optional<LoggedRun> last =
             log.lastShown ? std::optional(results.run(log.runs[*log.lastShown])) : std::nullopt;
         const LoggedRun *run = start ? &*start : last ? &*last : nullptr;
-        const auto [computer, account] = ownerOf(file, run);
+        const std::optional<LoggedRun> namer = run ? std::nullopt : anyLineOf(results, log);
+        const auto [computer, account] = ownerOf(file, run ? run : namer ? &*namer : nullptr);
         setCutCell(this, row, ComputerColumn, terminalText(computer));
         setCutCell(this, row, AccountColumn, terminalText(account));
         setCutCell(this, row, PupilColumn, run ? terminalText(run->pupilName) : QString());
