@@ -1,5 +1,7 @@
 #include "InformationRequest.h"
 
+#include "StandardStreams.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +29,7 @@ InformationRequest informationRequest(int argc, char **argv)
 int printInformation(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
+    useBinaryStandardStreams();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
 }

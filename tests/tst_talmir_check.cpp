@@ -396,13 +396,19 @@ void TestTalmirCheck::reportShowsControlCharactersAsQuestionMarks()
     const QString erase = QStringLiteral("\x1b[1A\x1b[2K");
     QStringList lines = twoQuestions({"50", "70", "85" + erase, "10"});
     lines[0] = erase + "loads\x07";
-    const QString file = write("x\x1b[31m.txt", testFileBytes(lines));
+#ifdef Q_OS_WIN
+    const QString name = u"x[31m.txt"_s; // Windows allows no control character in a file name
+#else
+    const QString name = u"x\x1b[31m.txt"_s;
+#endif
+    const QString file = write(name, testFileBytes(lines));
 
     QProcess process;
     process.start(TALMIR_CHECK, {"--lang", "en", file});
     QVERIFY(process.waitForFinished());
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    QVERIFY2(out.contains(m_dir.filePath("x?[31m.txt (timed): loads\n")), qPrintable(out));
+    QVERIFY2(out.contains(m_dir.filePath(QString(name).replace(u'\x1b', u'?') + u" (timed): loads\n"_s)),
+             qPrintable(out));
     QVERIFY2(out.contains("line 1: warning: the answer key \"?[1A?[2Kloads?\""), qPrintable(out));
     QVERIFY2(out.contains("line 17: warning: the line \"85?[1A?[2K\""), qPrintable(out));
     const auto controls = std::count_if(

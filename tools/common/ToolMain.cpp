@@ -1,6 +1,7 @@
 #include "ToolMain.h"
 
 #include "FileSizeSignal.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 int runToolMain(int argc, char *argv[], StandardOutput output, const ToolCommand &command)
 {
     ignoreFileSizeSignal();
+    useBinaryStandardStreams();
     QCoreApplication application(argc, argv);
     QFile out;
     QFile err;
