@@ -236,6 +236,12 @@ def check(root):
         fail("the junk line is not kept as it was")
     # The torn line is in neither: talmir-report on the folder skips it as not JSON.
     same_figures(schools.values(), out, 6)
+    # A plain file where the stored tests go is named as such.
+    blocked = os.path.join(root, "blocked")
+    write(os.path.join(blocked, "tests"), b"")
+    result = run([DISTRICT, "tests", blocked])
+    if result.returncode != 1 or result.stderr.decode() != os.path.join(blocked, "tests") + ": not a folder\n":
+        fail("tests into a plain file: status %d, %s" % (result.returncode, result.stderr.decode()))
 
     # The line finished, a run after it and a junk line; a load that fails between its lines and
     # its rejected lines (held up by a lock) leaves nothing of either.
