@@ -112,7 +112,7 @@ QVariant LabJournalModel::data(const QModelIndex &index, int role) const
     case Computer:
         return terminalText(run.host);
     case Finished:
-        return ReportWords::dateAndTime(run.finished);
+        return ReportWords::dateAndTime(run.finishedDate, run.finishedTime);
     case Percent:
         return ReportWords::decimal(run.percent, 0, m_language);
     default:

@@ -64,6 +64,8 @@ LabKeptRun LabRunTexts::keep(qint64 line, const LoggedRun &run)
     kept.m_minutes = run.minutes;
     kept.m_finishedDay = dayOf(run.finishedDate);
     kept.m_shownDay = dayOf(run.shownDate);
+    kept.m_finishedTime = run.finishedTime;
+    kept.m_shownTime = run.shownTime;
     kept.m_grade = static_cast<qint8>(run.grade);
     kept.m_percent = run.percent;
     kept.m_byTime = run.byTime;
@@ -98,6 +100,8 @@ LoggedRun LabRunTexts::run(const LabKeptRun &kept) const
     run.pupilSchool = m_texts.at(kept.m_pupilSchool);
     run.finishedDate = dateOf(kept.m_finishedDay);
     run.shownDate = dateOf(kept.m_shownDay);
+    run.finishedTime = kept.m_finishedTime;
+    run.shownTime = kept.m_shownTime;
     run.grade = kept.m_grade;
     run.percent = kept.m_percent;
     run.minutes = kept.m_minutes;

@@ -56,6 +56,8 @@ private:
     qint32 m_minutes = 0;
     qint32 m_finishedDay = 0; // Julian day, NoDay for none
     qint32 m_shownDay = 0;
+    QTime m_finishedTime;
+    QTime m_shownTime;
     quint32 m_finishedBytes = 0;
     quint32 m_startedBytes = 0;
     quint32 m_shownBytes = 0;

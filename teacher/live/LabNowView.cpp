@@ -6,6 +6,7 @@
 #include "LabResults.h"
 #include "LabTexts.h"
 #include "ReportTexts.h"
+#include "ReportWords.h"
 #include "ResultsFolder.h"
 #include "ResultsLogFormat.h"
 #include "TerminalText.h"
@@ -26,10 +27,10 @@ enum Column
     ColumnCount
 };
 
-// The hours and minutes of a logged finish, "2026-12-22T10:42:00+05:00".
-QString clockTime(const QString &finished)
+// The hours and minutes of a logged time, "10:42" of "2026-12-22T10:42:00+05:00".
+QString clockTime(QTime time)
 {
-    return finished.size() >= 16 ? finished.mid(11, 5) : ReportTexts::NoValue.in(ToolLanguage::English);
+    return time.isValid() ? ReportWords::clockTime(time) : ReportTexts::NoValue.in(ToolLanguage::English);
 }
 
 // A timed test ends by itself when its minutes are over; past them and a minute more for the
@@ -51,11 +52,11 @@ QString stateOf(const LabResults::Log &log, const LoggedRun *start, const Logged
         return LabTexts::LogUnreachable.in(language).arg(*log.unreachable);
     if (start) {
         const ToolText &state = stillWorking(*start, now) ? LabTexts::WorkingSince : LabTexts::DidNotFinish;
-        return state.in(language).arg(clockTime(start->shown));
+        return state.in(language).arg(clockTime(start->shownTime));
     }
     if (run) {
         const ToolText &finished = run->byTime ? LabTexts::FinishedByTime : LabTexts::FinishedWithGrade;
-        return finished.in(language).arg(clockTime(run->finished)).arg(run->grade);
+        return finished.in(language).arg(clockTime(run->finishedTime)).arg(run->grade);
     }
     if (log.waitingLine)
         return LabTexts::Writing.in(language);

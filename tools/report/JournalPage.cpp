@@ -84,7 +84,7 @@ QString runDates(const TestStatistics &test)
     QString first;
     QString last;
     for (const RunSummary &run : test.runList) {
-        const QString day = run.finished.left(10);
+        const QString day = run.finishedDate.isValid() ? run.finishedDate.toString(Qt::ISODate) : QString();
         if (day.isEmpty())
             continue;
         if (first.isEmpty() || day < first)
@@ -164,8 +164,8 @@ QString journalRow(const TestStatistics &test, const RunSummary &run, ToolLangua
     QString html =
         u"<tr><td class=\"name\">%1%2</td><td>%3</td><td>%4</td><td class=\"count\">%5</td>%6"_s.arg(
             pageText(run.pupilName), byTime, pageText(run.host),
-            pageText(ReportWords::dateAndTime(run.finished)), decimal(run.percent, 1, language),
-            countCell(run.grade));
+            pageText(ReportWords::dateAndTime(run.finishedDate, run.finishedTime)),
+            decimal(run.percent, 1, language), countCell(run.grade));
     for (qsizetype q = 0; q < run.chosen.size() && q < test.items.size(); ++q) {
         const char chosen = run.chosen[q];
         html += u"<td class=\"a %1\">%2</td>"_s.arg(markClass(answerMark(chosen, test.items[q].right)),

@@ -228,7 +228,8 @@ private:
     error_code answers(od::value &value);
     error_code answer(od::value &value, int index);
     error_code letter(od::value &value, const Place &place, QLatin1StringView key, char &letter);
-    error_code time(od::value &value, QLatin1StringView key, QDate &date, std::string_view &text);
+    error_code time(od::value &value, QLatin1StringView key, LogLineRules::LocalTime &at,
+                    std::string_view &text);
 
     // The check that needs the whole line: each question once.
     void checkAnswers();
@@ -243,12 +244,12 @@ private:
     std::string_view m_sha256;
     std::array<std::string_view, PupilKeys.size()> m_pupil;
     std::string_view m_finished;
-    QDate m_finishedDate;
+    LogLineRules::LocalTime m_finishedAt;
     bool m_start = false;
     double m_minutes = 0;
     std::string_view m_started;
     std::string_view m_shown;
-    QDate m_shownDate;
+    LogLineRules::LocalTime m_shownAt;
     double m_questions = 0;
     std::array<double, 3> m_thresholds{};
     double m_correct = 0;
@@ -412,7 +413,8 @@ error_code LineReading::letter(od::value &value, const Place &place, QLatin1Stri
 }
 
 // A time the program could not tell is logged as null.
-error_code LineReading::time(od::value &value, QLatin1StringView key, QDate &date, std::string_view &text)
+error_code LineReading::time(od::value &value, QLatin1StringView key, LogLineRules::LocalTime &at,
+                             std::string_view &text)
 {
     bool isNull = false;
     bool ok = false;
@@ -420,7 +422,7 @@ error_code LineReading::time(od::value &value, QLatin1StringView key, QDate &dat
         return e;
     if (isNull)
         text = {};
-    else if (ok && !(date = isoDate(text)).isValid())
+    else if (ok && !(at = LogLineRules::isoLocalTime(text)).date.isValid())
         note(LogLineFault::BadValue, {}, key);
     return SUCCESS;
 }
@@ -459,11 +461,11 @@ error_code LineReading::topMember(std::size_t index, od::value &value)
         return SUCCESS;
     }
     if (key == Key::Started) {
-        QDate date;
-        return time(value, key, date, m_started);
+        LogLineRules::LocalTime at;
+        return time(value, key, at, m_started);
     }
     if (key == Key::Shown)
-        return time(value, key, m_shownDate, m_shown);
+        return time(value, key, m_shownAt, m_shown);
     if (key == Key::Kind) {
         if (error_code e = string(value, top, key, text, ok))
             return e;
@@ -473,7 +475,7 @@ error_code LineReading::topMember(std::size_t index, od::value &value)
         return SUCCESS;
     }
     if (key == Key::Finished)
-        return time(value, key, m_finishedDate, m_finished);
+        return time(value, key, m_finishedAt, m_finished);
     if (key == Key::Version) {
         od::json_type type;
         if (error_code e = value.type().get(type))
@@ -669,12 +671,14 @@ std::optional<LogLineFault> LineReading::read(od::document &document)
                  m_started, m_shown},
                 m_texts);
     m_run.questions = static_cast<int>(m_questions);
-    m_run.finishedDate = m_finished.empty() ? QDate() : m_finishedDate;
+    m_run.finishedDate = m_finished.empty() ? QDate() : m_finishedAt.date;
+    m_run.finishedTime = m_finished.empty() ? QTime() : m_finishedAt.time;
     m_run.grade = static_cast<int>(m_grade);
     m_run.percent = m_percent;
     m_run.byTime = m_byTime;
     m_run.start = m_start;
-    m_run.shownDate = m_shown.empty() ? QDate() : m_shownDate;
+    m_run.shownDate = m_shown.empty() ? QDate() : m_shownAt.date;
+    m_run.shownTime = m_shown.empty() ? QTime() : m_shownAt.time;
     m_run.minutes =
         m_start && std::isfinite(m_minutes) ? static_cast<int>(std::clamp(m_minutes, 0.0, 1e6)) : 0;
     // A start holds no answers, whatever a hand-made one may carry besides.

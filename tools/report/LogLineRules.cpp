@@ -40,7 +40,7 @@ bool isSha256(std::string_view text)
     return text.size() == Sha256Digits && std::all_of(text.begin(), text.end(), isHex);
 }
 
-QDate isoDate(std::string_view text)
+LocalTime isoLocalTime(std::string_view text)
 {
     const auto is = [&](std::size_t at, char c) { return at < text.size() && text[at] == c; };
     if (!is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':'))
@@ -58,12 +58,12 @@ QDate isoDate(std::string_view text)
             return {};
     }
     if (at == text.size())
-        return date;
+        return {date, time};
     if (is(at, 'Z'))
-        return at + 1 == text.size() ? date : QDate();
+        return at + 1 == text.size() ? LocalTime{date, time} : LocalTime{};
     if ((is(at, '+') || is(at, '-')) && at + 6 == text.size() && is(at + 3, ':') &&
         QTime(digitsAt(text, at + 1, 2), digitsAt(text, at + 4, 2)).isValid())
-        return date;
+        return {date, time};
     return {};
 }
 

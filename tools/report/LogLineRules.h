@@ -4,6 +4,7 @@
 #include "ResultsLogFormat.h"
 
 #include <QDate>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -52,9 +53,16 @@ inline bool isQuestionNumber(double value)
     return isWhole(value, 1, ResultsLogFormat::MaxQuestionCount);
 }
 
-// The date of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a second
-// and an optional offset ("Z" or "+HH:MM"); invalid when the text is anything else.
-QDate isoDate(std::string_view text);
+// A logged time as the logging computer's clock showed it: its date and its time of day.
+struct LocalTime
+{
+    QDate date;
+    QTime time;
+};
+
+// The date and time of an ISO 8601 local time "YYYY-MM-DDTHH:MM:SS", with an optional fraction of a
+// second and an optional offset ("Z" or "+HH:MM"); an invalid date when the text is anything else.
+LocalTime isoLocalTime(std::string_view text);
 
 // The texts of a line as it holds them (UTF-8).
 struct LineTexts

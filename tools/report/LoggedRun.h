@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <string_view>
 #include <vector>
@@ -41,12 +42,14 @@ struct LoggedRun
     QString pupilName;
     QString pupilSchool;
     QDate finishedDate; // the finishing computer's local date; invalid when the log holds none
+    QTime finishedTime; // and its clock time
     QString finished;   // as logged, empty for none
     int grade = 0;
     double percent = 0;
     QString started; // when the program started, as logged (empty for none): pairs a start with its finish
     QString shown;   // a start: when the first question was shown, as logged
     QDate shownDate; // its date, invalid when the log holds none
+    QTime shownTime; // and its clock time
     int minutes = 0; // a start of a timed test: its minutes, which end it by themselves
     bool byTime = false;               // the time ran out before the pupil finished
     std::vector<LoggedAnswer> answers; // in the order they were shown, one per question

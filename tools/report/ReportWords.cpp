@@ -69,9 +69,14 @@ QString shortHash(const QByteArray &sha256)
     return QString::fromLatin1(sha256.left(12));
 }
 
-QString dateAndTime(const QString &logged)
+QString dateAndTime(QDate date, QTime time)
 {
-    return logged.left(16).replace(u'T', u' ');
+    return date.isValid() ? date.toString(Qt::ISODate) + u' ' + clockTime(time) : QString();
+}
+
+QString clockTime(QTime time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
 }
 
 } // namespace ReportWords

@@ -26,7 +26,10 @@ QString flag(const QString &code, ToolLanguage language);
 QString flags(const QStringList &codes, ToolLanguage language);
 // The hash shortened to what tells tests apart at a glance.
 QString shortHash(const QByteArray &sha256);
-// A logged local time "2026-12-22T09:50:00+05:00" as "2026-12-22 09:50".
-QString dateAndTime(const QString &logged);
+// A logged local time, "2026-12-22T09:50:00+05:00" as its reader parsed it, as "2026-12-22 09:50";
+// empty for none.
+QString dateAndTime(QDate date, QTime time);
+// Its hours and minutes, "09:50"; empty for none.
+QString clockTime(QTime time);
 
 } // namespace ReportWords

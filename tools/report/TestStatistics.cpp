@@ -172,7 +172,8 @@ void StatisticsAccumulator::add(const LoggedRun &run)
     m_totalSquareSum += total * total;
     if (m_keepRuns)
         m_runList.push_back({run.host, run.pupilName, run.pupilClass, run.pupilLetter, run.pupilSchool,
-                             run.finished, run.percent, run.grade, run.byTime, chosen});
+                             run.finished, run.finishedDate, run.finishedTime, run.percent, run.grade,
+                             run.byTime, chosen});
 }
 
 void StatisticsAccumulator::join(const StatisticsAccumulator &later)

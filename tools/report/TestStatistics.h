@@ -67,7 +67,9 @@ struct RunSummary
     QString pupilClass;
     QString pupilLetter;
     QString pupilSchool;
-    QString finished;
+    QString finished;   // as logged
+    QDate finishedDate; // the finishing computer's date and clock time, invalid for none
+    QTime finishedTime;
     double percent = 0;
     int grade = 0;
     bool byTime = false;

@@ -165,12 +165,12 @@ bool readAnswers(Bytes &bytes, std::vector<LoggedAnswer> &answers)
     return bytes.literal("]");
 }
 
-bool isTime(std::string_view text, bool isNull, QDate &date)
+bool isTime(std::string_view text, bool isNull, LocalTime &at)
 {
     if (isNull)
         return true;
-    date = isoDate(text);
-    return date.isValid();
+    at = isoLocalTime(text);
+    return at.date.isValid();
 }
 
 } // namespace
@@ -188,12 +188,12 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run, RunTexts texts)
         sha256;
     bool finishedNull = false, startedNull = false;
     double minutes = 0, version = 0;
-    QDate finishedDate, startedDate;
+    LocalTime finishedAt, startedAt;
     const bool laidOut =
         bytes.literal(R"(,"by_time":)") && bytes.boolean(run.byTime) && bytes.literal(R"(,"correct":)") &&
         bytes.number(totals.correct) && isQuestionCount(totals.correct) && bytes.literal(R"(,"edition":)") &&
         bytes.string(edition) && bytes.literal(R"(,"finished":)") &&
-        bytes.stringOrNull(finished, finishedNull) && isTime(finished, finishedNull, finishedDate) &&
+        bytes.stringOrNull(finished, finishedNull) && isTime(finished, finishedNull, finishedAt) &&
         bytes.literal(R"(,"grade":)") && bytes.number(totals.grade) && isGrade(totals.grade) &&
         bytes.literal(R"(,"host":)") && bytes.string(host) && bytes.literal(R"(,"language":)") &&
         bytes.string(language) && bytes.literal(R"(,"percent":)") && bytes.number(totals.percent) &&
@@ -201,7 +201,7 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run, RunTexts texts)
         bytes.literal(R"(,"letter":)") && bytes.string(letter) && bytes.literal(R"(,"name":)") &&
         bytes.string(name) && bytes.literal(R"(,"school":)") && bytes.string(school) &&
         bytes.literal(R"(},"started":)") && bytes.stringOrNull(started, startedNull) &&
-        isTime(started, startedNull, startedDate) && bytes.literal(R"(,"test":{"minutes":)") &&
+        isTime(started, startedNull, startedAt) && bytes.literal(R"(,"test":{"minutes":)") &&
         (bytes.literal("null") || bytes.number(minutes)) && bytes.literal(R"(,"name":)") &&
         bytes.string(testName) && bytes.literal(R"(,"questions":)") && bytes.number(totals.questions) &&
         isQuestionCount(totals.questions) && bytes.literal(R"(,"sha256":)") && bytes.string(sha256) &&
@@ -234,11 +234,13 @@ bool readWrittenLine(QByteArrayView line, LoggedRun &run, RunTexts texts)
                  {}},
                 texts);
     run.questions = static_cast<int>(totals.questions);
-    run.finishedDate = finishedNull ? QDate() : finishedDate;
+    run.finishedDate = finishedNull ? QDate() : finishedAt.date;
+    run.finishedTime = finishedNull ? QTime() : finishedAt.time;
     run.grade = static_cast<int>(totals.grade);
     run.percent = totals.percent;
     run.start = false;
     run.shownDate = {};
+    run.shownTime = {};
     run.minutes = 0;
     return true;
 }

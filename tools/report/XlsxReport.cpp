@@ -16,12 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A logged local time "2026-12-22T09:50:00+05:00" as the computer's date and time.
-QDateTime localTime(const QString &logged)
-{
-    return QDateTime::fromString(logged.left(19), Qt::ISODate);
-}
-
 // The columns of a group of runs, a test or a class: runs, mean, median and SD of the percent, how
 // many got each grade, and the success and quality rates.
 QStringList spreadColumns(ToolLanguage language)
@@ -159,8 +153,7 @@ void writeRuns(XlsxSheet &sheet, const QList<TestStatistics> &tests, ToolLanguag
             sheet.text(run.pupilLetter);
             sheet.text(run.pupilName);
             sheet.text(run.pupilSchool);
-            const QDateTime finished = localTime(run.finished);
-            sheet.dateTime(finished.date(), finished.time());
+            sheet.dateTime(run.finishedDate, run.finishedTime);
             sheet.decimal(run.percent, 1);
             sheet.whole(run.grade);
             sheet.text(run.byTime ? ByTime.in(language) : QString());
@@ -205,8 +198,7 @@ void writeJournal(XlsxSheet &sheet, const TestStatistics &test, ToolLanguage lan
         sheet.text(run->pupilLetter);
         sheet.text(run->pupilName);
         sheet.text(run->host);
-        const QDateTime finished = localTime(run->finished);
-        sheet.dateTime(finished.date(), finished.time());
+        sheet.dateTime(run->finishedDate, run->finishedTime);
         sheet.decimal(run->percent, 1);
         sheet.whole(run->grade);
         sheet.text(run->byTime ? ByTime.in(language) : QString());
