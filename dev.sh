@@ -215,8 +215,13 @@ test)
 windows)
     install_missing "${WINDOWS_PACKAGES[@]}"
     stage "build (windows)" windows_build
-    stage "tests (windows, under Wine)" windows_tests
+    # Not all the tests pass under Wine yet (README, Windows): their failures are reported, the
+    # installer is made all the same, and the command fails at its end.
+    tests_status=0
+    stage "tests (windows, under Wine)" windows_tests || tests_status=$?
     stage "installer (windows)" windows_package
+    [ "$tests_status" -eq 0 ] || echo "== tests (windows, under Wine) failed: see build-windows/Testing/Temporary/LastTest.log"
+    exit "$tests_status"
     ;;
 *)
     echo "usage: $0 run timed|untimed|teacher | test | windows" >&2
