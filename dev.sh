@@ -64,7 +64,7 @@ install_missing() { # install_missing [PACKAGE...]: PACKAGES and these
 }
 
 generate_locales() {
-    local missing=()
+    local name missing=()
     for name in "${LOCALES[@]}"; do
         # `locale -a` spells UTF-8 as utf8.
         locale -a | grep -qx "${name%.UTF-8}.utf8" || missing+=("$name")

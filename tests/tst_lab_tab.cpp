@@ -147,8 +147,9 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 5).addDays(-1));
     pc02.finish(Geography, pupil(u"А"_s, u"Бауыржан"_s), {1, 0, 3}, today(10, 42));
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
-    QCOMPARE(lab.nowRow(u"pc-02"_s),
-             (QStringList{u"Бауыржан"_s, u"9 А"_s, Geography.name, u"finished at 10:42, grade 5"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        lab.nowRow(u"pc-02"_s),
+        (QStringList{u"Бауыржан"_s, u"9 А"_s, Geography.name, u"finished at 10:42, grade 5"_s}), Patience);
     // Yesterday's run is not shown: only when its log was last written.
     QCOMPARE(lab.nowRow(u"pc-01"_s).mid(0, 3), (QStringList{QString(), QString(), QString()}));
     QVERIFY(lab.nowRow(u"pc-01"_s).last().startsWith(u"last line "_s));
@@ -159,7 +160,7 @@ void TestLabTab::nowShowsEachComputersLastRunOfToday()
     QTRY_COMPARE_WITH_TIMEOUT(
         lab.nowRow(u"pc-01"_s),
         (QStringList{u"Гүлназ"_s, u"9 Б"_s, History.name, u"finished at 11:07, grade 3"_s}), Patience);
-    QCOMPARE(lab.nowRow(u"pc-03"_s).value(0), u"Данияр"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).value(0), u"Данияр"_s, Patience);
     QVERIFY(lab.status().contains(u"Computers: 3 · runs: 4"_s));
 }
 
@@ -173,11 +174,15 @@ void TestLabTab::nowShowsWhoIsWorkingAndWhoLeft()
     const LabComputer pc02 = lab.computer(u"pc-02"_s);
     pc01.start(Geography, pupil(u"А"_s, u"Айгүл"_s), today(9, 20));
     pc02.start(History, pupil(u"Б"_s, u"Бауыржан"_s), today(9, 0).addDays(-1));
+    // A log may be listed before its first line is in it: its row fills in once the line is read.
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 2, Patience);
-    QCOMPARE(lab.nowRow(u"pc-01"_s),
-             (QStringList{u"Айгүл"_s, u"9 А"_s, Geography.name, u"working since 09:20"_s}));
-    QCOMPARE(lab.nowRow(u"pc-02"_s),
-             (QStringList{u"Бауыржан"_s, u"9 Б"_s, History.name, u"did not finish (started at 09:00)"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-01"_s),
+                              (QStringList{u"Айгүл"_s, u"9 А"_s, Geography.name, u"working since 09:20"_s}),
+                              Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        lab.nowRow(u"pc-02"_s),
+        (QStringList{u"Бауыржан"_s, u"9 Б"_s, History.name, u"did not finish (started at 09:00)"_s}),
+        Patience);
     QCOMPARE(lab.runs(), 0);
 
     // At 09:30 a timed test of 10 minutes shown at 09:25 is under way; one shown at 09:18 ended by
@@ -185,8 +190,9 @@ void TestLabTab::nowShowsWhoIsWorkingAndWhoLeft()
     lab.computer(u"pc-03"_s).start(History, pupil(u"Б"_s, u"Гүлназ"_s), today(9, 25), Edition::Timed);
     lab.computer(u"pc-04"_s).start(History, pupil(u"Б"_s, u"Данияр"_s), today(9, 18), Edition::Timed);
     QTRY_COMPARE_WITH_TIMEOUT(lab.now()->rowCount(), 4, Patience);
-    QCOMPARE(lab.nowRow(u"pc-03"_s).value(3), u"working since 09:25"_s);
-    QCOMPARE(lab.nowRow(u"pc-04"_s).value(3), u"did not finish (started at 09:18)"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).value(3), u"working since 09:25"_s, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-04"_s).value(3), u"did not finish (started at 09:18)"_s,
+                              Patience);
     // With no line more, the clock alone ends the first one's minutes.
     lab.fake.clock.time = QTime(9, 36, 1);
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-03"_s).value(3), u"did not finish (started at 09:25)"_s,
