@@ -174,7 +174,10 @@ windows_build() {
 
 windows_tests() {
     WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all wineboot -i >/dev/null 2>&1
-    xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset windows --parallel "$(nproc)" --timeout 240
+    # Not all the tests pass under Wine yet (README, Windows): a failure is kept for the end, so
+    # that the installer is made all the same.
+    xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset windows --parallel "$(nproc)" --timeout 240 ||
+        windows_tests_failed=1
 }
 
 windows_package() {
@@ -215,13 +218,13 @@ test)
 windows)
     install_missing "${WINDOWS_PACKAGES[@]}"
     stage "build (windows)" windows_build
-    # Not all the tests pass under Wine yet (README, Windows): their failures are reported, the
-    # installer is made all the same, and the command fails at its end.
-    tests_status=0
-    stage "tests (windows, under Wine)" windows_tests || tests_status=$?
+    windows_tests_failed=
+    stage "tests (windows, under Wine)" windows_tests
     stage "installer (windows)" windows_package
-    [ "$tests_status" -eq 0 ] || echo "== tests (windows, under Wine) failed: see build-windows/Testing/Temporary/LastTest.log"
-    exit "$tests_status"
+    if [ -n "$windows_tests_failed" ]; then
+        echo "== tests (windows, under Wine) failed: see build-windows/Testing/Temporary/LastTest.log"
+        exit 1
+    fi
     ;;
 *)
     echo "usage: $0 run timed|untimed|teacher | test | windows" >&2
