@@ -3,6 +3,7 @@
 // four outputs are made; it never crashes and never hangs.
 
 #include "LogFileReader.h"
+#include "LogLineReader.h"
 #include "ReportOutputs.h"
 #include "ResultsCollection.h"
 
@@ -41,10 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ResultsCollection collection({}, true);
     const QString file = QStringLiteral("lab.jsonl");
     qint64 lines = 0;
+    // A run's start is neither a run nor a skipped line: read apart to be counted.
+    qint64 starts = 0;
+    LogLineReader reader;
+    LoggedRun read;
     // Short lines, so that the fuzzer reaches the cut of a line that is too long.
     LogLineSplitter splitter(4096, [&](qint64 line, QByteArrayView text) {
         if (line != ++lines)
             std::abort();
+        if (!reader.read(text, read) && read.start)
+            ++starts;
         collection.addLine(file, line, text);
     });
     // In two blocks, as a file read in pieces may arrive.
@@ -58,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkFigures(test);
         runs += test.runs;
     }
-    if (runs + collection.skippedCount() != lines)
+    if (runs + starts + collection.skippedCount() != lines)
         std::abort();
     terminalReport(tests, ToolLanguage::Kazakh, false);
     jsonReport(tests, collection.skipped(), collection.skippedCount(), ToolLanguage::English, true);
