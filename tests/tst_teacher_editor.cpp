@@ -981,7 +981,8 @@ private slots:
             const bool insideSpinBox = qobject_cast<const QAbstractSpinBox *>(widget->parentWidget());
             if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && !insideSpinBox)
                 QVERIFY2(!widget->accessibleName().isEmpty(),
-                         qPrintable(widget->metaObject()->className() + u' ' + widget->objectName()));
+                         qPrintable(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                    widget->objectName()));
         }
         for (const QAction *action : m_editor->actions())
             QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
