@@ -121,6 +121,7 @@ private slots:
     void readsWhatTheProgramsWrite();
     void twoComputersInOneFolder();
     void startsWithoutAFinishAreCounted();
+    void aTestOnlyStartedIsListedWithoutRuns();
     void jsonHoldsTheClassesTheGroupsAndTheRunsAsked();
     void aLogNamedTwiceIsReadOnce_data();
     void aLogNamedTwiceIsReadOnce();
@@ -267,20 +268,72 @@ void TestReportCommand::startsWithoutAFinishAreCounted()
     file.write(lines[0] + '\n');                      // the finished run's start, again after its finish
     file.write(fileBytes(log).split('\n')[2] + '\n'); // the second pupil's start, twice
     file.write(lines[0].first(40) + '\n');            // a start torn by a power cut
+    // A second try at the test in the finished run's session, its first question shown a moment
+    // later, and left: a start of its own that the one finish does not cover.
+    QByteArray secondTry = lines[0];
+    const qsizetype seconds = secondTry.indexOf(R"("shown":")") + 9 + 17;
+    secondTry[seconds] = secondTry[seconds] == '5' ? '4' : '5';
+    file.write(secondTry + '\n');
     file.close();
 
     const QJsonObject report = json({finished.results.given.folder});
     const QJsonObject test = report[u"tests"_s][0].toObject();
     QCOMPARE(test[u"runs"_s].toInt(), 1);
-    QCOMPARE(test[u"started_not_finished"_s].toInt(), 2);
+    QCOMPARE(test[u"started_not_finished"_s].toInt(), 3);
     const QJsonArray skipped = report[u"skipped"_s].toArray();
     QCOMPARE(skipped.size(), 1);
     QCOMPARE(skipped[0][u"line"_s].toInt(), 7);
     // The terminal's table and the page say it beside the runs.
     const QString page = finished.results.given.folder + u"/report.html"_s;
     QCOMPARE(run({finished.results.given.folder, u"--html"_s, page}).status, ToolExit::Remarks);
-    QVERIFY(QString::fromUtf8(fileBytes(page)).contains(u" · начали и не закончили: 2</p>"_s));
-    QVERIFY(run({finished.results.given.folder}).out.contains(u" · начали и не закончили 2\n"_s));
+    QVERIFY(QString::fromUtf8(fileBytes(page)).contains(u" · начали и не закончили: 3</p>"_s));
+    QVERIFY(run({finished.results.given.folder}).out.contains(u" · начали и не закончили 3\n"_s));
+}
+
+// Every computer stopped before its finish, or the lesson has only begun: the test is listed with
+// no runs and its starts, with none of the figures that need runs, in every output.
+void TestReportCommand::aTestOnlyStartedIsListedWithoutRuns()
+{
+    const ScratchHome home;
+    EngineFixture first(Edition::Untimed);
+    const QString folder = first.results.given.folder;
+    for (const int minute : {0, 1}) {
+        EngineFixture pupil(Edition::Untimed);
+        pupil.results.given = first.results.given;
+        pupil.load({plainQuestion(1, u"1"_s), plainQuestion(2, u"2"_s)}, {1, 2});
+        pupil.engine.state().FileBytes = "the test";
+        pupil.pupil.Started = QDateTime(QDate(2026, 12, 22), QTime(9, minute));
+        pupil.answer(-1);
+    }
+
+    const Run asJson = run({folder, u"--json"_s});
+    QCOMPARE(asJson.status, ToolExit::Done);
+    const QJsonArray tests = QJsonDocument::fromJson(asJson.bytes)[u"tests"_s].toArray();
+    QCOMPARE(tests.size(), 1);
+    const QJsonObject test = tests[0].toObject();
+    QCOMPARE(test[u"runs"_s].toInt(-1), 0);
+    QCOMPARE(test[u"started_not_finished"_s].toInt(), 2);
+    for (const QString &none : {u"mean_percent"_s, u"median_percent"_s, u"sd_percent"_s, u"success_percent"_s,
+                                u"quality_percent"_s, u"kr20"_s, u"sem"_s})
+        QVERIFY2(test[none].isNull(), qPrintable(none));
+    QCOMPARE(test[u"items"_s].toArray().size(), 2);
+    QVERIFY(test[u"items"_s][0][u"facility"_s].isNull());
+
+    const Run terminal = run({folder});
+    QCOMPARE(terminal.status, ToolExit::Done);
+    QVERIFY(!terminal.out.contains(u"Ни одного"_s));
+    QVERIFY2(terminal.out.contains(u"прохождений 0 · "_s), qPrintable(terminal.out));
+    QVERIFY(terminal.out.contains(u" · начали и не закончили 2\n"_s));
+
+    const QString page = folder + u"/report.html"_s;
+    const QString csv = folder + u"/report.csv"_s;
+    const QString workbook = folder + u"/report.xlsx"_s;
+    QCOMPARE(run({folder, u"--html"_s, page, u"--csv"_s, csv, u"--xlsx"_s, workbook}).status, ToolExit::Done);
+    const QString html = QString::fromUtf8(written(page));
+    QVERIFY(html.contains(u" · начали и не закончили: 2</p>"_s));
+    QVERIFY(!html.contains(u"nan"_s, Qt::CaseInsensitive));
+    QVERIFY(!QString::fromUtf8(written(csv)).contains(u"nan"_s, Qt::CaseInsensitive));
+    QVERIFY(!written(workbook).isEmpty());
 }
 
 void TestReportCommand::jsonHoldsTheClassesTheGroupsAndTheRunsAsked()

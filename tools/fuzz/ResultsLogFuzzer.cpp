@@ -15,8 +15,9 @@ namespace {
 
 void checkFigures(const TestStatistics &test)
 {
-    if (test.runs < 1 || test.items.size() != test.questions || test.meanPercent < 0 ||
-        test.meanPercent > 100)
+    // A test is listed for its runs or, with none, for its starts that no finish followed.
+    if (test.runs < 0 || (test.runs == 0 && test.startedNotFinished < 1) ||
+        test.items.size() != test.questions || test.meanPercent < 0 || test.meanPercent > 100)
         std::abort();
     if (test.kr20 && !(*test.kr20 <= 1 + 1e-9))
         std::abort();

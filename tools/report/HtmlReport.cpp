@@ -205,7 +205,7 @@ QByteArray htmlReport(const QList<TestStatistics> &tests, ToolLanguage language,
                     QString::fromLatin1(test.sha256), JournalPage::sectionId(static_cast<int>(index)));
         html += u"<p class=\"summary\">%1: %2 · %3: %4 · %5: %6 · %7: %8</p>\n"_s.arg(
             escaped(Runs.in(language)), QString::number(test.runs), escaped(MeanPercent.in(language)),
-            decimal(test.meanPercent, 1, language), escaped(Grades.in(language)),
+            decimal(figureOverRuns(test.runs, test.meanPercent), 1, language), escaped(Grades.in(language)),
             grades.join(u", ") + u" · "_s + escaped(SuccessRate.in(language)) + u": "_s +
                 decimal(successPercent(test.grades), 1, language) + u" · "_s +
                 escaped(QualityRate.in(language)) + u": "_s +

@@ -315,8 +315,9 @@ QString classes(const TestStatistics &test, ToolLanguage language)
                          double median, const std::optional<double> &deviation,
                          const std::array<qint64, 4> &grades, const auto &facilityOf) {
         html += u"<tr%1><td>%2</td>%3%4%5<td class=\"count\">%6</td>"_s.arg(
-            rowClass, pageText(name), countCell(runs), scaleCell(mean, 100, 1, language),
-            scaleCell(median, 100, 1, language), decimal(deviation, 1, language));
+            rowClass, pageText(name), countCell(runs),
+            scaleCell(figureOverRuns(runs, mean), 100, 1, language),
+            scaleCell(figureOverRuns(runs, median), 100, 1, language), decimal(deviation, 1, language));
         for (qint64 count : grades)
             html += countCell(count);
         html += scaleCell(successPercent(grades), 100, 1, language) +

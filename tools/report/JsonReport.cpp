@@ -97,21 +97,22 @@ QJsonObject test(const TestStatistics &test, bool withRuns)
     QJsonArray classes;
     for (const ClassStatistics &figures : test.classes)
         classes.append(classFigures(figures));
-    QJsonObject object{{QStringLiteral("sha256"), QString::fromLatin1(test.sha256)},
-                       {QStringLiteral("name"), test.name},
-                       {QStringLiteral("questions"), test.questions},
-                       {QStringLiteral("runs"), test.runs},
-                       {QStringLiteral("started_not_finished"), test.startedNotFinished},
-                       {QStringLiteral("mean_percent"), test.meanPercent},
-                       {QStringLiteral("median_percent"), test.medianPercent},
-                       {QStringLiteral("sd_percent"), optional(test.sdPercent)},
-                       {QStringLiteral("grades"), grades(test.grades)},
-                       {QStringLiteral("success_percent"), optional(successPercent(test.grades))},
-                       {QStringLiteral("quality_percent"), optional(qualityPercent(test.grades))},
-                       {QStringLiteral("kr20"), optional(test.kr20)},
-                       {QStringLiteral("sem"), optional(test.sem)},
-                       {QStringLiteral("items"), items},
-                       {QStringLiteral("classes"), classes}};
+    QJsonObject object{
+        {QStringLiteral("sha256"), QString::fromLatin1(test.sha256)},
+        {QStringLiteral("name"), test.name},
+        {QStringLiteral("questions"), test.questions},
+        {QStringLiteral("runs"), test.runs},
+        {QStringLiteral("started_not_finished"), test.startedNotFinished},
+        {QStringLiteral("mean_percent"), optional(figureOverRuns(test.runs, test.meanPercent))},
+        {QStringLiteral("median_percent"), optional(figureOverRuns(test.runs, test.medianPercent))},
+        {QStringLiteral("sd_percent"), optional(test.sdPercent)},
+        {QStringLiteral("grades"), grades(test.grades)},
+        {QStringLiteral("success_percent"), optional(successPercent(test.grades))},
+        {QStringLiteral("quality_percent"), optional(qualityPercent(test.grades))},
+        {QStringLiteral("kr20"), optional(test.kr20)},
+        {QStringLiteral("sem"), optional(test.sem)},
+        {QStringLiteral("items"), items},
+        {QStringLiteral("classes"), classes}};
     // "runs" already counts them, so the list has a name of its own.
     if (withRuns) {
         QJsonArray runs;

@@ -79,6 +79,7 @@ void setRunTexts(LoggedRun &run, const LineTexts &line, RunTexts texts)
         run.pupilLetterBytes = line.pupilLetter;
         run.hostBytes = line.host;
         run.startedBytes = line.started;
+        run.shownBytes = line.shown;
         return;
     }
     const auto textOf = [](std::string_view utf8) {

@@ -62,6 +62,7 @@ struct LoggedRun
     std::string_view pupilLetterBytes;
     std::string_view hostBytes; // which, with `started`, tell a run's start and finish apart
     std::string_view startedBytes;
+    std::string_view shownBytes; // of a start, which tells two starts of one session apart
 
     bool operator==(const LoggedRun &) const = default;
 };

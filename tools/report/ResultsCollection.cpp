@@ -119,12 +119,8 @@ void ResultsCollection::take(const QString &file, qint64 line, QByteArrayView by
     if (!m_filter.matches(m_run))
         return;
     const std::pair<QByteArray, int> key{m_run.sha256, m_run.questions};
-    RunStarts &starts = m_starts[key];
-    if (m_run.start) {
-        starts.addStart(m_run);
-        return;
-    }
-    starts.addFinish(m_run);
+    // A test of starts alone is listed too, with no runs: its started and not finished say that
+    // every computer stopped, or that the lesson has only begun.
     auto test = m_tests.find(key);
     if (test == m_tests.end()) {
         const QString name =
@@ -133,6 +129,12 @@ void ResultsCollection::take(const QString &file, qint64 line, QByteArrayView by
                 : m_run.testName;
         test = m_tests.try_emplace(key, m_run.sha256, name, m_run.questions, m_keepRuns).first;
     }
+    RunStarts &starts = m_starts[key];
+    if (m_run.start) {
+        starts.addStart(m_run);
+        return;
+    }
+    starts.addFinish(m_run);
     test->second.add(m_run);
 }
 

@@ -22,8 +22,8 @@ QString summary(const TestStatistics &test, ToolLanguage language)
     using namespace ReportTexts;
     return QStringLiteral("%1 %2 · %3 %4 · %5 %6 · %7 %8")
                .arg(Runs.in(language), QString::number(test.runs), MeanPercent.in(language),
-                    decimal(test.meanPercent, 1, language), Grades.in(language), grades.join(u", "),
-                    Kr20.in(language), decimal(test.kr20, 2, language)) +
+                    decimal(figureOverRuns(test.runs, test.meanPercent), 1, language), Grades.in(language),
+                    grades.join(u", "), Kr20.in(language), decimal(test.kr20, 2, language)) +
            QStringLiteral(" · %1 %2\n").arg(StartedNotFinished.in(language)).arg(test.startedNotFinished);
 }
 

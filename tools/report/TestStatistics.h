@@ -55,6 +55,12 @@ bool flaggedForAttention(const ItemStatistics &item);
 std::optional<double> successPercent(const std::array<qint64, 4> &grades);
 std::optional<double> qualityPercent(const std::array<qint64, 4> &grades);
 
+// A mean or a median over `runs` runs: none without runs (a test whose runs were only started).
+inline std::optional<double> figureOverRuns(qint64 runs, double figure)
+{
+    return runs > 0 ? std::optional(figure) : std::nullopt;
+}
+
 // The letters of a run's answers in `RunSummary::chosen`, besides 'A' to 'E'.
 inline constexpr char NothingChosenLetter = '-';
 inline constexpr char NotReachedLetter = '.';

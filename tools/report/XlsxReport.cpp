@@ -36,8 +36,8 @@ void writeSpread(XlsxSheet &sheet, qint64 runs, double mean, double median,
                  const std::optional<double> &deviation, const std::array<qint64, 4> &grades)
 {
     sheet.whole(runs);
-    sheet.decimal(mean, 1);
-    sheet.decimal(median, 1);
+    sheet.decimal(figureOverRuns(runs, mean), 1);
+    sheet.decimal(figureOverRuns(runs, median), 1);
     sheet.decimal(deviation, 1);
     for (qint64 count : grades)
         sheet.whole(count);
