@@ -2,7 +2,8 @@
 // A line that the reader of the programs' own layout takes must be one that the JSON parser takes
 // too, into the same run to the last bit; and the reader as talmir-report uses it (that layout
 // first, the parser for the rest, in place in the block with whatever bytes follow the line) names
-// every line's fault exactly as the parser alone does.
+// every line's fault exactly as the parser alone does. Both ways agree as well when they keep only
+// the lines' bytes.
 
 #include "LogFileReader.h"
 #include "LogLineReader.h"
@@ -29,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     LoggedRun parsed;
     LoggedRun written;
     LoggedRun read;
+    LogLineReader bytesParser;
+    bytesParser.setTexts(RunTexts::BytesOnly);
+    LoggedRun parsedBytes;
+    LoggedRun writtenBytes;
     QByteArray inPlace;
     LogLineSplitter splitter(LogLineReader::MaxLineBytes, [&](qint64, QByteArrayView line) {
         const std::optional<LogLineFault> parserFault = parser.readAnyJson(line, parsed);
@@ -43,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (fault && (fault->kind != parserFault->kind || fault->key != parserFault->key))
             std::abort();
         if (!fault && !sameRun(read, parsed))
+            std::abort();
+        // And the same run in the bytes alone, as a report that lists no runs reads them.
+        const std::optional<LogLineFault> bytesFault = bytesParser.readAnyJson(line, parsedBytes);
+        if (bytesFault.has_value() != parserFault.has_value() ||
+            (readWrittenLine(line, writtenBytes, RunTexts::BytesOnly) &&
+             (bytesFault || !sameRun(writtenBytes, parsedBytes))))
             std::abort();
     });
     splitter.feed(bytes);
