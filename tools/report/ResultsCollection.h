@@ -29,9 +29,10 @@ struct SkippedLine
 
 // The runs of every log read, grouped by their test (its hash, and the number of questions that
 // the programs always log alike for one hash), in one pass over the lines; the lines of the runs'
-// starts count the runs started and not finished of each test that has runs. The memory grows with
-// the tests and their questions, and by 8 bytes a line to pair starts with finishes: the runs themselves are
-// listed only with `keepRuns`, and of the skipped lines only the first MaxKeptSkipped are kept.
+// starts count the runs started and not finished of each test, which a test of starts alone is
+// listed for, with no runs. The memory grows with the tests and their questions, and by 8 bytes a
+// finish and 16 a start to pair them: the runs themselves are listed only with `keepRuns`, and of
+// the skipped lines only the first MaxKeptSkipped are kept.
 class ResultsCollection
 {
 public:
