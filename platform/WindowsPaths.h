@@ -19,4 +19,11 @@ QString fontFolder();
 // is used instead, so "C:\PROTOKOL.TXT" finds an existing "Protokol.txt".
 QString toLocal(const QString &windowsPath);
 
+#ifdef _WIN32
+// Drive C: is the system's own here. A test gives each case a drive of its own by naming the folder
+// that stands for it (below which "C:\\Windows\\Fonts" lies too) until it names none (an empty
+// `folder`); the programs never call this.
+void setDriveCForTests(const QString &folder);
+#endif
+
 } // namespace WindowsPaths

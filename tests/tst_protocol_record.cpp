@@ -6,6 +6,7 @@
 #include "KazakhPlacement.h"
 #include "PrintZoneLine.h"
 #include "ProtocolRecord.h"
+#include "SystemErrorWords.h"
 #include "TestFiles.h"
 #include "WindowsPaths.h"
 
@@ -225,6 +226,9 @@ void TestProtocolRecord::protokolWritesIntoTheFileOfAnyLetterCase()
 
 void TestProtocolRecord::protokolMakesWhatItCreatesPrivate()
 {
+#ifdef _WIN32
+    QSKIP("Windows has no modes: what is made takes the rights of the folder it is made in");
+#else
     const ScratchHome home;
     const QString data = home.path() + QStringLiteral("/talmir");
     QVERIFY(QDir().mkdir(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -245,6 +249,7 @@ void TestProtocolRecord::protokolMakesWhatItCreatesPrivate()
     QCOMPARE(modeOf(data), QStringLiteral("755")); // there before: kept
     QCOMPARE(modeOf(data + QStringLiteral("/drive_c")), QStringLiteral("700"));
     QCOMPARE(modeOf(data + QStringLiteral("/drive_c/Protokol.txt")), QStringLiteral("600"));
+#endif
 }
 
 void TestProtocolRecord::protokolReportsAFailureAndGoesOn_data()
@@ -253,14 +258,16 @@ void TestProtocolRecord::protokolReportsAFailureAndGoesOn_data()
     QTest::addColumn<QString>("shownPath"); // below drive C:
     QTest::addColumn<QString>("reason");
     QTest::newRow("drive folder is a file")
-        << QStringLiteral("drive is a file") << QString() << qt_error_string(ENOTDIR);
-    QTest::newRow("drive folder is a link to nowhere: it cannot be made")
-        << QStringLiteral("drive is a dangling link") << QString() << qt_error_string(EEXIST);
+        << QStringLiteral("drive is a file") << QString() << systemErrorWords(ENOTDIR);
     QTest::newRow("protocol path is a folder")
-        << QStringLiteral("file is a folder") << QStringLiteral("/Protokol.txt") << qt_error_string(EISDIR);
+        << QStringLiteral("file is a folder") << QStringLiteral("/Protokol.txt") << systemErrorWords(EISDIR);
+#ifndef _WIN32 // tst_windows_files has Windows' devices; an ordinary account makes no links there
+    QTest::newRow("drive folder is a link to nowhere: it cannot be made")
+        << QStringLiteral("drive is a dangling link") << QString() << systemErrorWords(EEXIST);
     QTest::newRow("a device in place of the file")
         << QStringLiteral("device") << QStringLiteral("/Protokol.txt")
         << QStringLiteral("Not an ordinary file");
+#endif
 }
 
 void TestProtocolRecord::protokolReportsAFailureAndGoesOn()

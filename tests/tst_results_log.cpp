@@ -9,6 +9,7 @@
 #include "ResultsDestination.h"
 #include "ResultsFolder.h"
 #include "ResultsLogLine.h"
+#include "SystemErrorWords.h"
 #include "TestFiles.h"
 #include "Typing.h"
 #include "WindowFixture.h"
@@ -57,7 +58,17 @@ private slots:
 
 namespace {
 
-// Sets the local time zone of the process (a POSIX TZ rule, so no zone data is needed).
+// The time zones of the cases as TZ rules, so no zone data is needed. Windows' C library takes a
+// zone's name as three letters (no angle brackets) before the same hours west of UTC as POSIX.
+#ifdef _WIN32
+const char *const FiveEastOfUtc = "UZT-5";
+const char *const ThreeAndAHalfWestOfUtc = "NST3:30";
+#else
+const char *const FiveEastOfUtc = "<+05>-5";
+const char *const ThreeAndAHalfWestOfUtc = "<-0330>3:30";
+#endif
+
+// Sets the local time zone of the process.
 void setTimeZone(const char *rule)
 {
     qputenv("TZ", rule);
@@ -125,7 +136,7 @@ QList<QuestionLines> questionsWithKeys(const QStringList &keys)
 
 void TestResultsLog::initTestCase()
 {
-    setTimeZone("<+05>-5");
+    setTimeZone(FiveEastOfUtc);
 }
 
 void TestResultsLog::lineOfAFinishedTest()
@@ -329,8 +340,9 @@ void TestResultsLog::timeWithItsOffset_data()
 {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("east of UTC") << QByteArray("<+05>-5") << u"2026-03-01T07:08:09+05:00"_s;
-    QTest::newRow("west, with minutes") << QByteArray("<-0330>3:30") << u"2026-03-01T07:08:09-03:30"_s;
+    QTest::newRow("east of UTC") << QByteArray(FiveEastOfUtc) << u"2026-03-01T07:08:09+05:00"_s;
+    QTest::newRow("west, with minutes")
+        << QByteArray(ThreeAndAHalfWestOfUtc) << u"2026-03-01T07:08:09-03:30"_s;
     QTest::newRow("UTC written as +00:00") << QByteArray("UTC0") << u"2026-03-01T07:08:09+00:00"_s;
 }
 
@@ -340,7 +352,7 @@ void TestResultsLog::timeWithItsOffset()
     QFETCH(QString, expected);
     setTimeZone(zone.constData());
     const QString text = isoDateTimeWithOffset(QDateTime(QDate(2026, 3, 1), QTime(7, 8, 9)));
-    setTimeZone("<+05>-5");
+    setTimeZone(FiveEastOfUtc);
     QCOMPARE(text, expected);
 }
 
@@ -507,7 +519,7 @@ void TestResultsLog::unwritableFolderIsReportedAndTheTestGoesOn()
     // One message, and only that one. (The Kazakh interface may first have said that its font is
     // missing.)
     const QStringList messages = run.window.fakes.messages.shown.filter(u"\n"_s);
-    QCOMPARE(messages, QStringList{message + u'\n' + blocker + u": "_s + qt_error_string(ENOTDIR)});
+    QCOMPARE(messages, QStringList{message + u'\n' + blocker + u": "_s + systemErrorWords(ENOTDIR)});
     QFile log(folder + u'/' +
               ResultsFolder::logFileName(ResultsFolder::hostName(), ResultsFolder::accountName()));
     QCOMPARE(log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0, linesWritten);
@@ -533,7 +545,7 @@ void TestResultsLog::unwritableStartSaysNothing()
     test.answer(0);
     test.answer(1);
     QVERIFY(test.controls.finishVisible);
-    QCOMPARE(test.controls.resultsLogFailures, QStringList{blocker + u'|' + qt_error_string(ENOTDIR)});
+    QCOMPARE(test.controls.resultsLogFailures, QStringList{blocker + u'|' + systemErrorWords(ENOTDIR)});
 }
 
 QTEST_MAIN(TestResultsLog)

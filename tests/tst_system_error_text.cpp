@@ -3,6 +3,7 @@
 
 #include "OutputCheck.h"
 #include "ReadFailureText.h"
+#include "SystemErrorWords.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -32,8 +33,6 @@ void TestSystemErrorText::readFailures_data()
     const QString file = m_dir.filePath(u"test.txt"_s);
     QFile created(file);
     QVERIFY(created.open(QIODevice::WriteOnly));
-    QVERIFY(QFile::link(m_dir.filePath(u"loop-b"_s), m_dir.filePath(u"loop-a"_s)));
-    QVERIFY(QFile::link(m_dir.filePath(u"loop-a"_s), m_dir.filePath(u"loop-b"_s)));
 
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("russian");
@@ -41,6 +40,14 @@ void TestSystemErrorText::readFailures_data()
     QTest::addColumn<int>("code"); // English keeps the system's words
     QTest::newRow("no such file") << m_dir.filePath(u"missing.txt"_s) << u"нет такого файла или папки"_s
                                   << u"мұндай файл немесе бума жоқ"_s << ENOENT;
+#ifdef _WIN32
+    // Windows finds no such path where a file stands for a folder or a name is longer than a
+    // folder's entries may be, and has no symbolic links that an ordinary account may make.
+    QTest::newRow("a file taken for a folder") << file + u"/inside.txt"_s << u"нет такого файла или папки"_s
+                                               << u"мұндай файл немесе бума жоқ"_s << ENOENT;
+#else
+    QVERIFY(QFile::link(m_dir.filePath(u"loop-b"_s), m_dir.filePath(u"loop-a"_s)));
+    QVERIFY(QFile::link(m_dir.filePath(u"loop-a"_s), m_dir.filePath(u"loop-b"_s)));
     QTest::newRow("a file taken for a folder")
         << file + u"/inside.txt"_s << u"это не папка"_s << u"бұл бума емес"_s << ENOTDIR;
     QTest::newRow("symbolic links in a loop")
@@ -48,6 +55,7 @@ void TestSystemErrorText::readFailures_data()
         << u"символдық сілтемелер тізбегі тым ұзын"_s << ELOOP;
     QTest::newRow("name too long") << m_dir.filePath(QString(300, u'x')) << u"слишком длинное имя файла"_s
                                    << u"файл аты тым ұзын"_s << ENAMETOOLONG;
+#endif
 }
 
 void TestSystemErrorText::readFailures()
@@ -64,7 +72,7 @@ void TestSystemErrorText::readFailures()
     };
     QCOMPARE(reason(ToolLanguage::Russian), russian);
     QCOMPARE(reason(ToolLanguage::Kazakh), kazakh);
-    QCOMPARE(reason(ToolLanguage::English), qt_error_string(code));
+    QCOMPARE(reason(ToolLanguage::English), systemErrorWords(code));
 }
 
 void TestSystemErrorText::fullDiskOnStandardOutput()

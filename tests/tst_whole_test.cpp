@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "NamedPipe.h"
 #include "Resultat.h"
+#include "SystemErrorWords.h"
 #include "TestFileText.h"
 #include "Typing.h"
 #include "WindowFixture.h"
@@ -242,7 +243,7 @@ void TestWholeTest::protocolFailureIsReportedAndTheTestGoesOn()
     run.registerPupil();
     QVERIFY(run.answerAll(1));
 
-    QCOMPARE(run.fakes.messages.shown.last(), message + u'\n' + path + u": "_qs + qt_error_string(EISDIR));
+    QCOMPARE(run.fakes.messages.shown.last(), message + u'\n' + path + u": "_qs + systemErrorWords(EISDIR));
     QVERIFY(run.form->Command2->isVisible());
     QVERIFY(!run.form->Timer2->isActive());
     QTest::mouseClick(run.form->Command2, Qt::LeftButton);

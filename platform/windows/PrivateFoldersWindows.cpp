@@ -1,9 +1,12 @@
 #include "PrivateFolders.h"
 
+#include "SystemErrorWords.h"
 #include "WindowsErrors.h"
 
 #include <QDir>
 #include <QStringList>
+
+#include <cerrno>
 
 // A folder made here takes the rights of the folder it is made in, as the system gives them: under
 // the user's application data they are the user's alone, in a share they are the share's.
@@ -43,9 +46,13 @@ std::optional<FolderFailure> makeFolders(const QString &path)
         if (::CreateDirectoryW(WindowsErrors::nativeName(folder).c_str(), nullptr))
             continue;
         const DWORD error = ::GetLastError();
-        // Another computer of the lab may have made it in the meantime.
-        if (error == ERROR_ALREADY_EXISTS && isFolder(folder))
-            continue;
+        if (error == ERROR_ALREADY_EXISTS) {
+            // Another computer of the lab may have made it in the meantime; a file in its place is
+            // named as the POSIX half names it.
+            if (isFolder(folder))
+                continue;
+            return FolderFailure{folder, systemErrorWords(ENOTDIR)};
+        }
         return FolderFailure{folder, WindowsErrors::reason(error)};
     }
     return std::nullopt;

@@ -5,19 +5,37 @@
 // The paths are the system's own; letter case is the file system's business.
 namespace WindowsPaths {
 
+namespace {
+
+QString &testDriveC()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setDriveCForTests(const QString &folder)
+{
+    testDriveC() = QDir::fromNativeSeparators(folder);
+}
+
 QString driveC()
 {
-    return QStringLiteral("C:");
+    return testDriveC().isEmpty() ? QStringLiteral("C:") : testDriveC();
 }
 
 QString fontFolder()
 {
-    return QStringLiteral("C:/Windows/Fonts");
+    return driveC() + QStringLiteral("/Windows/Fonts");
 }
 
 QString toLocal(const QString &windowsPath)
 {
-    return QDir::fromNativeSeparators(windowsPath);
+    const QString path = QDir::fromNativeSeparators(windowsPath);
+    if (testDriveC().isEmpty() || !path.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+        return path;
+    return testDriveC() + path.mid(2);
 }
 
 } // namespace WindowsPaths

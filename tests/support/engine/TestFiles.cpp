@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "CodePage1251.h"
+#include "WindowsPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,17 @@ ScratchHome::ScratchHome()
     replaceVariable("LOCALAPPDATA", m_dir.path());
     replaceVariable("APPDATA", m_dir.path() + QStringLiteral("/config"));
     replaceVariable("TALMIR_RESULTS_DIR", QString());
+#ifdef _WIN32
+    // Where the system's drive C: is the real one: the scratch drive lies where it does on Debian.
+    WindowsPaths::setDriveCForTests(m_dir.path() + QStringLiteral("/talmir/drive_c"));
+#endif
 }
 
 ScratchHome::~ScratchHome()
 {
+#ifdef _WIN32
+    WindowsPaths::setDriveCForTests(QString());
+#endif
     for (const SavedVariable &saved : std::as_const(m_saved)) {
         if (saved.wasSet)
             qputenv(saved.name, saved.value);
