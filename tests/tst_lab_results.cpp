@@ -25,6 +25,7 @@ namespace {
 
 const LabTest Geography{u"talmir23_География.txt"_s, {u"2"_s, u"1"_s, u"4"_s}};
 const LabTest History{u"talmir23_Тарих.txt"_s, {u"1"_s, u"1"_s, u"3"_s, u"5"_s}};
+const LabTest Biology{u"talmir23_Биология.txt"_s, {u"3"_s, u"2"_s}};
 
 LabPupil pupil(const QString &pupilClass, const QString &letter, const QString &name)
 {
@@ -115,6 +116,10 @@ void TestLabResults::figuresEqualTheReportsAsRunsArrive()
     pc01.finish(History, pupil(u"9"_s, u"Б"_s, u"Бауыржан"_s), {0, 0, 2, 1}, on(22, 9));
     pc02.finish(Geography, pupil(u"9"_s, u"Б"_s, u"Гүлназ"_s), {1, 1, 3}, on(22, 10));
     pc02.finish(Geography, pupil(u"10"_s, u"А"_s, u"Данияр"_s), {0, 0, -1}, on(22, 11));
+    // Starts: one left, one whose run comes below, and a test started and never finished at all.
+    pc02.start(Geography, pupil(u"9"_s, u"А"_s, u"Ерлан"_s), on(22, 11));
+    pc03.start(History, pupil(u"9"_s, u"Б"_s, u"Зарина"_s), on(22, 13));
+    pc03.start(Biology, pupil(u"9"_s, u"А"_s, u"Жанар"_s), on(22, 8));
     QFile junk(pc02.logPath());
     QVERIFY(junk.open(QIODevice::Append));
     junk.write("{\"v\": 1}\n");
@@ -127,6 +132,8 @@ void TestLabResults::figuresEqualTheReportsAsRunsArrive()
     QCOMPARE(results.skippedLines(), 1);
     QCOMPARE(shownTests(results), reportedTests(lab.path(), filters));
     QVERIFY(!reportedTests(lab.path(), filters).isEmpty());
+    if (filters.isEmpty()) // the starts are counted, not only compared
+        QCOMPARE(reportedTests(lab.path(), {}).first()[u"started_not_finished"_s].toInt(), 1);
 
     pc01.finish(Geography, pupil(u"9"_s, u"А"_s, u"Ерлан"_s), {1, 0, 0}, on(22, 12));
     pc02.finish(History, pupil(u"9"_s, u"А"_s, u"Жанар"_s), {0, 0, 2, 4}, on(22, 12));

@@ -31,6 +31,8 @@ void LabResults::take(LabReading &&part)
         for (const LabRun &run : news.runs) {
             if (run.run.start) {
                 log.starts.push_back(m_texts.keep(run.line, run.run));
+                if (!restarted)
+                    showStart(run.run);
                 continue;
             }
             log.runs.push_back(m_texts.keep(run.line, run.run));
@@ -68,11 +70,14 @@ void LabResults::rebuild(bool everyRun)
     m_shownRuns.clear();
     m_testNames.clear();
     m_classes.clear();
+    m_shownStarts.clear();
     m_latest.reset();
     m_latestFinished.clear();
     for (LogEntry &entry : m_logs) {
         Log &log = entry.second;
         log.lastShown.reset();
+        for (const LabKeptRun &start : log.starts)
+            showStart(m_texts.run(start));
         for (std::size_t index = 0; index < log.runs.size(); ++index) {
             const LoggedRun run = m_texts.run(log.runs[index]);
             if (everyRun)
@@ -91,6 +96,7 @@ void LabResults::show(LogEntry &entry, std::size_t index, const LoggedRun &run)
     if (!m_filter.matches(run))
         return;
     accumulatorOf(m_shown, run).add(run);
+    m_shownStarts[key].addFinish(run);
     auto &[name, runs] = m_shownRuns[key];
     if (runs.empty())
         name = run.testName;
@@ -100,6 +106,17 @@ void LabResults::show(LogEntry &entry, std::size_t index, const LoggedRun &run)
         m_latest = key;
         m_latestFinished = run.finished;
     }
+}
+
+void LabResults::showStart(const LoggedRun &start)
+{
+    const LabTestKey key{start.sha256, start.questions};
+    m_testNames.try_emplace(key, start.testName);
+    if (!m_filter.matches(start))
+        return;
+    // A test of starts alone is listed too, with no runs, as talmir-report lists it.
+    accumulatorOf(m_shown, start);
+    m_shownStarts[key].addStart(start);
 }
 
 const LabKeptRun *LabResults::openStart(const Log &log) const
@@ -134,18 +151,26 @@ std::optional<TestStatistics> LabResults::statistics(const LabTestKey &test, boo
     if (shown == m_shown.end())
         return std::nullopt;
     const QList<StoredQuestion> *stored = storedCopy(test);
-    if (!withRuns)
-        return shown->second.statistics(stored);
+    const auto starts = m_shownStarts.find(test);
+    const qint64 unfinished = starts == m_shownStarts.end() ? 0 : starts->second.unfinished();
+    const auto listedRuns = m_shownRuns.find(test);
+    if (!withRuns || listedRuns == m_shownRuns.end()) {
+        TestStatistics figures = shown->second.statistics(stored);
+        figures.startedNotFinished = unfinished;
+        return figures;
+    }
     // In the order of the logs and their lines, as talmir-report reads them, so that runs that
     // finished at the same second are listed alike.
-    auto [name, runs] = m_shownRuns.at(test);
+    auto [name, runs] = listedRuns->second;
     std::sort(runs.begin(), runs.end(), [](const ShownRun &a, const ShownRun &b) {
         return a.log->first != b.log->first ? a.log->first < b.log->first : a.index < b.index;
     });
     StatisticsAccumulator listed(test.first, name, test.second, true);
     for (const ShownRun &run : runs)
         listed.add(m_texts.run(run.log->second.runs[run.index]));
-    return listed.statistics(stored);
+    TestStatistics figures = listed.statistics(stored);
+    figures.startedNotFinished = unfinished;
+    return figures;
 }
 
 QList<TestStatistics> LabResults::statistics(bool withRuns) const

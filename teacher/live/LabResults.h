@@ -3,6 +3,7 @@
 #include "LabKeptRun.h"
 #include "LabReading.h"
 #include "RunFilter.h"
+#include "RunStarts.h"
 #include "TestStatistics.h"
 
 #include <QList>
@@ -78,6 +79,7 @@ private:
     // Goes over every run again for the filter, and for the figures of every run too with `everyRun`.
     void rebuild(bool everyRun = false);
     void show(LogEntry &log, std::size_t index, const LoggedRun &run);
+    void showStart(const LoggedRun &start);
     StatisticsAccumulator &accumulatorOf(std::map<LabTestKey, StatisticsAccumulator> &tests,
                                          const LoggedRun &run);
     const QList<StoredQuestion> *storedCopy(const LabTestKey &test) const;
@@ -91,6 +93,7 @@ private:
     std::map<LabTestKey, QList<StoredQuestion>> m_copies;
     std::map<LabTestKey, StatisticsAccumulator> m_shown; // of the runs that pass the filter
     std::map<LabTestKey, StatisticsAccumulator> m_every; // of every run, for the editor
+    std::map<LabTestKey, RunStarts> m_shownStarts;       // the starts and finishes that pass the filter
     // Per test, the name its first run gave and its runs, to list them when asked.
     std::map<LabTestKey, std::pair<QString, std::vector<ShownRun>>> m_shownRuns;
     std::optional<LabTestKey> m_latest;

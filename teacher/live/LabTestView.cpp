@@ -46,7 +46,8 @@ void LabTestView::refresh(const std::optional<TestStatistics> &test, bool latest
     if (latest)
         name = LabTexts::LatestTest.in(language).arg(name);
     m_heading->setText(LabTexts::TestSummary.in(language).arg(
-        name, QString::number(test->runs), ReportWords::decimal(test->meanPercent, 1, language),
+        name, QString::number(test->runs),
+        ReportWords::decimal(figureOverRuns(test->runs, test->meanPercent), 1, language),
         ReportWords::decimal(test->kr20, 2, language), grades.join(u'/'),
         ReportWords::decimal(successPercent(test->grades), 1, language),
         ReportWords::decimal(qualityPercent(test->grades), 1, language)));
