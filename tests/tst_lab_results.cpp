@@ -213,7 +213,9 @@ void TestLabResults::changedLogCountsAsTheReportCountsIt_data()
     QTest::addColumn<LogChange>("change");
     QTest::addColumn<qint64>("runs");
     QTest::addColumn<qint64>("skipped"); // pc-01's last line is junk
+#ifndef _WIN32                           // an ordinary Windows account makes no symbolic links
     QTest::newRow("a link planted beside it") << LogChange::LinkPlanted << qint64(25) << qint64(1);
+#endif
     QTest::newRow("rewritten in place, its size kept")
         << LogChange::RewrittenInPlace << qint64(25) << qint64(1);
     QTest::newRow("replaced by a file of its size")

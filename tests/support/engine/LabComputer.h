@@ -8,12 +8,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QList>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 // A test as a lab's computers give it: its file name and each question's key line ("1" to "5").
 // Its bytes, a test file of questions "Qn" named after the test, and so its hash, follow from both,
@@ -48,14 +47,13 @@ inline void appendToFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// A new file of `bytes` put in place of `path` at once, as an editor saves (a rename over it).
 inline void replaceFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path + QStringLiteral(".new"));
+    QSaveFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(),
-                        QFile::encodeName(path).constData()) == 0);
+    QVERIFY(file.commit());
 }
 
 struct LabPupil
