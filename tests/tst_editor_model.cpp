@@ -6,6 +6,7 @@
 #include "KazakhFontForTry.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "WindowsPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,12 @@ private slots:
         QVERIFY(!document.isModified());
     }
 
+    // The system's font folder, below the scratch folder that stands in for it.
+    static QString fontsBelow(const ScratchHome &home)
+    {
+        return QDir(home.path()).relativeFilePath(WindowsPaths::fontFolder());
+    }
+
     // A package laid out in a scratch folder: the pupil program in bin/, the font folder where
     // `fontFolder` says (beside the program as in a build, the data folder as installed, or none).
     void kazakhFontComesFromBesideThePupilProgram_data()
@@ -126,9 +133,9 @@ private slots:
             home.write(u"package/"_s + fontFolder + u"/KZTINRB.ttf"_s, "bold");
             home.write(u"package/"_s + fontFolder + u"/LICENSE.txt"_s, "licence");
         }
-        const QString fonts = home.path() + u"/fonts/"_s;
+        const QString fonts = WindowsPaths::fontFolder() + u'/';
         if (installedBefore)
-            home.write(u"fonts/kztinr.TTF"_s, "mine");
+            home.write(fontsBelow(home) + u"/kztinr.TTF"_s, "mine");
 
         const QString problem = provideKazakhFont(program, ToolLanguage::English);
         QCOMPARE(fileBytes(fonts + u"KZTINR.ttf"_s), copied ? "regular"_ba : QByteArray());
@@ -147,7 +154,7 @@ private slots:
         const ScratchHome home;
         const QString program = home.write(u"package/bin/talmir23"_s, "#!/bin/sh\n");
         home.write(u"package/bin/Шрифт/KZTINR.ttf"_s, "regular");
-        home.write(u"fonts"_s, "a file where the font folder should be");
+        home.write(fontsBelow(home), "a file where the font folder should be");
         const QString problem = provideKazakhFont(program, ToolLanguage::English);
         QVERIFY2(problem.startsWith(u"The Kazakh display font is not installed: "_s) &&
                      problem.contains(u"KZTINR.ttf was not copied into "_s),

@@ -33,9 +33,14 @@ QString fontFolder()
 QString toLocal(const QString &windowsPath)
 {
     const QString path = QDir::fromNativeSeparators(windowsPath);
-    if (testDriveC().isEmpty() || !path.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+    if (testDriveC().isEmpty())
         return path;
-    return testDriveC() + path.mid(2);
+    if (path.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+        return testDriveC() + path.mid(2);
+    // A path from the root of the current drive, which is C: for the programs.
+    if (path.startsWith(u'/') && !path.startsWith(QStringLiteral("//")))
+        return testDriveC() + path;
+    return path;
 }
 
 } // namespace WindowsPaths
