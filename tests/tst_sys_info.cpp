@@ -228,6 +228,9 @@ void TestSysInfo::sizeZeroIsAnErrorThatClosesTheKey()
 // The registry of this system names the first installed program of its list; the box starts it.
 void TestSysInfo::standInRegistryStartsAnInstalledTool()
 {
+#ifdef _WIN32
+    QSKIP("the stand-in registry serves POSIX systems: Windows has a registry of its own");
+#endif
     QTemporaryDir bin;
     for (const char *name : {"second-tool", "third-tool"}) {
         QFile program(bin.filePath(QLatin1String(name)));
