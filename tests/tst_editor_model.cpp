@@ -138,7 +138,13 @@ private slots:
             home.write(fontsBelow(home) + u"/kztinr.TTF"_s, "mine");
 
         const QString problem = provideKazakhFont(program, ToolLanguage::English);
-        QCOMPARE(fileBytes(fonts + u"KZTINR.ttf"_s), copied ? "regular"_ba : QByteArray());
+#ifdef _WIN32
+        // Names there ignore letter case: the font installed before is the one asked for.
+        const QByteArray regularBefore = installedBefore ? "mine"_ba : QByteArray();
+#else
+        const QByteArray regularBefore;
+#endif
+        QCOMPARE(fileBytes(fonts + u"KZTINR.ttf"_s), copied ? "regular"_ba : regularBefore);
         QCOMPARE(fileBytes(fonts + u"KZTINRB.ttf"_s), copied ? "bold"_ba : QByteArray());
         QVERIFY(!QFile::exists(fonts + u"LICENSE.txt"_s));
         if (installedBefore)
