@@ -173,7 +173,7 @@ windows_build() {
 }
 
 windows_tests() {
-    WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all wineboot -i >/dev/null 2>&1
+    scripts/wine-prefix.sh "$PWD/build-windows/wine"
     # Not all the tests pass under Wine yet (README, Windows): a failure is kept for the end, so
     # that the installer is made all the same.
     xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset windows --parallel "$(nproc)" --timeout 240 ||

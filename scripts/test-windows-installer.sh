@@ -10,7 +10,7 @@ version=$(sed -n 's/^project(Talmir VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 setup=$(realpath "$build/Talmir-$version-setup.exe")
 export WINEPREFIX=$PWD/$build/wine-installer WINEDEBUG=-all
 rm -rf "$WINEPREFIX"
-wineboot -i >/dev/null 2>&1
+scripts/wine-prefix.sh "$WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Talmir"
 

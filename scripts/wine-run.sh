@@ -23,15 +23,22 @@ tst_*)
     ;;
 esac
 # A program that hangs is ended after TALMIR_WINE_TIMEOUT seconds, in Wine too, so that nothing of
-# it is left holding the test's output open.
-timeout "${TALMIR_WINE_TIMEOUT:-200}" wine "${command[@]}" "$(winepath -w "$program")" "${arguments[@]}"
-status=$?
+# it is left holding the test's output open. What it prints is cut at TALMIR_WINE_OUTPUT_LIMIT
+# bytes: a child that loops on a question it cannot be answered must not fill the disk with the
+# test's log (the cut ends the writer, and the test fails).
+limit=${TALMIR_WINE_OUTPUT_LIMIT:-8000000}
+timeout "${TALMIR_WINE_TIMEOUT:-200}" wine "${command[@]}" "$(winepath -w "$program")" "${arguments[@]}" 2>&1 |
+    head -c "$limit"
+status=${PIPESTATUS[0]}
+if [ "$status" -eq 141 ]; then
+    echo "$(basename "$program"): its output was cut at $limit bytes" >&2
+fi
 if [ "$status" -eq 124 ]; then
     wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1
     echo "$(basename "$program"): ended after ${TALMIR_WINE_TIMEOUT:-200} s" >&2
 fi
 if [ -n "$log" ]; then
-    cat "$log"
+    head -c "$limit" "$log"
     rm -f "$log"
 fi
 exit "$status"
