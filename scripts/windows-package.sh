@@ -11,15 +11,12 @@ version=$(sed -n 's/^project(Talmir VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=Talmir-$version
 stage=$build/stage/$name
 rm -rf "$build/stage"
-mkdir -p "$stage/translations"
+mkdir -p "$stage"
 cp "$build"/editions/talmir2005.exe "$build"/editions/talmir23.exe "$build"/teacher/talmir-teacher.exe \
     "$build"/tools/*/talmir-*.exe "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
 cp examples/*.txt "$stage/"
 cp -r "$build/run/Шрифт" "$stage/"
-# Qt's own texts (the Open dialog, the buttons of the message boxes) in Russian, which the Kazakh
-# interface shows too.
-cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
 cp LICENSE "$stage/LICENSE.txt"
 
 makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" -DOUTPUT="$(realpath "$build")/$name-setup.exe" \

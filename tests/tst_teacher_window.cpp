@@ -82,6 +82,10 @@ private slots:
     {
         QFETCH(QByteArray, opener);
         QFETCH(bool, opened);
+#ifdef _WIN32
+        QSKIP("Windows has no opener program: a page opens through its file type's program (ShellExecute), "
+              "which says itself when there is none");
+#endif
         QTemporaryDir bin;
         QFile script(bin.filePath(u"xdg-open"_s));
         QVERIFY(script.open(QIODevice::WriteOnly));

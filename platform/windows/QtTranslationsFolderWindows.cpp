@@ -1,8 +1,7 @@
 #include "QtTranslations.h"
 
-#include <QCoreApplication>
-
 QString qtTranslationsFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    // Built into the program (platform/CMakeLists.txt), so that a copy on a USB stick speaks Russian too.
+    return QStringLiteral(":/qt-catalogues");
 }

@@ -1,9 +1,8 @@
 #include "JournalOrder.h"
 
+#include "AlphabetOrder.h"
 #include "ClassName.h"
 #include "ToolLocale.h"
-
-#include <QCollator>
 
 #include <algorithm>
 
@@ -43,23 +42,25 @@ bool classBefore(const QString &keyA, const QString &keyB)
 
 std::vector<const RunSummary *> journalOrder(const std::vector<RunSummary> &runs, ToolLanguage language)
 {
-    QCollator collator(localeOf(language));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // A sort key per run, made once, so that the sort compares bytes rather than collating again.
+    QStringList names;
+    names.reserve(qsizetype(runs.size()));
+    for (const RunSummary &run : runs)
+        names.append(run.pupilName);
+    const std::vector<qsizetype> places = alphabetPlaces(names, localeOf(language));
     struct Entry
     {
         const RunSummary *run;
         QString key;
-        QCollatorSortKey name;
+        qsizetype place;
     };
     std::vector<Entry> entries;
     entries.reserve(runs.size());
-    for (const RunSummary &run : runs)
-        entries.push_back({&run, classKey(run.pupilClass, run.pupilLetter), collator.sortKey(run.pupilName)});
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        entries.push_back({&runs[i], classKey(runs[i].pupilClass, runs[i].pupilLetter), places[i]});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.key != b.key)
             return classBefore(a.key, b.key);
-        return a.name.compare(b.name) < 0;
+        return a.place < b.place;
     });
     std::vector<const RunSummary *> order;
     order.reserve(entries.size());
