@@ -56,9 +56,8 @@ void Form1::mnuUstanov_Click()
     if (fonts.isEmpty())
         return;
     // The sources are relative paths: the copy starts in the program's current directory.
-    const FontInstallCommand command =
-        fontInstallCommand(KazakhFontFiles::SourceFolder, KazakhFontFiles::SourcePattern, fonts);
-    m_services.processes.startDetached(command.program, command.arguments);
+    m_services.processes.startDetached(
+        fontInstallCommand(KazakhFontFiles::SourceFolder, KazakhFontFiles::SourcePattern, fonts));
 }
 
 bool Form1::IsFile(const QString &windowsPattern)

@@ -155,12 +155,12 @@ void frmAbout::StartSysInfo()
     const auto startTool = [this] {
         QString path;
         if (GetKeyValue(Registry::LocalMachine, ToolKey, ToolValue, path))
-            return m_processes.startDetached(path, {});
+            return m_processes.startDetached({path, {}, {}});
         if (!GetKeyValue(Registry::LocalMachine, ToolFolderKey, ToolFolderValue, path))
             return false;
         if (!FileMatch::windowsPatternMatches(path + ToolProgramFile))
             return false;
-        return m_processes.startDetached(path + ToolProgramFile, {});
+        return m_processes.startDetached({path + ToolProgramFile, {}, {}});
     };
     try {
         // The tool runs on its own in a normal window; the box stays open and nobody waits for it.

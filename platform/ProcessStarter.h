@@ -1,20 +1,33 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Starts a program as a separate process that the caller never waits for. The program and its
-// arguments are passed as they are, never through a shell.
+#include <utility>
+
+// A program to start as a separate process: its arguments are passed as they are, never through a
+// shell, and `variables` are set for it alone, over the caller's own environment.
+struct DetachedProgram
+{
+    QString program;
+    QStringList arguments;
+    QList<std::pair<QString, QString>> variables;
+};
+
+// Starts a program that the caller never waits for. Its standard input is the null device: nothing
+// started this way reads the caller's console or terminal, where a question it asked would wait
+// for an answer nobody gives.
 class ProcessStarter
 {
 public:
     virtual ~ProcessStarter() = default;
     // False when the program could not be started at all.
-    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+    virtual bool startDetached(const DetachedProgram &program) = 0;
 };
 
 class SystemProcessStarter final : public ProcessStarter
 {
 public:
-    bool startDetached(const QString &program, const QStringList &arguments) override;
+    bool startDetached(const DetachedProgram &program) override;
 };

@@ -6,9 +6,13 @@
 #include "Form1.h"
 #include "Resultat.h"
 #include "WindowFixture.h"
+#include "WindowsChildPrograms.h"
+#include "WindowsPaths.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -16,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -49,6 +54,35 @@ private:
     QString m_previous;
 };
 
+// The system's font folder below the scratch data folder.
+QString fontFolderBelow(const ScratchHome &home)
+{
+    return QDir(home.path()).relativeFilePath(WindowsPaths::fontFolder());
+}
+
+// Puts the file at `path` back as it was when it goes, or removes it if there was none: on Windows
+// the real copy goes into the system's own font folder.
+class RestoredFile
+{
+public:
+    explicit RestoredFile(const QString &path)
+        : m_path(path), m_existed(QFileInfo::exists(path)), m_bytes(fileBytes(path))
+    {
+    }
+    ~RestoredFile()
+    {
+        QFile::remove(m_path);
+        QFile file(m_path);
+        if (m_existed && file.open(QIODevice::WriteOnly))
+            file.write(m_bytes);
+    }
+
+private:
+    QString m_path;
+    bool m_existed;
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -71,10 +105,14 @@ private slots:
     void fontCheckRepeatsEveryTime();
     void installStartsCopyOfMatchingFonts();
     void installWithoutFontFolderStartsNothing();
-    void installReallyCopiesIntoNewFontFolder();
+    void installReallyCopies_data();
+    void installReallyCopies();
 
 private:
     std::unique_ptr<WindowFixture> m_w;
+#ifdef _WIN32
+    ChildPrograms m_children;
+#endif
 };
 
 void TestLanguages::init()
@@ -235,21 +273,27 @@ void TestLanguages::kazakhAfterRussianKeepsRussian()
 
 void TestLanguages::fontCheck_data()
 {
-    QTest::addColumn<QString>("entry"); // below the scratch data folder; a trailing / makes a folder
+    // Below the scratch data folder, <fonts> standing for the system's font folder; a trailing /
+    // makes a folder.
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("warns");
     QTest::newRow("no font folder") << QString() << true;
-    QTest::newRow("regular font") << "fonts/KZTINR.ttf" << false;
-    QTest::newRow("name in capitals") << "fonts/KZTINRB.TTF" << false;
-    QTest::newRow("other font only") << "fonts/Arial.ttf" << true;
-    QTest::newRow("folder with the font's name") << "fonts/KZTINR.ttf/" << true;
-    QTest::newRow("hidden file") << "fonts/.KZTINR.ttf" << true;
+    QTest::newRow("regular font") << "<fonts>/KZTINR.ttf" << false;
+    QTest::newRow("name in capitals") << "<fonts>/KZTINRB.TTF" << false;
+    QTest::newRow("other font only") << "<fonts>/Arial.ttf" << true;
+    QTest::newRow("folder with the font's name") << "<fonts>/KZTINR.ttf/" << true;
+    QTest::newRow("hidden file") << "<fonts>/.KZTINR.ttf" << true;
+#ifndef _WIN32
+    // Here drive C: is a folder of its own; on Windows the font folder lies below it.
     QTest::newRow("font folder below drive C") << "talmir/drive_c/Windows/Fonts/KZTINR.ttf" << true;
+#endif
 }
 
 void TestLanguages::fontCheck()
 {
     QFETCH(QString, entry);
     QFETCH(bool, warns);
+    entry.replace(QStringLiteral("<fonts>"), fontFolderBelow(m_w->home));
     if (entry.endsWith(u'/'))
         QVERIFY(QDir().mkpath(m_w->home.path() + u'/' + entry));
     else if (!entry.isEmpty())
@@ -267,7 +311,7 @@ void TestLanguages::fontCheckRepeatsEveryTime()
     m_w->form->mnuKaz->trigger();
     m_w->form->mnuKaz->trigger();
     QCOMPARE(m_w->fakes.messages.shown.size(), 2);
-    m_w->home.write(QStringLiteral("fonts/KZTINR.ttf"), "font");
+    m_w->home.write(fontFolderBelow(m_w->home) + QStringLiteral("/KZTINR.ttf"), "font");
     m_w->form->mnuKaz->trigger();
     QCOMPARE(m_w->fakes.messages.shown.size(), 2);
 }
@@ -284,11 +328,19 @@ void TestLanguages::installStartsCopyOfMatchingFonts()
 
     m_w->form->mnuUstanov->trigger();
     QCOMPARE(m_w->fakes.processes.started.size(), 1);
-    const RecordingProcessStarter::Start &start = m_w->fakes.processes.started.first();
+    const DetachedProgram &start = m_w->fakes.processes.started.first();
+#ifdef _WIN32
+    // The system's copy command takes the pattern; told ahead of its command line never to ask.
+    QCOMPARE(start.program, QStringLiteral("xcopy"));
+    QCOMPARE(start.arguments, QStringList({QStringLiteral("Шрифт\\KZTINR*.TTF"), "C:\\WINDOWS\\FONTS"}));
+    QCOMPARE(start.variables, (QList<std::pair<QString, QString>>{{"COPYCMD", "/Y"}}));
+#else
     QCOMPARE(start.program, QStringLiteral("install"));
     QCOMPARE(start.arguments,
              QStringList({"-D", "-m", "0644", "-t", m_w->home.path() + QStringLiteral("/fonts"),
                           QStringLiteral("Шрифт/KZTINR.ttf"), QStringLiteral("Шрифт/kztinrb.TTF")}));
+    QVERIFY(start.variables.isEmpty());
+#endif
     QVERIFY(m_w->fakes.messages.shown.isEmpty());
 }
 
@@ -303,25 +355,59 @@ void TestLanguages::installWithoutFontFolderStartsNothing()
     QCOMPARE(m_w->fakes.messages.shown.size(), 1);
 }
 
-// The command as the real program starts it: the font folder does not exist yet.
-void TestLanguages::installReallyCopiesIntoNewFontFolder()
+void TestLanguages::installReallyCopies_data()
 {
+    QTest::addColumn<QByteArray>("installedBefore"); // the font's bytes in the font folder; null: none
+    // Here the font folder does not exist yet either.
+    QTest::newRow("font not installed yet") << QByteArray();
+    // Where the copy would ask whether to replace the file, it would wait for ever.
+    QTest::newRow("font installed before") << QByteArray("old glyphs");
+}
+
+// The command as the real program starts it.
+void TestLanguages::installReallyCopies()
+{
+    QFETCH(QByteArray, installedBefore);
     QTemporaryDir programFolder;
     CurrentDirectory cd(programFolder.path());
+#ifdef _WIN32
+    // Before the folder it runs in goes.
+    const auto copyEnded = qScopeGuard([this] { m_children.endAll(5000); });
+#endif
     QVERIFY(QDir().mkpath(QStringLiteral("Шрифт")));
     QFile font(QStringLiteral("Шрифт/KZTINR.ttf"));
     QVERIFY(font.open(QIODevice::WriteOnly) && font.write("glyphs") == 6);
     font.close();
+#ifdef _WIN32
+    // xcopy copies into the system's own C:\WINDOWS\FONTS: the program looks for the font there too.
+    WindowsPaths::setDriveCForTests(QString());
+#endif
+    const QString copy = WindowsPaths::fontFolder() + QStringLiteral("/KZTINR.ttf");
+    const RestoredFile restored(copy);
+    QFile::remove(copy);
+    if (!installedBefore.isNull()) {
+        QVERIFY(QDir().mkpath(WindowsPaths::fontFolder()));
+        QFile before(copy);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write(installedBefore) == installedBefore.size());
+    }
 
     SystemProcessStarter processes;
     Services services = m_w->fakes.services();
     Services real{services.clock, services.results,    services.random, services.messages,
                   services.modal, services.openDialog, processes,       services.endProgram};
     Form1 &form = m_w->show(Edition::Untimed, real);
-    form.mnuUstanov->trigger();
+    {
+#ifdef _WIN32
+        const ChildOutputDiscarded discarded;
+#endif
+        form.mnuUstanov->trigger();
+    }
 
-    QFile copy(m_w->home.path() + QStringLiteral("/fonts/KZTINR.ttf"));
-    QTRY_VERIFY_WITH_TIMEOUT(copy.exists() && copy.size() == 6, 10000);
+    // A plain deadline: a copy stuck on a question prints it for as long as this waits.
+    const QDeadlineTimer deadline(10000);
+    while (fileBytes(copy) != "glyphs" && !deadline.hasExpired())
+        QTest::qWait(20);
+    QCOMPARE(fileBytes(copy), QByteArray("glyphs"));
     form.mnuKaz->trigger();
     QVERIFY(m_w->fakes.messages.shown.isEmpty());
 }

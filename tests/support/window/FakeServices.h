@@ -43,16 +43,11 @@ public:
 class RecordingProcessStarter final : public ProcessStarter
 {
 public:
-    struct Start
-    {
-        QString program;
-        QStringList arguments;
-    };
-    QList<Start> started;
+    QList<DetachedProgram> started;
     bool succeed = true;
-    bool startDetached(const QString &program, const QStringList &arguments) override
+    bool startDetached(const DetachedProgram &program) override
     {
-        started.append({program, arguments});
+        started.append(program);
         return succeed;
     }
 };
