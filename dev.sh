@@ -160,29 +160,42 @@ fuzz_all() {
     return "$failed"
 }
 
-# The Windows build in build-windows/: the libraries it needs (cached under ~/.cache/talmir), the
-# build, its tests under Wine (on Xvfb: Wine draws even the hidden windows of Qt's tests on a
-# display), the installer and the portable zip, and a silent install, start and uninstall of the
-# installer under Wine.
-windows_build() {
+# The Windows build in build-windows/, as stages of their own: the packages and the source
+# packages' list, the libraries it needs (cached under ~/.cache/talmir), the build, the installer
+# and the portable zip with a silent install, start and uninstall under Wine, then the tests under
+# Wine (scripts/windows-tests.sh). Both run on Xvfb: Wine draws even the hidden windows of Qt's
+# tests on a display. The installer comes before the tests, so that a failing test still leaves it
+# made.
+windows_packages() {
+    install_missing "${WINDOWS_PACKAGES[@]}"
     add_deb_src
-    local prefixes
-    prefixes=$(scripts/windows-deps.sh)
-    TALMIR_WINDOWS_PREFIXES=$prefixes cmake --preset windows >/dev/null
+}
+
+windows_libraries() {
+    TALMIR_WINDOWS_PREFIXES=$(scripts/windows-deps.sh)
+    export TALMIR_WINDOWS_PREFIXES
+}
+
+windows_build() {
+    cmake --preset windows >/dev/null
     cmake --build --preset windows --parallel
 }
 
-windows_tests() {
-    scripts/wine-prefix.sh "$PWD/build-windows/wine"
-    # Not all the tests pass under Wine yet (README, Windows): a failure is kept for the end, so
-    # that the installer is made all the same.
-    xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset windows --parallel "$(nproc)" --timeout 240 ||
-        windows_tests_failed=1
+on_display() { # on_display COMMAND...: on a display of its own
+    xvfb-run -a -s '-screen 0 1024x768x24' "$@"
 }
 
 windows_package() {
     scripts/windows-package.sh build-windows
-    scripts/test-windows-installer.sh build-windows
+    on_display scripts/test-windows-installer.sh build-windows
+}
+
+windows_stages() {
+    stage "packages (windows)" windows_packages
+    stage "libraries (windows)" windows_libraries
+    stage "build (windows)" windows_build
+    stage "installer (windows)" windows_package
+    stage "tests (windows, under Wine)" on_display scripts/windows-tests.sh build-windows
 }
 
 command=${1:-}
@@ -216,15 +229,7 @@ test)
     echo "== all stages passed: $((SECONDS - started)) s"
     ;;
 windows)
-    install_missing "${WINDOWS_PACKAGES[@]}"
-    stage "build (windows)" windows_build
-    windows_tests_failed=
-    stage "tests (windows, under Wine)" windows_tests
-    stage "installer (windows)" windows_package
-    if [ -n "$windows_tests_failed" ]; then
-        echo "== tests (windows, under Wine) failed: see build-windows/Testing/Temporary/LastTest.log"
-        exit 1
-    fi
+    windows_stages
     ;;
 *)
     echo "usage: $0 run timed|untimed|teacher | test | windows" >&2
