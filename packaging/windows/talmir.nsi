@@ -24,29 +24,48 @@ BrandingText "Тальмир ${VERSION}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Talmir"
 !define FONTS_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
 
+; The installer speaks the system's language (Russian where it has none of the three) and, run by
+; hand, offers the others first: a technician may set up a Kazakh class on a Russian Windows. The
+; uninstaller speaks the language the installer was run in. Debian's NSIS has no Kazakh: ours lies
+; beside this file.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "Software\Talmir"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+!define MUI_LANGDLL_WINDOWTITLE "Тальмир"
+!define MUI_LANGDLL_INFO "Орнату тілін таңдаңыз.$\r$\nВыберите язык установки.$\r$\nChoose the installer's language."
+
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGEEX "." "Kazakh"
 !insertmacro MUI_LANGUAGE "English"
 
 ; The Start-menu entries, in the installer's language.
 LangString Folder ${LANG_RUSSIAN} "Тальмир"
+LangString Folder ${LANG_KAZAKH} "Тальмир"
 LangString Folder ${LANG_ENGLISH} "Talmir"
 LangString Timed ${LANG_RUSSIAN} "Тальмир — тест с ограничением времени"
+LangString Timed ${LANG_KAZAKH} "Тальмир — уақыты шектеулі тест"
 LangString Timed ${LANG_ENGLISH} "Talmir — test with a time limit"
 LangString Untimed ${LANG_RUSSIAN} "Тальмир — тест без ограничения времени"
+LangString Untimed ${LANG_KAZAKH} "Тальмир — уақыты шектеусіз тест"
 LangString Untimed ${LANG_ENGLISH} "Talmir — test without a time limit"
 LangString Teacher ${LANG_RUSSIAN} "Тальмир — учитель"
+LangString Teacher ${LANG_KAZAKH} "Тальмир — мұғалім"
 LangString Teacher ${LANG_ENGLISH} "Talmir — teacher"
 LangString Remove ${LANG_RUSSIAN} "Удалить Тальмир"
+LangString Remove ${LANG_KAZAKH} "Тальмирді жою"
 LangString Remove ${LANG_ENGLISH} "Uninstall Talmir"
+LangString Needs64 ${LANG_RUSSIAN} "Тальмиру нужна 64-разрядная Windows."
+LangString Needs64 ${LANG_KAZAKH} "Тальмирге 64 биттік Windows керек."
+LangString Needs64 ${LANG_ENGLISH} "Talmir needs 64-bit Windows."
 
 Function .onInit
     ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Тальмир: 64-bit Windows / 64-разрядная Windows" /SD IDOK
+        MessageBox MB_ICONSTOP "$(Needs64)" /SD IDOK
         Abort
     ${EndIf}
     SetRegView 64
@@ -55,6 +74,7 @@ FunctionEnd
 
 Function un.onInit
     SetRegView 64
+    !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
 Section "Talmir"
@@ -86,6 +106,12 @@ Section "Talmir"
 
     ; The programs start in their own folder, beside the sample tests and "Шрифт".
     SetOutPath "$INSTDIR"
+    ; Installed again in another language, the entries of the first install go.
+    ReadRegStr $0 HKLM "Software\Talmir" "StartMenuFolder"
+    ${If} $0 != ""
+    ${AndIf} $0 != "$(Folder)"
+        RMDir /r "$SMPROGRAMS\$0"
+    ${EndIf}
     CreateDirectory "$SMPROGRAMS\$(Folder)"
     CreateShortcut "$SMPROGRAMS\$(Folder)\$(Timed).lnk" "$INSTDIR\talmir2005.exe"
     CreateShortcut "$SMPROGRAMS\$(Folder)\$(Untimed).lnk" "$INSTDIR\talmir23.exe"
@@ -93,6 +119,8 @@ Section "Talmir"
     CreateShortcut "$SMPROGRAMS\$(Folder)\$(Remove).lnk" "$INSTDIR\Uninstall.exe"
     WriteRegStr HKLM "Software\Talmir" "InstallDir" "$INSTDIR"
     WriteRegStr HKLM "Software\Talmir" "StartMenuFolder" "$(Folder)"
+    ; The uninstaller's language, for a silent install too.
+    WriteRegStr HKLM "${MUI_LANGDLL_REGISTRY_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" "$LANGUAGE"
 
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Тальмир"
