@@ -198,8 +198,10 @@ void Form1::createControls()
     Command2 = graphicalButton(client, "Command2", Twips::rect(7920, 5520, 1215, 495),
                                Widgets::font(KazakhFont, 12, true));
 
-    // The client area opens at its place on the screen, below the menu bar.
-    const int menuHeight = menuBar()->sizeHint().height();
+    // The client area opens at its place on the screen, below the menu bar. The window's layout gives
+    // the menu bar its height for the window's width, which holds the space some styles (Windows')
+    // keep below it and its size hint leaves out.
+    const int menuHeight = menuBar()->heightForWidth(clientSize.width());
     const QPoint clientTopLeft = timed ? QPoint(Twips::toPixels(1155), Twips::toPixels(1005))
                                        : QPoint(Twips::toPixels(1155), Twips::toPixels(885));
     setGeometry(QRect(clientTopLeft - QPoint(0, menuHeight), clientSize + QSize(0, menuHeight)));

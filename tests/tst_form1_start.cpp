@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -151,9 +153,14 @@ void TestForm1Start::windowAndClientSize_data()
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QPoint>("clientTopLeft");
-    QTest::newRow("timed: 10005 x 6255 at 1155, 1005") << Edition::Timed << QSize(667, 417) << QPoint(77, 67);
+    QTest::addColumn<QString>("style");
+    QTest::newRow("timed: 10005 x 6255 at 1155, 1005")
+        << Edition::Timed << QSize(667, 417) << QPoint(77, 67) << QString();
     QTest::newRow("untimed: 10065 x 6330 at 1155, 885")
-        << Edition::Untimed << QSize(671, 422) << QPoint(77, 59);
+        << Edition::Untimed << QSize(671, 422) << QPoint(77, 59) << QString();
+    // Windows' style keeps a pixel below the menu bar that the bar's size hint leaves out.
+    QTest::newRow("timed, Windows style")
+        << Edition::Timed << QSize(667, 417) << QPoint(77, 67) << QStringLiteral("Windows");
 }
 
 void TestForm1Start::windowAndClientSize()
@@ -161,6 +168,11 @@ void TestForm1Start::windowAndClientSize()
     QFETCH(Edition, edition);
     QFETCH(QSize, client);
     QFETCH(QPoint, clientTopLeft);
+    QFETCH(QString, style);
+    const QString ownStyle = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(ownStyle); });
+    if (!style.isEmpty())
+        QVERIFY(QApplication::setStyle(style));
     Form1 *form = &m_w->show(edition);
     QWidget *area = form->centralWidget();
     QCOMPARE(area->size(), client);
