@@ -1,16 +1,15 @@
 // File -> Open in the main window: the dialog and its presets, a load that succeeds or fails,
 // the trailer warning, and Next after a registration made before the load.
 
+#include "OpenDialogAnswer.h"
 #include "SystemOpenFileDialog.h"
 #include "WindowFixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Edition)
 
@@ -160,15 +159,11 @@ void TestForm1Open::systemDialogPresets()
     QString directory;
     QString suffix;
     bool detailsHidden = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        filters = dialog->nameFilters();
-        directory = dialog->directory().absolutePath();
-        suffix = dialog->defaultSuffix();
-        detailsHidden = dialog->testOption(QFileDialog::HideNameFilterDetails);
-        dialog->selectFile(QStringLiteral("test.txt"));
-        static_cast<QDialog *>(dialog)->accept();
+    answerOpenDialog(QStringLiteral("test.txt"), [&](QFileDialog &dialog) {
+        filters = dialog.nameFilters();
+        directory = dialog.directory().absolutePath();
+        suffix = dialog.defaultSuffix();
+        detailsHidden = dialog.testOption(QFileDialog::HideNameFilterDetails);
     });
     SystemOpenFileDialog dialog;
     const QString chosen = dialog.chooseFile(nullptr);
@@ -183,10 +178,7 @@ void TestForm1Open::systemDialogPresets()
 
 void TestForm1Open::systemDialogCancelGivesNoPath()
 {
-    QTimer::singleShot(0, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            qobject_cast<QDialog *>(dialog)->reject();
-    });
+    answerOpenDialog(QString());
     SystemOpenFileDialog dialog;
     QCOMPARE(dialog.chooseFile(nullptr), QString());
 }
