@@ -41,6 +41,8 @@ uninstalled() { # uninstalled: the silent uninstall leaves nothing of the progra
     [ -z "$(entries)" ] || fail "the uninstall left the Start-menu entries"
     ! grep -q -e '^\[Software\\\\Talmir\]' -e '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Talmir\]' \
         "$WINEPREFIX/system.reg" || fail "the uninstall left its registry keys"
+    # A Wine folder is 700 MB: kept only when a check failed, to be looked into.
+    rm -rf "$WINEPREFIX"
 }
 
 # Each windowed program, started in the installed folder as its menu entry starts it, shows its
