@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 class TestFileMatch : public QObject
 {
@@ -80,15 +84,23 @@ void TestFileMatch::onlyOrdinaryFilesCount()
     touch(QStringLiteral("KZTINR.TTF"));
     touch(QStringLiteral("kztinrb.ttf"));
     touch(QStringLiteral("Arial.ttf"));
-    touch(QStringLiteral(".KZTINRH.ttf"));                    // hidden
     QVERIFY(QDir(root).mkdir(QStringLiteral("KZTINRD.ttf"))); // a folder
+#ifdef _WIN32
+    // Hidden by its attribute; a pipe or a device lives in no folder here.
+    touch(QStringLiteral("KZTINRH.ttf"));
+    const QString hidden = QDir::toNativeSeparators(root + QStringLiteral("/KZTINRH.ttf"));
+    QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t *>(hidden.utf16()), FILE_ATTRIBUTE_HIDDEN));
+    const QStringList expected = {QStringLiteral("KZTINR.TTF"), QStringLiteral("kztinrb.ttf")};
+#else
+    touch(QStringLiteral(".KZTINRH.ttf")); // hidden
     QVERIFY(mkfifo(QFile::encodeName(root + QStringLiteral("/KZTINRF.ttf")).constData(), 0600) == 0);
     QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/KZTINRX.ttf"))); // broken
     QVERIFY(QFile::link(root + QStringLiteral("/Arial.ttf"), root + QStringLiteral("/KZTINRL.ttf")));
+    const QStringList expected = {QStringLiteral("KZTINR.TTF"), QStringLiteral("KZTINRL.ttf"),
+                                  QStringLiteral("kztinrb.ttf")};
+#endif
 
-    QCOMPARE(FileMatch::ordinaryFiles(root, u"KZTINR*.ttf"),
-             QStringList({QStringLiteral("KZTINR.TTF"), QStringLiteral("KZTINRL.ttf"),
-                          QStringLiteral("kztinrb.ttf")}));
+    QCOMPARE(FileMatch::ordinaryFiles(root, u"KZTINR*.ttf"), expected);
 }
 
 void TestFileMatch::missingFolderHasNone()

@@ -10,10 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -303,8 +308,18 @@ void TestLabFolderReader::logGoneFromTheFolderKeepsItsRuns()
 void TestLabFolderReader::notAnOrdinaryFileIsNotRead()
 {
     const QTemporaryDir lab;
+#ifdef _WIN32
+    // A pipe or a device lives in no folder here; a log another program holds open, sharing it with
+    // nobody, cannot be read either.
+    const std::wstring held = QDir::toNativeSeparators(lab.filePath(u"held.jsonl"_s)).toStdWString();
+    const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([holder] { CloseHandle(holder); });
+#else
     QVERIFY(::mkfifo(QFile::encodeName(lab.filePath(u"fifo.jsonl"_s)).constData(), 0600) == 0);
     QVERIFY(QFile::link(u"/dev/zero"_s, lab.filePath(u"zero.jsonl"_s)));
+#endif
     QVERIFY(QDir(lab.path()).mkdir(u"folder.jsonl"_s));
     LabFolderReader reader(lab.path());
     const ReadingSeen seen = read(reader);

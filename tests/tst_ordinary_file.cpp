@@ -2,6 +2,7 @@
 
 #include "NamedPipe.h"
 #include "OrdinaryFile.h"
+#include "SystemErrorWords.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,13 +60,17 @@ void TestOrdinaryFile::refuses_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no path") << QString() << Failure::CannotOpen << qt_error_string(ENOENT);
+    QTest::newRow("no path") << QString() << Failure::CannotOpen << systemErrorWords(ENOENT);
     QTest::newRow("missing file") << m_dir.filePath("missing.txt") << Failure::CannotOpen
-                                  << qt_error_string(ENOENT);
-    QTest::newRow("folder") << m_dir.path() << Failure::NotOrdinary << qt_error_string(EISDIR);
-    // Endless: read whole, it would exhaust the memory.
-    QTest::newRow("device /dev/zero")
-        << QStringLiteral("/dev/zero") << Failure::NotOrdinary << QStringLiteral("Not an ordinary file");
+                                  << systemErrorWords(ENOENT);
+    QTest::newRow("folder") << m_dir.path() << Failure::NotOrdinary << systemErrorWords(EISDIR);
+    // Endless: read whole, it would exhaust the memory; on Windows its null device.
+#ifdef _WIN32
+    const QString device = QStringLiteral("NUL");
+#else
+    const QString device = QStringLiteral("/dev/zero");
+#endif
+    QTest::newRow("a device") << device << Failure::NotOrdinary << QStringLiteral("Not an ordinary file");
     QTest::newRow("one byte over the ceiling") << writeFile("large.txt", QByteArray(11, 'x'))
                                                << Failure::TooLarge << QStringLiteral("Larger than 10 bytes");
 }

@@ -96,9 +96,14 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead_data()
         << u"12-22-2026"_s;
     QTest::newRow("language that is not offered")
         << QStringList{u"--lang"_s, u"fr"_s, u"good"_s} << int(ToolExit::BadUsage) << -1 << u"fr"_s;
-    QTest::newRow("endless device, then a sound file")
-        << QStringList{u"/dev/zero"_s, u"good"_s} << int(ToolExit::Remarks) << 2
-        << u"/dev/zero: cannot read: not an ordinary file but a pipe, a device or a folder"_s;
+#ifdef _WIN32
+    const QString device = u"NUL"_s;
+#else
+    const QString device = u"/dev/zero"_s; // endless
+#endif
+    QTest::newRow("a device, then a sound file")
+        << QStringList{device, u"good"_s} << int(ToolExit::Remarks) << 2
+        << device + u": cannot read: not an ordinary file but a pipe, a device or a folder"_s;
     QTest::newRow("a folder") << QStringList{u"/"_s} << int(ToolExit::Failed) << -1
                               << u"/: cannot read: not an ordinary file"_s;
     QTest::newRow("a file named like an option, after --")
@@ -118,7 +123,7 @@ void TestProtocolCommand::exitStatusSaysWhatWasRead()
     home.write(u"good"_s, first + second);
     home.write(u"damaged"_s, first + second.left(second.size() / 2));
     for (QString &argument : arguments) {
-        if (!argument.startsWith(u'-') && !argument.startsWith(u'/'))
+        if (!argument.startsWith(u'-') && !argument.startsWith(u'/') && argument != u"NUL")
             argument = home.path() + u'/' + argument;
     }
 
@@ -254,8 +259,14 @@ void TestProtocolCommand::messagesQuotePathsSafely()
 {
     const ScratchHome home;
     const QByteArray second = record(QDate(2026, 12, 22), u"Петров"_s);
+#ifdef _WIN32
+    // A Windows name holds no control character: only the missing file's name has one.
+    const QString damaged = home.write(u"%2 и %1.txt"_s, second.left(second.size() / 2));
+    const QString shown = damaged;
+#else
     const QString damaged = home.write(u"%2 и %1\x1b[2J.txt"_s, second.left(second.size() / 2));
     const QString shown = home.path() + u"/%2 и %1?[2J.txt"_s;
+#endif
 
     const Run result = run({u"--lang=en"_s, damaged, home.path() + u"/%1\x1b]0;x\x07"_s});
 
@@ -263,7 +274,12 @@ void TestProtocolCommand::messagesQuotePathsSafely()
     const QStringList messages = result.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[0].startsWith(shown + u":1: skipped: record cut short: "_s), qPrintable(messages[0]));
+#ifdef _WIN32
+    // Windows says the name cannot be one, in its own words.
+    QVERIFY2(messages[1].startsWith(home.path() + u"/%1?]0;x?: cannot read: "_s), qPrintable(messages[1]));
+#else
     QCOMPARE(messages[1], home.path() + u"/%1?]0;x?: cannot read: "_s + qt_error_string(ENOENT));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestProtocolCommand)

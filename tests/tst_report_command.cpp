@@ -20,8 +20,15 @@
 
 #include <algorithm>
 #include <csignal>
-#include <sys/resource.h>
+
+#include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -517,9 +524,12 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce_data()
     QTest::newRow("the folder and one of its logs") << QStringList{u"."_s, u"lab-01.jsonl"_s} << 5;
     QTest::newRow("one log by two spellings")
         << QStringList{u"lab-01.jsonl"_s, u"tests/../lab-01.jsonl"_s} << 3;
-    // "mirror" is a symbolic link to the lab folder, "link.jsonl" one to its first log.
+#ifndef _WIN32
+    // "mirror" is a symbolic link to the lab folder, "link.jsonl" one to its first log (an ordinary
+    // Windows account makes none).
     QTest::newRow("the folder and a link to it") << QStringList{u"."_s, u"mirror"_s} << 5;
     QTest::newRow("a log and a link to it") << QStringList{u"link.jsonl"_s, u"lab-01.jsonl"_s} << 3;
+#endif
     // "hard.jsonl" is a second name of the first log's file, as a hard link makes it.
     QTest::newRow("a log and another name of its file")
         << QStringList{u"hard.jsonl"_s, u"lab-01.jsonl"_s} << 3;
@@ -531,11 +541,17 @@ void TestReportCommand::aLogNamedTwiceIsReadOnce()
     QFETCH(QStringList, paths);
     QFETCH(int, runs);
     const Lab lab;
+#ifdef _WIN32
+    const auto native = [](const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); };
+    QVERIFY(CreateHardLinkW(native(lab.file(u"hard.jsonl"_s)).c_str(),
+                            native(lab.file(u"lab-01.jsonl"_s)).c_str(), nullptr));
+#else
     QVERIFY(QFile::link(lab.path(), lab.file(u"mirror"_s)));
     QVERIFY(QFile::link(lab.file(u"lab-01.jsonl"_s), lab.file(u"link.jsonl"_s)));
     QCOMPARE(::link(QFile::encodeName(lab.file(u"lab-01.jsonl"_s)).constData(),
                     QFile::encodeName(lab.file(u"hard.jsonl"_s)).constData()),
              0);
+#endif
     for (QString &path : paths)
         path = lab.path() + u'/' + path;
     const QJsonArray tests = json(paths)[u"tests"_s].toArray();
@@ -728,8 +744,12 @@ void TestReportCommand::aDashReadsStandardInput()
     const QByteArray lines =
         resultsLogLine(Geography, {}, u"BAA"_s) + "junk\n" + resultsLogLine(Geography, {}, u"BB-"_s);
     int pipe[2];
+#ifdef _WIN32
+    QCOMPARE(::_pipe(pipe, 1 << 16, _O_BINARY), 0);
+#else
     QCOMPARE(::pipe(pipe), 0);
-    QCOMPARE(::write(pipe[1], lines.constData(), size_t(lines.size())), ssize_t(lines.size()));
+#endif
+    QCOMPARE(qsizetype(::write(pipe[1], lines.constData(), unsigned(lines.size()))), lines.size());
     ::close(pipe[1]);
     const int savedInput = ::dup(STDIN_FILENO);
     ::dup2(pipe[0], STDIN_FILENO);
@@ -881,11 +901,14 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()
     // Written through a rename, the CSV would take the place of a FIFO or a device such as
     // /dev/full; written straight, it would wait for a reader of the FIFO.
     QTest::newRow("a FIFO") << u"--csv"_s << u"FIFO"_s;
-    QTest::newRow("past the file-size limit") << u"--csv"_s << u"LAB/report.csv LIMIT"_s;
-    // The workbook is made in a temporary folder first: the limit stops it there.
     QTest::newRow("a workbook in a FIFO") << u"--xlsx"_s << u"FIFO"_s;
     QTest::newRow("a workbook in a folder") << u"--xlsx"_s << u"LAB/tests"_s;
+#ifndef _WIN32
+    // Windows has no file-size limit.
+    QTest::newRow("past the file-size limit") << u"--csv"_s << u"LAB/report.csv LIMIT"_s;
+    // The workbook is made in a temporary folder first: the limit stops it there.
     QTest::newRow("a workbook past the file-size limit") << u"--xlsx"_s << u"LAB/report.xlsx LIMIT"_s;
+#endif
 }
 
 void TestReportCommand::aFileThatCannotBeWrittenIsReported()
@@ -896,6 +919,9 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported()
     const NamedPipe pipe(u"report.csv"_s);
     QVERIFY(pipe.made());
     into.replace(u"LAB"_s, lab.path()).replace(u"FIFO"_s, pipe.path());
+#ifdef _WIN32
+    const Run report = run({lab.file(u"lab-01.jsonl"_s), option, into});
+#else
     // A limit of 100 bytes on the files this process writes, as `ulimit -f` sets it for a shell.
     const bool limited = into.endsWith(u" LIMIT"_s);
     into.remove(u" LIMIT"_s);
@@ -909,6 +935,7 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported()
     const Run report = run({lab.file(u"lab-01.jsonl"_s), option, into});
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, sizeHandler);
+#endif
     // Nothing half written is left: neither the file nor a temporary one beside it.
     QCOMPARE(QDir(lab.path()).entryList({u"report*"_s}), QStringList());
     QCOMPARE(report.status, ToolExit::Failed);

@@ -8,9 +8,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The variables naming the settings' folder and the data folder; unset, they are the account's own
+// folders: below $HOME here, the account's known folders on Windows.
+#ifdef _WIN32
+const char *const ConfigVariable = "APPDATA";
+const char *const DataVariable = "LOCALAPPDATA";
+#else
+const char *const ConfigVariable = "XDG_CONFIG_HOME";
+const char *const DataVariable = "XDG_DATA_HOME";
+#endif
+
+} // namespace
 
 class TestResultsFolder : public QObject
 {
@@ -67,19 +83,24 @@ void TestResultsFolder::folderByPrecedence_data()
 
     const QString unset;
     const QString cfg = u"@/cfg/talmir/talmir.conf"_s;
-    const QString dotConfig = u"@/home/.config/talmir/talmir.conf"_s;
     const QByteArray none;
 
+#ifndef _WIN32
+    // On Windows the account's known folders are no scratch folder's.
     QTest::newRow("nothing set: ~/.local/share")
         << unset << unset << unset << unset << none << u"@/home/.local/share/talmir/results"_s;
     QTest::newRow("empty variables count as unset")
         << u""_s << u""_s << u""_s << unset << none << u"@/home/.local/share/talmir/results"_s;
+#endif
     QTest::newRow("data folder from XDG_DATA_HOME")
         << unset << unset << u"@/data"_s << unset << none << u"@/data/talmir/results"_s;
     QTest::newRow("settings in XDG_CONFIG_HOME")
         << unset << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+#ifndef _WIN32
     QTest::newRow("settings in ~/.config when XDG_CONFIG_HOME is unset")
-        << unset << unset << unset << dotConfig << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+        << unset << unset << unset << u"@/home/.config/talmir/talmir.conf"_s
+        << QByteArray("[results]\nfolder=@/lab\n") << u"@/lab"_s;
+#endif
     QTest::newRow("settings relative to their own folder")
         << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=../shared/x/..\n")
         << u"@/cfg/shared"_s;
@@ -133,8 +154,8 @@ void TestResultsFolder::folderByPrecedence()
 
     const ScopedVariable home("HOME", at(u"@/home"_s));
     const ScopedVariable results("TALMIR_RESULTS_DIR", resultsDir.isNull() ? resultsDir : at(resultsDir));
-    const ScopedVariable config("XDG_CONFIG_HOME", configHome.isNull() ? configHome : at(configHome));
-    const ScopedVariable data("XDG_DATA_HOME", dataHome.isNull() ? dataHome : at(dataHome));
+    const ScopedVariable config(ConfigVariable, configHome.isNull() ? configHome : at(configHome));
+    const ScopedVariable data(DataVariable, dataHome.isNull() ? dataHome : at(dataHome));
     const QString folder = ResultsFolder::folder();
     QDir::setCurrent(previousFolder);
     QCOMPARE(folder, at(expected));
@@ -143,6 +164,10 @@ void TestResultsFolder::folderByPrecedence()
 // Reading a pipe would wait for a writer that never comes.
 void TestResultsFolder::pipeAsSettingsFileIsNotRead()
 {
+#ifdef _WIN32
+    QSKIP("A pipe lives in no folder on Windows: no settings file can be one (a folder in its place is a row "
+          "above)");
+#else
     const QTemporaryDir scratch;
     QVERIFY(QDir().mkpath(scratch.filePath(u"talmir"_s)));
     QCOMPARE(::mkfifo(QFile::encodeName(scratch.filePath(u"talmir/talmir.conf"_s)).constData(), 0600), 0);
@@ -150,6 +175,7 @@ void TestResultsFolder::pipeAsSettingsFileIsNotRead()
     const ScopedVariable config("XDG_CONFIG_HOME", scratch.path());
     const ScopedVariable data("XDG_DATA_HOME", scratch.filePath(u"data"_s));
     QCOMPARE(ResultsFolder::folder(), scratch.filePath(u"data/talmir/results"_s));
+#endif
 }
 
 void TestResultsFolder::logFileName_data()
