@@ -3,8 +3,8 @@
 #include "ResultsFolderLayout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 
 namespace ResultsFolder {
@@ -15,20 +15,45 @@ namespace {
 // one and is not read, so reading the settings can neither block nor fill the memory.
 constexpr qint64 settingsSizeLimit = 64 * 1024;
 
+// The value of `folder=` in the [results] group, as written: a backslash is the path's own (a
+// Windows path, "\\server\share\results", has them), never an escape; blanks around the value
+// and a pair of double quotes about it are left off, a comma is the path's too. Group and key
+// names ignore letter case.
+QString folderSetting(const QByteArray &settings)
+{
+    bool inResults = false;
+    // Notepad begins a UTF-8 file with a byte order mark.
+    const QByteArray text = settings.startsWith("\xEF\xBB\xBF") ? settings.mid(3) : settings;
+    for (const QByteArray &rawLine : text.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.startsWith(u'[')) {
+            inResults = line.compare(QStringLiteral("[results]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inResults || equals < 0 ||
+            line.left(equals).trimmed().compare(QStringLiteral("folder"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            return value.mid(1, value.size() - 2);
+        return value;
+    }
+    return {};
+}
+
 QString configuredFolder()
 {
-    const QFileInfo file(configFile());
-    if (!file.isFile() || file.size() > settingsSizeLimit)
+    const QFileInfo info(configFile());
+    if (!info.isFile() || info.size() > settingsSizeLimit)
         return {};
-    const QSettings settings(file.filePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("results/folder"));
-    // An unquoted value with commas comes back as a list: the commas belong to the path (blanks
-    // after them are lost, as in any list; a quoted value keeps them).
-    const QString folder =
-        value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString folder = folderSetting(file.read(settingsSizeLimit));
     if (folder.isEmpty())
         return {};
-    return QDir::cleanPath(file.dir().absoluteFilePath(folder));
+    return QDir::cleanPath(info.dir().absoluteFilePath(folder));
 }
 
 // `part` of a log's name with every character but a letter, a digit, '-' and '_' as '_'. Composed

@@ -7,7 +7,8 @@
 // named after it.
 namespace ResultsFolder {
 
-// The teacher's settings: $XDG_CONFIG_HOME/talmir/talmir.conf, an INI file.
+// The teacher's settings: $XDG_CONFIG_HOME/talmir/talmir.conf, an INI file whose value is taken
+// as written (a backslash is no escape there).
 QString configFile();
 
 // The results folder, chosen by the first of these that is set and not empty:

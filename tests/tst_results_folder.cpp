@@ -115,6 +115,32 @@ void TestResultsFolder::folderByPrecedence_data()
     QTest::newRow("folder= outside [results] is not read")
         << unset << u"@/cfg"_s << u"@/data"_s << cfg << QByteArray("folder=@/lab\n[other]\nfolder=@/x\n")
         << u"@/data/talmir/results"_s;
+    QTest::newRow("blanks after a comma belong to the path")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=@/9 A, 9 B\n")
+        << u"@/9 A, 9 B"_s;
+    QTest::newRow("a byte order mark before the group")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("\xEF\xBB\xBF[results]\r\nfolder=@/lab\r\n")
+        << u"@/lab"_s;
+#ifdef _WIN32
+    // A backslash parts a Windows path: it is no escape there, as a teacher types it.
+    QTest::newRow("settings naming a share")
+        << unset << u"@/cfg"_s << unset << cfg
+        << QByteArray("[Results]\nfolder = \\\\server\\share\\results\n") << u"//server/share/results"_s;
+    QTest::newRow("settings naming a quoted share")
+        << unset << u"@/cfg"_s << unset << cfg
+        << QByteArray("[results]\nfolder=\"\\\\server\\9 A, 9 B\\results\"\n")
+        << u"//server/9 A, 9 B/results"_s;
+    QTest::newRow("settings naming a folder of drive D")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=D:\\results\\9 A\n")
+        << u"D:/results/9 A"_s;
+    QTest::newRow("environment naming a share")
+        << u"\\\\server\\share\\results"_s << u"@/cfg"_s << unset << cfg
+        << QByteArray("[results]\nfolder=@/lab\n") << u"//server/share/results"_s;
+#else
+    QTest::newRow("a backslash belongs to the name")
+        << unset << u"@/cfg"_s << unset << cfg << QByteArray("[results]\nfolder=@/lab\\results\n")
+        << u"@/lab\\results"_s;
+#endif
     QTest::newRow("environment over settings") << u"@/env"_s << u"@/cfg"_s << u"@/data"_s << cfg
                                                << QByteArray("[results]\nfolder=@/lab\n") << u"@/env"_s;
     QTest::newRow("empty environment variable: settings")

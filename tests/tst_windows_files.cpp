@@ -6,6 +6,7 @@
 #include "ExclusiveAppend.h"
 #include "NamedPipe.h"
 #include "OrdinaryFile.h"
+#include "PrivateFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,8 @@ private slots:
     void readRefusesWhatIsNoFile_data();
     void readRefusesWhatIsNoFile();
     void appendWritesBesideAReader();
+    void missingShareIsNamedByItsFirstFolder_data();
+    void missingShareIsNamedByItsFirstFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -165,6 +168,26 @@ void TestWindowsFiles::appendWritesBesideAReader()
     QVERIFY(reader.open(QIODevice::ReadOnly));
     QVERIFY(appendExclusively(path, "two\n", lines).written);
     QCOMPARE(reader.readAll(), QByteArray("one\ntwo\n"));
+}
+
+// A results folder on a share that is not there (a server switched off, a share's name mistyped)
+// is refused by the first folder below the share: the server and the share are no folders to make.
+void TestWindowsFiles::missingShareIsNamedByItsFirstFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("as the program names it") << u"//nosuchserver.invalid/share/results/tests"_s;
+    QTest::newRow("as a teacher types it") << u"\\\\nosuchserver.invalid\\share\\results\\tests"_s;
+}
+
+void TestWindowsFiles::missingShareIsNamedByItsFirstFolder()
+{
+    QFETCH(QString, path);
+    for (const auto make : {makePrivateFolders, makeSharedFolders}) {
+        const std::optional<FolderFailure> failure = make(path);
+        QVERIFY(failure);
+        QCOMPARE(failure->folder, u"//nosuchserver.invalid/share/results"_s);
+        QCOMPARE(failure->reason, u"No such file or directory"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWindowsFiles)
