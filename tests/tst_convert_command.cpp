@@ -119,14 +119,9 @@ void TestConvertCommand::writesOutOnlyWhenAllowed()
 #endif
     const Run intoFifo = run({u"--lang=en"_s, input, u"-o"_s, fifo});
     QCOMPARE(intoFifo.status, ToolExit::Failed);
-#ifdef _WIN32
-    // Refused there by the system itself, whose reason is not yet put in the words below.
-    QVERIFY2(intoFifo.err.contains(u"cannot write NUL: "_s), qPrintable(intoFifo.err));
-#else
     QVERIFY2(intoFifo.err.contains(
                  u"cannot write %1: not an ordinary file but a pipe, a device or a folder"_s.arg(fifo)),
              qPrintable(intoFifo.err));
-#endif
     QVERIFY(!QFileInfo(fifo).isFile());
 
     // The input named as -o, by its own name or through a link, is left as it was.

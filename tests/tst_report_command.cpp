@@ -901,6 +901,7 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported_data()
     // Written through a rename, the CSV would take the place of a FIFO or a device such as
     // /dev/full; written straight, it would wait for a reader of the FIFO.
     QTest::newRow("a FIFO") << u"--csv"_s << u"FIFO"_s;
+    QTest::newRow("a device") << u"--csv"_s << u"DEVICE"_s;
     QTest::newRow("a workbook in a FIFO") << u"--xlsx"_s << u"FIFO"_s;
     QTest::newRow("a workbook in a folder") << u"--xlsx"_s << u"LAB/tests"_s;
 #ifndef _WIN32
@@ -918,7 +919,12 @@ void TestReportCommand::aFileThatCannotBeWrittenIsReported()
     const Lab lab;
     const NamedPipe pipe(u"report.csv"_s);
     QVERIFY(pipe.made());
-    into.replace(u"LAB"_s, lab.path()).replace(u"FIFO"_s, pipe.path());
+#ifdef _WIN32
+    const QString device = u"NUL"_s;
+#else
+    const QString device = u"/dev/full"_s;
+#endif
+    into.replace(u"LAB"_s, lab.path()).replace(u"FIFO"_s, pipe.path()).replace(u"DEVICE"_s, device);
 #ifdef _WIN32
     const Run report = run({lab.file(u"lab-01.jsonl"_s), option, into});
 #else

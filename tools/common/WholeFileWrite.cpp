@@ -1,5 +1,6 @@
 #include "WholeFileWrite.h"
 
+#include "OrdinaryFile.h"
 #include "ReadFailureText.h"
 #include "SystemErrorText.h"
 
@@ -19,11 +20,13 @@ inline constexpr ToolText FolderNotWritable{u"в папку «%1» нельзя 
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, ToolLanguage language, QString &reason)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
+    // A device, a pipe or a folder in its place is never replaced by a file. Asked of the system
+    // by opening it: Windows' devices (NUL, CON) are in no folder.
+    if (const OrdinaryFile existing(path); existing.failure() == OrdinaryFile::Failure::NotOrdinary) {
         reason = readFailureText(OrdinaryFile::Failure::NotOrdinary, {}, 0, language);
         return false;
     }
+    const QFileInfo target(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, the file-size limit) shows in the count; the
     // system's reason is then in errno.
