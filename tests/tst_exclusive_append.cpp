@@ -5,6 +5,7 @@
 
 #include "ExclusiveAppend.h"
 #include "NamedPipe.h"
+#include "SystemErrorWords.h"
 #include "TestFiles.h"
 
 #include <QFile>
@@ -17,10 +18,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -87,11 +91,15 @@ void TestExclusiveAppend::failureNamesTheReason_data()
 {
     QTest::addColumn<QString>("path"); // "@" is a scratch folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << u"@/no/Protokol.txt"_s << qt_error_string(ENOENT);
-    QTest::newRow("a folder") << u"@"_s << qt_error_string(EISDIR);
+    QTest::newRow("missing folder") << u"@/no/Protokol.txt"_s << systemErrorWords(ENOENT);
+    QTest::newRow("a folder") << u"@"_s << systemErrorWords(EISDIR);
     // Nothing written to a device can be taken back, and a terminal would show it.
+#ifdef _WIN32
+    QTest::newRow("a device") << u"NUL"_s << u"Not an ordinary file"_s;
+#else
     QTest::newRow("a device") << u"/dev/full"_s << u"Not an ordinary file"_s;
     QTest::newRow("a terminal's device") << u"/dev/tty"_s << u"Not an ordinary file"_s;
+#endif
 }
 
 void TestExclusiveAppend::failureNamesTheReason()
@@ -110,6 +118,9 @@ void TestExclusiveAppend::failureNamesTheReason()
 // the pipe and be lost.
 void TestExclusiveAppend::fifoIsRefusedWithoutWaiting()
 {
+#ifdef _WIN32
+    QSKIP("A pipe lives in no folder on Windows: tst_windows_files appends to a named pipe");
+#else
     const NamedPipe pipe(u"Protokol.txt"_s);
     QVERIFY(pipe.made());
     for (const qsizetype size : {qsizetype(10), qsizetype(200000)}) {
@@ -125,12 +136,16 @@ void TestExclusiveAppend::fifoIsRefusedWithoutWaiting()
     char byte;
     QCOMPARE(::read(fd, &byte, 1), ssize_t(0));
     ::close(fd);
+#endif
 }
 
 // The helper appends record 0 (about 120 bytes) and then record 1 (about 6000 bytes) to a file
 // that may grow by 1000 bytes: the second one is written in part before the limit stops it.
 void TestExclusiveAppend::recordCutOffByTheSizeLimitIsTakenOut()
 {
+#ifdef _WIN32
+    QSKIP("Windows has no file-size limit");
+#else
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Protokol.txt"));
     const QByteArray before = "torn tail";
@@ -153,6 +168,7 @@ void TestExclusiveAppend::recordCutOffByTheSizeLimitIsTakenOut()
     expected += "begin 0 0\r\n" + QByteArray(100, 'a') + "\r\nend 0 0\r\n";
     QCOMPARE(fileBytes(path), expected);
     QCOMPARE(QString::fromLocal8Bit(appender.readAllStandardError()).trimmed(), qt_error_string(EFBIG));
+#endif
 }
 
 // A flush that fails (an NFS server gone, a disk that reports an error) leaves the record unsure:
@@ -172,7 +188,7 @@ void TestExclusiveAppend::recordThatCannotBeFlushedIsTakenOut()
     };
     const AppendResult result = appendExclusively(path, "rec\r\n", options);
     QVERIFY(!result.written);
-    QCOMPARE(result.reason, qt_error_string(EIO));
+    QCOMPARE(result.reason, systemErrorWords(EIO));
     QCOMPARE(flushes, 1);
     QCOMPARE(fileBytes(path), before);
 }
@@ -181,6 +197,9 @@ void TestExclusiveAppend::recordThatCannotBeFlushedIsTakenOut()
 // account under a umask of 077, and a protocol file writable by its owner under one of 0277.
 void TestExclusiveAppend::newFileGetsExactlyItsModeExistingKeepsItsOwn()
 {
+#ifdef _WIN32
+    QSKIP("NTFS has no modes: a new file takes the rights of its folder");
+#else
     const QTemporaryDir dir;
     const QString privateFile = dir.filePath(u"Protokol.txt"_s);
     const QString sharedFile = dir.filePath(u"pc-ivan.jsonl"_s);
@@ -206,6 +225,7 @@ void TestExclusiveAppend::newFileGetsExactlyItsModeExistingKeepsItsOwn()
     QCOMPARE(modeOf(privateFile), u"600"_s);
     QCOMPARE(modeOf(sharedFile), u"644"_s);
     QCOMPARE(modeOf(existing), u"664"_s);
+#endif
 }
 
 // Counts the records that parse whole, in order, from `bytes`; fails on anything else.

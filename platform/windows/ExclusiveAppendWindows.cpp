@@ -115,6 +115,7 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
     const DWORD writeError = whole ? ERROR_SUCCESS : ::GetLastError();
     const int crt = whole ? ::_open_osfhandle(intptr_t(handle), 0) : -1;
     const bool flushed = whole && crt >= 0 && options.disk.flush(crt) == 0;
+    const int flushError = errno; // of the descriptor or of the flush, as the POSIX calls say it
     if (crt >= 0)
         file.giveTo(crt); // the C library's descriptor now closes the handle
     if (flushed)
@@ -122,7 +123,7 @@ AppendResult appendExclusively(const QString &path, const QByteArray &record, co
 
     AppendResult result = failure(
         !whole ? (writeError == ERROR_SUCCESS ? systemErrorWords(ENOSPC) : WindowsErrors::reason(writeError))
-               : WindowsErrors::lastReason());
+               : systemErrorWords(flushError));
     FILE_END_OF_FILE_INFO end{};
     end.EndOfFile = size;
     if (!mayUndo || !::SetFileInformationByHandle(handle, FileEndOfFileInfo, &end, sizeof end))

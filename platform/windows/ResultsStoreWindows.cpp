@@ -48,11 +48,15 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, const DiskCalls 
         reason = WindowsErrors::lastReason();
         return false;
     }
+    if (written != DWORD(bytes.size())) {
+        reason = systemErrorWords(ENOSPC);
+        return false;
+    }
     const int fd = ::_open_osfhandle(intptr_t(file.get()), 0);
     if (fd >= 0)
         file.giveTo(fd);
-    if (written != DWORD(bytes.size()) || fd < 0 || disk.flush(fd) != 0) {
-        reason = WindowsErrors::lastReason();
+    if (fd < 0 || disk.flush(fd) != 0) {
+        reason = systemErrorWords(errno); // as the POSIX calls say it
         return false;
     }
     return true;
@@ -77,7 +81,7 @@ std::optional<StoreFailure> storeCopy(const QString &path, const QByteArray &byt
     }
     if (disk.renameInFolder(-1, temporary.toUtf8().constData(), path.toUtf8().constData()) == 0)
         return std::nullopt;
-    reason = WindowsErrors::lastReason();
+    reason = systemErrorWords(errno);
     ::DeleteFileW(WindowsErrors::nativeName(temporary).c_str());
     return StoreFailure{path, reason};
 }
