@@ -8,6 +8,22 @@ set -uo pipefail
 program=$1
 shift
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine's server and its own programs (services, the desktop) are started here with none of the
+# test's output: the wine that starts them hands them its output, which they hold open until the
+# server ends after the last program, so a test that happened to start them (winepath does too)
+# would last until every test after it had ended (past CTest's timeout). As Wine's own, the server
+# ends a few seconds after the last program (its desktop is on the X display of the time). Under
+# scripts/windows-tests.sh, which starts them for the whole run, this finds them running.
+prefix=${WINEPREFIX:-$HOME/.wine}
+if [ -d "$prefix" ]; then
+    # (They must not inherit the lock either, or they would hold it while they run.)
+    (
+        flock 9
+        if wineserver -p3 </dev/null >/dev/null 2>&1 9<&-; then
+            wine cmd /c exit </dev/null >/dev/null 2>&1 9<&-
+        fi
+    ) 9<"$prefix"
+fi
 # Wine quotes an argument that holds a blank or a quote mark, which cmd then reads as one command:
 # every part goes as a word of its own, and none may hold a blank.
 command=(cmd /c)
@@ -41,7 +57,7 @@ if [ "$status" -eq 141 ]; then
     echo "$(basename "$program"): its output was cut at $limit bytes" >&2
 fi
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1
+    timeout 30 wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1
     echo "$(basename "$program"): ended after ${TALMIR_WINE_TIMEOUT:-200} s" >&2
     # What is left of it may still hold its log open: the log so far is all there will be.
     [ -z "$log" ] || kill "$reader" 2>/dev/null
