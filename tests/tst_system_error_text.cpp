@@ -4,6 +4,7 @@
 #include "OutputCheck.h"
 #include "ReadFailureText.h"
 #include "SystemErrorWords.h"
+#include "WholeFileWrite.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,6 +23,7 @@ private slots:
     void readFailures_data();
     void readFailures();
     void fullDiskOnStandardOutput();
+    void wholeFileIntoAMissingFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -78,12 +80,26 @@ void TestSystemErrorText::readFailures()
 void TestSystemErrorText::fullDiskOnStandardOutput()
 {
     QFile full(u"/dev/full"_s);
+#ifdef _WIN32
+    // A path of the current drive: under Wine the tests run on drive Z:, the host's root, whose
+    // full device stands for a full disk; Windows itself has no such device.
+    if (!full.open(QIODevice::WriteOnly))
+        QSKIP("no device that is always full");
+#else
     QVERIFY(full.open(QIODevice::WriteOnly));
+#endif
     full.write("x");
     QBuffer err;
     err.open(QIODevice::WriteOnly);
     QVERIFY(!outputReached(full, err, ToolLanguage::Russian));
     QCOMPARE(QString::fromUtf8(err.data()), u"стандартный вывод не записан: на диске нет места\n"_s);
+}
+
+void TestSystemErrorText::wholeFileIntoAMissingFolder()
+{
+    QString reason;
+    QVERIFY(!writeWholeFile(m_dir.filePath(u"missing/report.csv"_s), "x", ToolLanguage::Kazakh, reason));
+    QCOMPARE(reason, u"мұндай файл немесе бума жоқ"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSystemErrorText)

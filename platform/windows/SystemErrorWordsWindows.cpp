@@ -1,5 +1,8 @@
 #include "SystemErrorWords.h"
 
+#include "WindowsErrors.h"
+
+#include <QFileDevice>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -38,4 +41,11 @@ QString systemErrorWords(int code)
     default:
         return qt_error_string(code);
     }
+}
+
+QString fileErrorWords(const QFileDevice &file)
+{
+    const QString reason = file.errorString();
+    const int code = WindowsErrors::posixCodeOfMessage(reason);
+    return code != 0 ? systemErrorWords(code) : reason;
 }

@@ -11,6 +11,10 @@ namespace WindowsErrors {
 // The errno value that stands for the Windows error `error`, or 0 when none does.
 int posixCode(DWORD error);
 
+// The errno value that stands for the Windows error whose message (as Qt gives it) is `message`,
+// or 0 when none does.
+int posixCodeOfMessage(const QString &message);
+
 // The reason for `error`: the POSIX words when there are such, the system's own otherwise.
 QString reason(DWORD error);
 

@@ -7,6 +7,7 @@
 #include "ReadingThreads.h"
 #include "ResultsLogFormat.h"
 #include "StoredTestCopy.h"
+#include "SystemErrorWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,11 +62,11 @@ std::optional<QString> folderProblem(const QString &path)
 {
     const QFileInfo folder(path);
     if (!folder.exists())
-        return qt_error_string(ENOENT);
+        return systemErrorWords(ENOENT);
     if (!folder.isDir())
-        return qt_error_string(ENOTDIR);
+        return systemErrorWords(ENOTDIR);
     if (!folder.isReadable() || !folder.isExecutable())
-        return qt_error_string(EACCES);
+        return systemErrorWords(EACCES);
     return std::nullopt;
 }
 
@@ -98,7 +99,7 @@ void LabFolderReader::read(const Delivery &deliver)
     // A log gone from the folder keeps what was read of it: a share may list nothing for a while.
     for (auto &[name, tail] : m_tails) {
         if (!names.contains(name) && !tail.unreachable) {
-            tail.unreachable = qt_error_string(ENOENT);
+            tail.unreachable = systemErrorWords(ENOENT);
             part.logs.push_back(stateOf(name, tail.unreachable));
         }
     }

@@ -1,6 +1,7 @@
 #include "OutputCheck.h"
 
 #include "SystemErrorText.h"
+#include "SystemErrorWords.h"
 #include "TerminalText.h"
 #include "WriteText.h"
 
@@ -24,8 +25,8 @@ bool outputReached(QIODevice &out, QIODevice &err, ToolLanguage language)
     const bool stdioFailed = file->handle() == STDOUT_FILENO && std::ferror(stdout);
     if (flushed && !stdioFailed)
         return true;
-    const QString reason = file->error() != QFileDevice::NoError ? file->errorString()
-                                                                 : qt_error_string(errno != 0 ? errno : EIO);
+    const QString reason = file->error() != QFileDevice::NoError ? fileErrorWords(*file)
+                                                                 : systemErrorWords(errno != 0 ? errno : EIO);
     writeText(err, NotWritten.in(language).arg(terminalText(systemErrorText(reason, language))));
     return false;
 }

@@ -3,6 +3,7 @@
 #include "OrdinaryFile.h"
 #include "ReadFailureText.h"
 #include "SystemErrorText.h"
+#include "SystemErrorWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,13 +38,13 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, ToolLanguage l
     if (written == bytes.size() && file.commit())
         return true;
     const QString systemReason =
-        written >= 0 && written < bytes.size() ? qt_error_string(errno) : file.errorString();
+        written >= 0 && written < bytes.size() ? systemErrorWords(errno) : fileErrorWords(file);
     reason = systemErrorText(systemReason, language);
     // The new file is made beside the old one: a folder that refuses it is what the teacher must
     // change, so it is named.
     const QFileInfo folder(target.absolutePath());
-    const bool refused = systemReason == qt_error_string(EACCES) || systemReason == qt_error_string(EPERM) ||
-                         systemReason == qt_error_string(EROFS);
+    const bool refused = systemReason == systemErrorWords(EACCES) ||
+                         systemReason == systemErrorWords(EPERM) || systemReason == systemErrorWords(EROFS);
     if (!opened && refused && folder.isDir())
         reason =
             FolderNotWritable.in(language).arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);

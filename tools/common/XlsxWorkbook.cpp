@@ -3,6 +3,7 @@
 #include "CNumericLocale.h"
 #include "SharedTexts.h"
 #include "SystemErrorText.h"
+#include "SystemErrorWords.h"
 #include "WorkbookWholeness.h"
 
 #include <QFile>
@@ -222,7 +223,7 @@ std::optional<QByteArray> XlsxWorkbook::close(ToolLanguage language, QString &re
     if (error != LXW_NO_ERROR || m_writeFailure != 0 || m_libraryError != 0) {
         const int cause = m_writeFailure != 0 ? m_writeFailure : systemError;
         const lxw_error refused = error != LXW_NO_ERROR ? error : static_cast<lxw_error>(m_libraryError);
-        reason = cause != 0 ? systemErrorText(qt_error_string(cause), language)
+        reason = cause != 0 ? systemErrorText(systemErrorWords(cause), language)
                             : QString::fromUtf8(lxw_strerror(refused));
         return std::nullopt;
     }

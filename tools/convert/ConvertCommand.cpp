@@ -4,6 +4,7 @@
 #include "OrdinaryFile.h"
 #include "ReadFailureText.h"
 #include "SystemErrorText.h"
+#include "SystemErrorWords.h"
 #include "TerminalText.h"
 #include "TestFileText.h"
 #include "ToolOptionReader.h"
@@ -97,7 +98,7 @@ bool writeStandardOutput(QIODevice &out, const QByteArray &bytes, ToolLanguage l
 {
     if (out.write(bytes) == bytes.size())
         return true;
-    reason = systemErrorText(qt_error_string(errno), language);
+    reason = systemErrorText(systemErrorWords(errno), language);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "LogFileReader.h"
 
 #include "Descriptor.h"
+#include "SystemErrorWords.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -116,7 +117,7 @@ LogFileFailure readStandardInput(LogBlocks &blocks, const std::function<void(con
     };
     if (readPieces(read, blocks, onPiece))
         return {};
-    return {OrdinaryFile::Failure::ReadFailed, qt_error_string(error)};
+    return {OrdinaryFile::Failure::ReadFailed, systemErrorWords(error)};
 }
 
 } // namespace
