@@ -7,6 +7,7 @@
 #include "NamedPipe.h"
 #include "OrdinaryFile.h"
 #include "PrivateFolders.h"
+#include "SystemErrorWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ private slots:
     void appendWritesBesideAReader();
     void missingShareIsNamedByItsFirstFolder_data();
     void missingShareIsNamedByItsFirstFolder();
+    void qtFilesFailuresInPosixWords();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +157,20 @@ void TestWindowsFiles::readRefusesWhatIsNoFile()
     QVERIFY(pipe.returnsWithin(5s, [&] { read = readOrdinaryFile(path, 1024); }));
     QCOMPARE(read.failure, failure);
     QCOMPARE(read.reason, reason);
+}
+
+// Qt names a Windows failure by the system's message; the tools show it in the POSIX half's words.
+void TestWindowsFiles::qtFilesFailuresInPosixWords()
+{
+    const QString held = m_dir.filePath(u"held-by-another.txt"_s);
+    const HeldOpen holder(held);
+    QVERIFY(holder.held());
+    QFile shared(held);
+    QVERIFY(!shared.open(QIODevice::ReadOnly));
+    QCOMPARE(fileErrorWords(shared), u"Permission denied"_s);
+    QFile inMissingFolder(m_dir.filePath(u"missing/test.txt"_s));
+    QVERIFY(!inMissingFolder.open(QIODevice::ReadOnly));
+    QCOMPARE(fileErrorWords(inMissingFolder), u"No such file or directory"_s);
 }
 
 // A reader that shares the file (the lab tab reading a log) never stops a record from going in.

@@ -8,6 +8,7 @@
 #include "KazakhPlacement.h"
 #include "NumericValue.h"
 #include "QuestionFileText.h"
+#include "SystemErrorWords.h"
 #include "TestFileComposer.h"
 #include "TestFileText.h"
 
@@ -204,7 +205,7 @@ std::optional<QByteArray> readFileForEditor(const QString &path, ToolLanguage la
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+        reason = fileErrorWords(file);
         return std::nullopt;
     }
     // The file may have grown since it was looked at: read one byte beyond the limit to tell.
@@ -214,7 +215,7 @@ std::optional<QByteArray> readFileForEditor(const QString &path, ToolLanguage la
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+        reason = fileErrorWords(file);
         return std::nullopt;
     }
     return bytes;
