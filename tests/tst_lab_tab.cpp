@@ -19,7 +19,9 @@
 #include <csignal>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -367,10 +369,12 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
         lab.fake.dialogs.saveFileNames.push_back(out.filePath(name));
         lab.find<QPushButton>(button)->click();
         // The thread's end reaches the tab only through the event loop, so the export still runs here.
+        // The status line names the file as the system writes paths.
+        const QString shown = QDir::toNativeSeparators(out.filePath(name));
         const QString status = lab.find<QLabel>("labStatus")->text();
-        busyShown = busyShown && exportsDisabled() && status.contains(u"Writing "_s + out.filePath(name));
+        busyShown = busyShown && exportsDisabled() && status.contains(u"Writing "_s + shown);
         doneShown = doneShown && QTest::qWaitFor(exportsEnabled, Patience) &&
-                    lab.find<QLabel>("labStatus")->text().contains(out.filePath(name) + u" written."_s);
+                    lab.find<QLabel>("labStatus")->text().contains(shown + u" written."_s);
         return fileBytes(out.filePath(name));
     };
     const auto reported = [&](const QString &option, const QString &name) {
@@ -395,7 +399,12 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
     // On a school's computer, whose locale writes a decimal comma, the workbook is the same as the
     // report's in the C locale (the locale must exist: ./dev.sh makes it).
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    QVERIFY(std::setlocale(LC_ALL, "ru_RU.UTF-8"));
+#ifdef _WIN32
+    const char *const decimalComma = "Russian_Russia.1251"; // the C library's name of it there
+#else
+    const char *const decimalComma = "ru_RU.UTF-8";
+#endif
+    QVERIFY(std::setlocale(LC_ALL, decimalComma));
     const QByteArray workbook = exported("labExportWorkbook", u"lab.xlsx"_s);
     std::setlocale(LC_ALL, before.c_str());
     QVERIFY(workbook.startsWith("PK"));
@@ -430,6 +439,9 @@ void TestLabTab::exportsAreTheReportsFilesWithTheSameFilters()
 
 void TestLabTab::workbookPastTheFileSizeLimitIsNotWritten()
 {
+#ifdef _WIN32
+    QSKIP("Windows has no file-size limit");
+#else
     LabWindow lab;
     const LabComputer pc01 = lab.computer(u"pc-01"_s);
     pc01.finish(Geography, pupil(u"А"_s, u"Айгүл"_s), {1, 0, 3}, today(9, 0));
@@ -454,6 +466,7 @@ void TestLabTab::workbookPastTheFileSizeLimitIsNotWritten()
              qPrintable(lab.fake.dialogs.told.first()));
     QVERIFY(lab.status().contains(u"was not written"_s));
     QVERIFY(!QFileInfo::exists(path));
+#endif
 }
 
 void TestLabTab::otherFolderIsReadAndKept()
@@ -465,7 +478,7 @@ void TestLabTab::otherFolderIsReadAndKept()
     lab.fake.dialogs.folderNames.push_back(other.path());
     lab.find<QPushButton>("labChooseFolder")->click();
     QTRY_COMPARE_WITH_TIMEOUT(lab.nowRow(u"pc-09"_s).value(0), u"Гүлназ"_s, Patience);
-    QCOMPARE(lab.find<QLabel>("labFolder")->text(), other.path());
+    QCOMPARE(lab.find<QLabel>("labFolder")->text(), QDir::toNativeSeparators(other.path()));
     QCOMPARE(teacherResultsFolder(lab.fake.settings), other.path());
 }
 

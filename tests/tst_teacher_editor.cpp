@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 #include "TrailerEditor.h"
 #include "Typing.h"
+#include "WindowsPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +36,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <memory>
 
@@ -254,12 +257,14 @@ private slots:
         QCOMPARE(fileBytes(bank) == original, bankKept);
         QCOMPARE(m_editor->document().isModified(), !saved);
         if (!saved) {
-            // Save as into a link to the bank asks the same.
+#ifndef _WIN32
+            // Save as into a link to the bank asks the same (an ordinary Windows account makes none).
             QVERIFY(QFile::link(bank, scratch(u"link.gift"_s)));
             m_fake->dialogs.saveFileNames = {scratch(u"link.gift"_s)};
             QVERIFY(!m_editor->file().saveAs());
             QCOMPARE(m_fake->dialogs.asked.size(), 2);
             QCOMPARE(fileBytes(bank), original);
+#endif
             return;
         }
         // What is written now is the editor's own file: the next save asks nothing.
@@ -642,8 +647,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << u"missing.txt"_s << u"такого файла нет"_s;
         QTest::newRow("folder") << u"folder"_s << u"не обычный файл"_s;
+#ifdef _WIN32
+        QTest::newRow("device") << u"NUL"_s << u"не обычный файл"_s; // a pipe lives in no folder here
+#else
         QTest::newRow("fifo") << u"fifo"_s << u"не обычный файл"_s;
         QTest::newRow("device") << u"/dev/zero"_s << u"не обычный файл"_s;
+#endif
         QTest::newRow("too large") << u"large.txt"_s << u"больше 16 МБ"_s;
     }
     void fileThatWillNotOpenSaysWhyAndLeavesTheTestAsItWas()
@@ -651,7 +660,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         QDir(m_fake->folder.path()).mkdir(u"folder"_s);
+#ifndef _WIN32
         QCOMPARE(mkfifo(QFile::encodeName(scratch(u"fifo"_s)).constData(), 0600), 0);
+#endif
         {
             QFile large(scratch(u"large.txt"_s));
             QVERIFY(large.open(QIODevice::WriteOnly));
@@ -659,7 +670,7 @@ private slots:
         }
         typeText(question()->questionText(), u"несохранённое"_s);
         const QStringList before = questionsAsText();
-        QVERIFY(!m_editor->file().open(name.startsWith(u'/') ? name : scratch(name)));
+        QVERIFY(!m_editor->file().open(name.startsWith(u'/') || name == u"NUL" ? name : scratch(name)));
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY2(m_fake->dialogs.told[0].contains(reason), qPrintable(m_fake->dialogs.told[0]));
         QCOMPARE(questionsAsText(), before);
@@ -682,7 +693,9 @@ private slots:
         QVERIFY(fileBytes(path).endsWith("\r\n25\r\n"));
         QCOMPARE(m_fake->dialogs.asked.size(), 2);
 
-        // Through a link to it the file is the same: a change on disk is said as well.
+#ifndef _WIN32
+        // Through a link to it the file is the same: a change on disk is said as well (an ordinary
+        // Windows account makes none).
         QVERIFY(QFile::link(path, scratch(u"link.txt"_s)));
         writeAll(path, "changed again");
         m_fake->dialogs.saveFileNames = {scratch(u"link.txt"_s)};
@@ -690,6 +703,7 @@ private slots:
         QVERIFY(!m_editor->file().saveAs());
         QCOMPARE(m_fake->dialogs.asked.size(), 3);
         QCOMPARE(fileBytes(path), QByteArray("changed again"));
+#endif
     }
 
     // A test saved as GIFT and then as a test file again is written in its own encoding.
@@ -711,11 +725,13 @@ private slots:
     void saveThatFailsSaysWhyAndKeepsTheWork_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("full disk device") << u"/dev/full"_s;
         QTest::newRow("a folder") << u"folder"_s;
         QTest::newRow("no such folder") << u"missing/test.txt"_s;
+#ifndef _WIN32
+        QTest::newRow("full disk device") << u"/dev/full"_s;
         // Even root cannot make a file there.
         QTest::newRow("a folder the account cannot write") << u"/sys/test.txt"_s;
+#endif
     }
     void saveThatFailsSaysWhyAndKeepsTheWork()
     {
@@ -739,6 +755,9 @@ private slots:
     // As main() does, the size signal is ignored: the write fails instead of ending the program.
     void saveBeyondTheFileSizeLimitSaysWhyAndKeepsTheWork()
     {
+#ifdef _WIN32
+        QSKIP("Windows has no file-size limit");
+#else
         ignoreFileSizeSignal();
         typeText(question()->questionText(), u"Вопрос, который не поместится в 64 байта файла?"_s);
         typeAnswers({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s});
@@ -754,6 +773,7 @@ private slots:
         QCOMPARE(m_fake->dialogs.told.size(), 1);
         QVERIFY(m_editor->document().isModified());
         QVERIFY(!QFile::exists(scratch(u"limited.txt"_s)));
+#endif
     }
 
     void answerTypedAsTheNoAnswerMarkIsSaid()
@@ -835,6 +855,9 @@ private slots:
         emit box->activated(edition);
         press(Qt::Key_F5, Qt::NoModifier);
         QCOMPARE(m_fake->programs.started.size(), 1);
+#ifdef _WIN32
+        program += u".exe"_s;
+#endif
         QVERIFY(m_fake->programs.started[0].program.endsWith(u'/' + program));
         QCOMPARE(m_fake->programs.started[0].folder, m_fake->folder.path());
         QVERIFY(!m_editor->document().isModified());
@@ -843,7 +866,7 @@ private slots:
         const QString fonts = QFileInfo(m_fake->programs.started[0].program).path() + u"/Шрифт/"_s;
         for (const QString &font : {u"KZTINR.ttf"_s, u"KZTINRB.ttf"_s}) {
             QVERIFY(!fileBytes(fonts + font).isEmpty());
-            QCOMPARE(fileBytes(m_home->path() + u"/fonts/"_s + font), fileBytes(fonts + font));
+            QCOMPARE(fileBytes(WindowsPaths::fontFolder() + u'/' + font), fileBytes(fonts + font));
         }
     }
 
@@ -863,7 +886,8 @@ private slots:
 
     void tryAsPupilSaysWhyTheFontCannotBeInstalledAndStillStarts()
     {
-        m_home->write(u"fonts"_s, "a file where the font folder should be");
+        m_home->write(QDir(m_home->path()).relativeFilePath(WindowsPaths::fontFolder()),
+                      "a file where the font folder should be");
         const QString path = scratch(u"talmir2005_kazakh.txt"_s);
         writeAll(path, fileBytes(dataFile("talmir2005_kazakh.txt")));
         QVERIFY(m_editor->file().open(path));
@@ -892,7 +916,7 @@ private slots:
 
         m_window->tabs()->setCurrentWidget(m_window->findChild<LabTab *>());
         QCOMPARE(m_window->findChild<QLabel *>(u"labFolder"_s)->text(),
-                 scratch(u"results"_s)); // the lab tab's too
+                 QDir::toNativeSeparators(scratch(u"results"_s))); // the lab tab's too
         m_window->tabs()->setCurrentWidget(m_editor);
         // The folder is read on the lab's thread: the figures come a moment later.
         QTRY_VERIFY(m_editor->questionList()->item(0)->text().contains(u"   75%"_s));

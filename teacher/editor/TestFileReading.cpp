@@ -7,15 +7,14 @@
 #include "GiftReader.h"
 #include "KazakhPlacement.h"
 #include "NumericValue.h"
+#include "OrdinaryFile.h"
 #include "QuestionFileText.h"
 #include "SystemErrorWords.h"
 #include "TestFileComposer.h"
 #include "TestFileText.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using namespace TestFileFormat;
@@ -190,33 +189,25 @@ std::optional<OpenedTest> readTestForEditor(const QByteArray &bytes, const QStri
 
 std::optional<QByteArray> readFileForEditor(const QString &path, ToolLanguage language, QString &reason)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        reason = EditorTexts::NoSuchFile.in(language);
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
+    // Opened as the system has it, without waiting on a pipe: a device (Windows' NUL is in no
+    // folder) is no file to open, not a missing one.
+    OrdinaryFileContents contents = readOrdinaryFile(path, MaxTestFileBytes);
+    switch (contents.failure) {
+    case OrdinaryFile::Failure::None:
+        return std::move(contents.bytes);
+    case OrdinaryFile::Failure::CannotOpen:
+        reason = contents.reason == systemErrorWords(ENOENT) ? EditorTexts::NoSuchFile.in(language)
+                                                             : contents.reason;
+        break;
+    case OrdinaryFile::Failure::NotOrdinary:
         reason = EditorTexts::NotAFile.in(language);
-        return std::nullopt;
-    }
-    if (info.size() > MaxTestFileBytes) {
+        break;
+    case OrdinaryFile::Failure::TooLarge:
         reason = EditorTexts::FileTooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
-        return std::nullopt;
+        break;
+    case OrdinaryFile::Failure::ReadFailed:
+        reason = contents.reason;
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = fileErrorWords(file);
-        return std::nullopt;
-    }
-    // The file may have grown since it was looked at: read one byte beyond the limit to tell.
-    QByteArray bytes = file.read(MaxTestFileBytes + 1);
-    if (bytes.size() > MaxTestFileBytes) {
-        reason = EditorTexts::FileTooLarge.in(language).arg(MaxTestFileBytes / (1024 * 1024));
-        return std::nullopt;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        reason = fileErrorWords(file);
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
