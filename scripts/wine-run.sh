@@ -3,7 +3,8 @@
 #   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # Wine hands no QT_* variable on to the program, so they are set again inside a cmd of its own.
 # A Qt Test program with no console of its own writes its log to the debug channel: it writes it
-# to a pipe instead, kept here and shown when it ends. The exit status is the program's.
+# to a pipe instead, shown here after what the program printed when it ends. The exit status is
+# the program's.
 set -uo pipefail
 program=$1
 shift
@@ -31,45 +32,52 @@ while IFS='=' read -r name value; do
     command+=("set" "$name=$value&&")
 done < <(env | grep '^QT_')
 arguments=("$@")
-# What the program prints, and its Qt Test log, are each cut at TALMIR_WINE_OUTPUT_LIMIT bytes: a
-# child that loops on a question it cannot be answered must not fill the disk with the test's log
-# (what comes past the cut is lost; the exit status stays the program's). The log goes through a
-# pipe, so that not even its scratch copy grows past the limit.
+# What the program prints, and its Qt Test log, each go through a pipe into a scratch file cut at
+# TALMIR_WINE_OUTPUT_LIMIT bytes: a child that loops on a question it cannot be answered must not
+# fill the disk (what comes past the cut is lost; the exit status stays the program's).
 limit=${TALMIR_WINE_OUTPUT_LIMIT:-8000000}
-log=
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+readers=()
+capture() { # capture NAME: $scratch/NAME, a pipe read into $scratch/NAME.txt
+    mkfifo "$scratch/$1"
+    head -c "$limit" <"$scratch/$1" >"$scratch/$1.txt" &
+    readers+=($!)
+}
+capture output
 case "$(basename "$program")" in
 tst_*)
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
-    log=$scratch/log.txt
-    mkfifo "$scratch/pipe"
-    head -c "$limit" <"$scratch/pipe" >"$log" &
-    reader=$!
-    arguments+=(-o "$(winepath -w "$scratch/pipe"),txt")
+    capture log
+    arguments+=(-o "$(winepath -w "$scratch/log"),txt")
     ;;
 esac
 # A program that hangs is ended after TALMIR_WINE_TIMEOUT seconds (killed 10 s later if it is
-# still there), in Wine too, so that nothing of it is left holding the test's output open.
-timeout -k 10 "${TALMIR_WINE_TIMEOUT:-200}" wine "${command[@]}" "$(winepath -w "$program")" "${arguments[@]}" 2>&1 |
-    head -c "$limit"
-status=${PIPESTATUS[0]}
-if [ "$status" -eq 141 ]; then
-    echo "$(basename "$program"): its output was cut at $limit bytes" >&2
-fi
+# still there), in Wine too.
+timeout -k 10 "${TALMIR_WINE_TIMEOUT:-200}" wine "${command[@]}" "$(winepath -w "$program")" "${arguments[@]}" \
+    >"$scratch/output" 2>&1
+status=$?
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     timeout 30 wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1
     echo "$(basename "$program"): ended after ${TALMIR_WINE_TIMEOUT:-200} s" >&2
-    # What is left of it may still hold its log open: the log so far is all there will be.
-    [ -z "$log" ] || kill "$reader" 2>/dev/null
 fi
-if [ -n "$log" ]; then
-    # A program that never opened its log leaves the reader waiting for a writer: this opening,
-    # which never waits, ends it.
-    : <>"$scratch/pipe"
-    wait "$reader"
-    cat "$log"
-    if [ "$(stat -c %s "$log")" -ge "$limit" ]; then
-        echo "$(basename "$program"): its log was cut at $limit bytes" >&2
+# Whatever the program wrote is in the pipes now. A program it started and left running (ended with
+# the wineserver, at the end of the run) may hold them open still: what that one writes later is
+# not waited for. Opening a pipe for reading and writing never waits, and ends a reader whose
+# writer never came.
+for pipe in "$scratch"/output "$scratch"/log; do
+    [ -p "$pipe" ] && : <>"$pipe"
+done
+for _ in $(seq 20); do
+    kill -0 "${readers[@]}" 2>/dev/null || break
+    sleep 0.1
+done
+kill "${readers[@]}" 2>/dev/null
+wait
+for name in output log; do
+    [ -f "$scratch/$name.txt" ] || continue
+    cat "$scratch/$name.txt"
+    if [ "$(stat -c %s "$scratch/$name.txt")" -ge "$limit" ]; then
+        echo "$(basename "$program"): its $name was cut at $limit bytes" >&2
     fi
-fi
+done
 exit "$status"
