@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
@@ -560,6 +561,11 @@ private slots:
         };
         for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768), QSize(1920, 1080)}) {
             m_window->resize(screen);
+            QApplication::processEvents();
+            // Windows makes no window wider than the screen it stands on (Xvfb's is 1024 wide):
+            // the wide layout is then looked at only where the window could take the width.
+            if (m_window->width() < screen.width() && screen.width() > m_window->screen()->size().width())
+                continue;
             const QRect list = place(m_editor->questionList());
             const QRect text = place(question()->questionText());
             const QRect remarks = place(m_editor->remarkList());
