@@ -3,7 +3,7 @@
 #   ./dev.sh run timed      build and start talmir2005 (the timed edition)
 #   ./dev.sh run untimed    build and start talmir23 (the untimed edition)
 #   ./dev.sh run teacher    build and start talmir-teacher (the test editor)
-#   ./dev.sh test           build and run every test
+#   ./dev.sh test           build and run every test, for Debian and then for Windows
 #   ./dev.sh windows        cross-build for 64-bit Windows, test under Wine, make the installer
 # Each command first installs what is missing, with apt-get (as root, or through sudo).
 set -euo pipefail
@@ -226,6 +226,8 @@ test)
     stage "build (asan)" build asan
     stage "tests (asan)" run_tests asan
     stage "fuzz" fuzz_all
+    # The Windows build, its installer and its tests under Wine, as ./dev.sh windows makes them.
+    windows_stages
     echo "== all stages passed: $((SECONDS - started)) s"
     ;;
 windows)
