@@ -1,5 +1,6 @@
 #include "FolderLogs.h"
 
+#include "FileMatch.h"
 #include "FileStamp.h"
 #include "ResultsLogFormat.h"
 
@@ -12,7 +13,11 @@
 QStringList folderLogNames(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({ResultsLogFormat::LogPattern}, QDir::Files, QDir::Name);
+    // Matched by our own wildcard, not by a name filter of QDir's: that one is a regular expression,
+    // and the lab tab lists its folder on a thread of its own. On Windows (mingw) a thread that ever
+    // matched a regular expression may fault while it ends, in the clean-up of Qt's per-thread JIT
+    // stack, and then holds a lock that the process needs to end, which then never ends.
+    const QStringList names = FileMatch::ordinaryFiles(folder, QString(ResultsLogFormat::LogPattern));
     // Which name stands for each file, and whether that name is a link.
     std::map<std::pair<quint64, quint64>, std::pair<qsizetype, bool>> files;
     QList<bool> kept(names.size(), true);

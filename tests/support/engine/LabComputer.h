@@ -6,13 +6,19 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
 
 // A test as a lab's computers give it: its file name and each question's key line ("1" to "5").
 // Its bytes, a test file of questions "Qn" named after the test, and so its hash, follow from both,
@@ -48,12 +54,26 @@ inline void appendToFile(const QString &path, const QByteArray &bytes)
 }
 
 // A new file of `bytes` put in place of `path` at once, as an editor saves (a rename over it).
+// Written first beside the log's folder, not in it, so that a reader watching the folder is not
+// sent to read it by the new file. Windows renames nothing over a file that another program holds
+// open (a reader in the midst of reading it): the rename is tried again until the log is free.
 inline void replaceFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
+    const QFileInfo log(path);
+    const QString written = log.dir().absoluteFilePath(u"../"_qs + log.fileName() + u".new"_qs);
+    QFile file(written);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.commit());
+    file.close();
+    std::error_code refused;
+    QDeadlineTimer patience(std::chrono::seconds(10));
+    for (;;) {
+        std::filesystem::rename(written.toStdU16String(), path.toStdU16String(), refused);
+        if (!refused || patience.hasExpired())
+            break;
+        QTest::qWait(10);
+    }
+    QVERIFY2(!refused, refused.message().c_str());
 }
 
 struct LabPupil
